@@ -1,0 +1,12 @@
+#!/bin/sh
+# Installs what is missing, builds KIVREL and runs the whole test suite headless.
+# Extra arguments go to ctest, e.g. ./test.sh -R Conversions
+set -e
+. "$(dirname -- "$0")/scripts/setup.sh"
+kivrel_install
+werror=OFF
+[ -n "${CI:-}" ] && werror=ON
+kivrel_build "$KIVREL_ROOT/build" -DCMAKE_BUILD_TYPE=Release -DKIVREL_WERROR=$werror
+export QT_QPA_PLATFORM=offscreen
+cd "$KIVREL_ROOT/build"
+exec ctest --output-on-failure --parallel "$(nproc)" "$@"
