@@ -1,0 +1,1 @@
+#include "forms/UGrid.h"

@@ -1,0 +1,2 @@
+// Tests of the windows, run on the offscreen platform.
+#include <gtest/gtest.h>
