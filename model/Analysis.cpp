@@ -7,10 +7,8 @@ namespace kivrel {
 namespace {
 
 struct CheckedArithmetic {
-    static double Add(double a, double b) { return fp::Add(a, b); }
-    static double Sub(double a, double b) { return fp::Sub(a, b); }
-    static double Mul(double a, double b) { return fp::Mul(a, b); }
-    static double Div(double a, double b) { return fp::Div(a, b); }
+    static double Store(double value) { return fp::Stored(value); }
+    static double Div(double a, double b) { return fp::DivUnstored(a, b); }
 };
 
 }  // namespace

@@ -7,9 +7,10 @@
 
 namespace kivrel::detail {
 
-// The analysis, written once over an arithmetic policy (Add, Sub, Mul, Div) so
-// that the checked program and the unchecked benchmark baseline run the same
-// formulas in the same order and grouping.
+// The analysis, written once over an arithmetic policy so that the checked
+// program and the unchecked benchmark baseline run the same formulas in the
+// same order and grouping. Div checks its divisor; Store checks each value
+// before it is kept (an intermediate overflow shows there as infinite or NaN).
 template <class A>
 void Analyse(FrameModel& f) {
     if (f.CountX < 2 || f.CountX > MaxCount || f.CountY < 1 || f.CountY > MaxCount)
@@ -21,20 +22,25 @@ void Analyse(FrameModel& f) {
 
     double W = 0.0;
     for (std::size_t b = 0; b + 1 < nx; ++b)
-        W = A::Add(W, L[b]);
+        W = A::Store(W + L[b]);
 
-    double V = 0.0;
+    // A zero total width fails at the very first division, so W is checked
+    // there and divides plainly afterwards.
+    double V = A::Store(0.0 + f.ForceX[0]);
+    f.ColumnShear[0][0] = A::Store(A::Div((0.5 * L[0]) * V, W));
     for (std::size_t s = 0; s < ny; ++s) {
-        V = A::Add(V, f.ForceX[s]);
-        f.ColumnShear[0][s] = A::Div(A::Mul(A::Mul(0.5, L[0]), V), W);
+        if (s > 0) {
+            V = A::Store(V + f.ForceX[s]);
+            f.ColumnShear[0][s] = A::Store(((0.5 * L[0]) * V) / W);
+        }
         for (std::size_t c = 1; c + 1 < nx; ++c)
-            f.ColumnShear[c][s] = A::Div(A::Mul(A::Mul(A::Add(L[c - 1], L[c]), 0.5), V), W);
-        f.ColumnShear[nx - 1][s] = A::Div(A::Mul(A::Mul(0.5, L[nx - 2]), V), W);
+            f.ColumnShear[c][s] = A::Store((((L[c - 1] + L[c]) * 0.5) * V) / W);
+        f.ColumnShear[nx - 1][s] = A::Store(((0.5 * L[nx - 2]) * V) / W);
     }
 
     for (std::size_t s = 0; s < ny; ++s)
         for (std::size_t c = 0; c < nx; ++c)
-            f.ColumnMoment[c][s] = A::Mul(A::Mul(0.5, f.ColumnShear[c][s]), h[s]);
+            f.ColumnMoment[c][s] = A::Store((0.5 * f.ColumnShear[c][s]) * h[s]);
 
     // Joint equilibrium from the left: the columns below and above the joint,
     // less the beam on its left.
@@ -42,15 +48,18 @@ void Analyse(FrameModel& f) {
         for (std::size_t b = 0; b + 1 < nx; ++b) {
             double M = f.ColumnMoment[b][s];
             if (s >= 1)
-                M = A::Add(M, f.ColumnMoment[b][s - 1]);
+                M = A::Store(M + f.ColumnMoment[b][s - 1]);
             if (b >= 1)
-                M = A::Sub(M, f.BeamMoment[b - 1][s]);
+                M = A::Store(M - f.BeamMoment[b - 1][s]);
             f.BeamMoment[b][s] = M;
         }
 
-    for (std::size_t s = 0; s < ny; ++s)
+    // A zero span fails at the roof level, so later levels divide plainly.
+    for (std::size_t b = 0; b + 1 < nx; ++b)
+        f.BeamShear[b][0] = A::Store(A::Div(2.0 * f.BeamMoment[b][0], L[b]));
+    for (std::size_t s = 1; s < ny; ++s)
         for (std::size_t b = 0; b + 1 < nx; ++b)
-            f.BeamShear[b][s] = A::Div(A::Mul(2.0, f.BeamMoment[b][s]), L[b]);
+            f.BeamShear[b][s] = A::Store((2.0 * f.BeamMoment[b][s]) / L[b]);
 }
 
 }  // namespace kivrel::detail

@@ -16,18 +16,42 @@ inline double Checked(double value) {
     return value;
 }
 
+// The last check of a formula computed in plain double arithmetic: from
+// finite operands a non-finite result can only come from an overflow on the
+// way (a NaN from an overflowed term met with zero or its opposite).
+inline double Stored(double value) {
+    if (!std::isfinite(value)) [[unlikely]]
+        ThrowOverflow();
+    return value;
+}
+
 inline double Add(double a, double b) { return Checked(a + b); }
 inline double Sub(double a, double b) { return Checked(a - b); }
 inline double Mul(double a, double b) { return Checked(a * b); }
 
-// Zero by zero is an invalid operation, anything else by zero a division by zero.
+// Zero by zero is an invalid operation, anything else by zero a division by
+// zero; a dividend that already overflowed reports that first.
 inline double Div(double a, double b) {
     if (b == 0.0) [[unlikely]] {
+        if (!std::isfinite(a))
+            ThrowOverflow();
         if (a == 0.0)
             ThrowInvalidOp();
         ThrowZeroDivide();
     }
     return Checked(a / b);
+}
+
+// Div for a formula whose result goes through Stored, which checks it.
+inline double DivUnstored(double a, double b) {
+    if (b == 0.0) [[unlikely]] {
+        if (!std::isfinite(a))
+            ThrowOverflow();
+        if (a == 0.0)
+            ThrowInvalidOp();
+        ThrowZeroDivide();
+    }
+    return a / b;
 }
 
 }  // namespace kivrel::fp
