@@ -1,0 +1,144 @@
+#include "preview/Preview.h"
+
+#include <cmath>
+#include <cstddef>
+#include <stdexcept>
+
+#include "runtime/Conversions.h"
+#include "runtime/Errors.h"
+#include "runtime/FloatMath.h"
+
+namespace kivrel {
+namespace {
+
+// 32-bit integer arithmetic wraps, through unsigned types so nothing overflows.
+std::int32_t Add32(std::int32_t a, std::int32_t b) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+std::int32_t Sub32(std::int32_t a, std::int32_t b) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+}
+
+// a / 25 rounded to nearest; 25 is odd, so there is never a half.
+std::int32_t RoundDiv25(std::int64_t a) {
+    std::int64_t q = a / 25;
+    const std::int64_t r = a % 25;
+    if (r > 12)
+        ++q;
+    else if (r < -12)
+        --q;
+    return static_cast<std::int32_t>(q);
+}
+
+void CheckCounts(int columnLines, int storeys) {
+    if (columnLines < 2 || columnLines > MaxCount || storeys < 1 || storeys > MaxCount)
+        throw std::out_of_range("preview counts out of range");
+}
+
+}  // namespace
+
+std::int32_t ScaleToPixels(std::int32_t span, double length, double sum) {
+    if (sum == 0.0) {
+        if (span == 0 || length == 0.0)
+            ThrowInvalidOp();
+        ThrowZeroDivide();
+    }
+    // The exponents are taken apart first, so that where long double is no
+    // wider than double the product cannot overflow; scaling by a power of two
+    // is exact, so with 80-bit long double this is the plain product and quotient.
+    int lengthExp = 0;
+    int sumExp = 0;
+    const long double lengthFrac = std::frexp(static_cast<long double>(length), &lengthExp);
+    const long double sumFrac = std::frexp(static_cast<long double>(sum), &sumExp);
+    const long double product = static_cast<long double>(span) * lengthFrac;
+    const long double quotient = std::ldexp(product / sumFrac, lengthExp - sumExp);
+
+    // Ties go to even, as the processor rounds.
+    const long double rounded = std::nearbyint(quotient);
+    const long double limit = std::ldexp(1.0L, 63);
+    if (!(std::fabs(rounded) < limit))
+        ThrowInvalidOp();
+    const auto wide = static_cast<std::int64_t>(rounded);
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(wide));
+}
+
+PreviewLayout ComputePreviewLayout(int width, int height, int columnLines, int storeys,
+                                   const Row& spaceX, const Row& spaceY, int fontSize) {
+    CheckCounts(columnLines, storeys);
+    const auto bays = static_cast<std::size_t>(columnLines - 1);
+    const auto levels = static_cast<std::size_t>(storeys);
+
+    PreviewLayout l;
+    l.columnLines = columnLines;
+    l.storeys = storeys;
+    l.ML = RoundDiv25(2 * static_cast<std::int64_t>(width));
+    l.MR = RoundDiv25(width);
+    l.MT = RoundDiv25(2 * static_cast<std::int64_t>(height));
+    l.MB = RoundDiv25(height);
+    l.AW = Sub32(Sub32(width, l.ML), l.MR);
+    l.AH = Sub32(Sub32(height, l.MT), l.MB);
+    l.YG = Sub32(height, l.MB);
+    l.s = fontSize / 2;
+
+    for (std::size_t k = 0; k < bays; ++k)
+        l.SumX = fp::Add(l.SumX, spaceX[k]);
+    for (std::size_t k = 0; k < levels; ++k)
+        l.SumY = fp::Add(l.SumY, spaceY[k]);
+
+    for (std::size_t k = 0; k < bays; ++k)
+        l.BW[k] = ScaleToPixels(l.AW, spaceX[k], l.SumX);
+    for (std::size_t k = 0; k < levels; ++k)
+        l.SH[k] = ScaleToPixels(l.AH, spaceY[k], l.SumY);
+
+    l.X[0] = l.ML;
+    for (std::size_t k = 0; k < bays; ++k)
+        l.X[k + 1] = Add32(l.X[k], l.BW[k]);
+    std::int32_t y = l.MT;
+    for (std::size_t k = 0; k < levels; ++k) {
+        l.Y[k] = y;
+        y = Add32(y, l.SH[k]);
+    }
+    l.YB = y;
+    return l;
+}
+
+void DrawPreview(Canvas& canvas, int width, int height, int columnLines, int storeys,
+                 const Row& spaceX, const Row& spaceY) {
+    CheckCounts(columnLines, storeys);
+
+    // The field is drawn before the pen turns white, so its outline shows the
+    // pen left from the drawing before: black the first time, white after.
+    canvas.SetFontColor(clYellow);
+    canvas.SetBrushColor(clBlack);
+    canvas.Rectangle(0, 0, width, height);
+    canvas.SetPenColor(clWhite);
+
+    const PreviewLayout l = ComputePreviewLayout(width, height, columnLines, storeys, spaceX,
+                                                 spaceY, canvas.FontSize());
+    const std::int32_t yg = l.YG;
+    for (int i = 0; i < columnLines; ++i) {
+        const std::int32_t x = l.X[static_cast<std::size_t>(i)];
+        canvas.MoveTo(x, l.MT);
+        canvas.LineTo(x, yg);
+        canvas.TextOut(Sub32(x, l.s), l.MT / 2, IntToStr(i + 1));
+        canvas.MoveTo(Sub32(x, 10), yg);
+        canvas.LineTo(Add32(x, 10), yg);
+        // The hatch of the support: three strokes, each 5 to the left and 5 down.
+        canvas.MoveTo(x, yg);
+        canvas.LineTo(Sub32(x, 5), Add32(yg, 5));
+        canvas.MoveTo(Sub32(x, 7), yg);
+        canvas.LineTo(Sub32(x, 12), Add32(yg, 5));
+        canvas.MoveTo(Add32(x, 7), yg);
+        canvas.LineTo(Add32(x, 2), Add32(yg, 5));
+    }
+    const std::int32_t lastX = l.X[static_cast<std::size_t>(columnLines - 1)];
+    for (int j = 0; j < storeys; ++j) {
+        const std::int32_t y = l.Y[static_cast<std::size_t>(j)];
+        canvas.MoveTo(l.ML, y);
+        canvas.LineTo(lastX, y);
+        canvas.TextOut(l.ML / 2, Sub32(Sub32(y, l.s), 1), IntToStr(j + 1));
+    }
+    canvas.TextOut(Sub32(l.ML / 2, 5), Sub32(Sub32(l.YB, l.s), 2), "B");
+}
+
+}  // namespace kivrel
