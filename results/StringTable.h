@@ -1,8 +1,9 @@
 #pragma once
 
-#include <map>
+#include <cstddef>
+#include <stdexcept>
 #include <string>
-#include <utility>
+#include <vector>
 
 namespace kivrel {
 
@@ -30,17 +31,27 @@ public:
     void SetColCount(int count) override { cols_ = count; }
     void SetRowCount(int count) override { rows_ = count; }
     std::string Cell(int col, int row) const override {
-        auto it = cells_.find({col, row});
-        return it == cells_.end() ? std::string() : it->second;
+        if (col < 0 || row < 0 || static_cast<std::size_t>(row) >= cells_.size())
+            return {};
+        const auto& line = cells_[static_cast<std::size_t>(row)];
+        return static_cast<std::size_t>(col) < line.size() ? line[static_cast<std::size_t>(col)]
+                                                           : std::string();
     }
     void SetCell(int col, int row, const std::string& text) override {
-        cells_[{col, row}] = text;
+        if (col < 0 || row < 0)
+            throw std::out_of_range("negative cell address");
+        if (static_cast<std::size_t>(row) >= cells_.size())
+            cells_.resize(static_cast<std::size_t>(row) + 1);
+        auto& line = cells_[static_cast<std::size_t>(row)];
+        if (static_cast<std::size_t>(col) >= line.size())
+            line.resize(static_cast<std::size_t>(col) + 1);
+        line[static_cast<std::size_t>(col)] = text;
     }
 
 private:
     int cols_;
     int rows_;
-    std::map<std::pair<int, int>, std::string> cells_;
+    std::vector<std::vector<std::string>> cells_;  // [row][column], grown, never shrunk
 };
 
 }  // namespace kivrel
