@@ -2,10 +2,12 @@
 
 #include <QColor>
 #include <QFontMetrics>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QTransform>
 #include <algorithm>
 #include <cstdint>
 #include <stdexcept>
@@ -50,6 +52,10 @@ void QtCanvas::Begin(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     painter_ = &painter;
+    if (painter.device()->logicalDpiY() != dpiY_) {
+        metrics_.reset();
+        prepared_.clear();
+    }
 }
 
 void QtCanvas::End() {
@@ -69,6 +75,8 @@ QtCanvas::Attachment::~Attachment() {
 
 void QtCanvas::SetFont(const QFont& font) {
     font_ = WithoutAntialiasing(font);
+    metrics_.reset();
+    prepared_.clear();
 }
 
 int QtCanvas::TextCellHeight() const {
@@ -82,6 +90,32 @@ int QtCanvas::FontSize() const {
         return font_.pointSize();
     // A font given in pixels: its points at 96 pixels per inch.
     return (font_.pixelSize() * 72 + 48) / 96;
+}
+
+const QFontMetrics& QtCanvas::Metrics() {
+    if (!metrics_) {
+        QPaintDevice* device = Painter().device();
+        metrics_.emplace(font_, device);
+        dpiY_ = device->logicalDpiY();
+    }
+    return *metrics_;
+}
+
+const QtCanvas::PreparedText& QtCanvas::Prepare(const std::string& text) {
+    const QFontMetrics& metrics = Metrics();
+    auto found = prepared_.find(text);
+    if (found != prepared_.end())
+        return found->second;
+    // The preview draws a few dozen texts; anything more is not kept for long.
+    if (prepared_.size() >= 256)
+        prepared_.clear();
+    PreparedText& entry = prepared_[text];
+    entry.glyphs.setText(QString::fromStdString(text));
+    entry.glyphs.setTextFormat(Qt::PlainText);
+    entry.glyphs.setPerformanceHint(QStaticText::AggressiveCaching);
+    entry.glyphs.prepare(QTransform(), font_);
+    entry.advance = metrics.horizontalAdvance(entry.glyphs.text());
+    return entry;
 }
 
 QPainter& QtCanvas::Painter() const {
@@ -110,9 +144,16 @@ void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     if (y2 < y1)
         std::swap(y1, y2);
     const long long left = x1, top = y1, right = x2, bottom = y2;
-    Fill(left, top, right, bottom, penColor_);
-    if (right - left > 2 && bottom - top > 2)
-        Fill(left + 1, top + 1, right - 1, bottom - 1, brushColor_);
+    if (right - left <= 2 || bottom - top <= 2) {
+        Fill(left, top, right, bottom, penColor_);
+        return;
+    }
+    // The ring and the inside apart, so no pixel is filled twice.
+    Fill(left, top, right, top + 1, penColor_);
+    Fill(left, bottom - 1, right, bottom, penColor_);
+    Fill(left, top + 1, left + 1, bottom - 1, penColor_);
+    Fill(right - 1, top + 1, right, bottom - 1, penColor_);
+    Fill(left + 1, top + 1, right - 1, bottom - 1, brushColor_);
 }
 
 void QtCanvas::MoveTo(int x, int y) {
@@ -194,17 +235,17 @@ void QtCanvas::LineTo(int x, int y) {
 
 void QtCanvas::TextOut(int x, int y, const std::string& text) {
     QPainter& painter = Painter();
-    const QString qtext = QString::fromStdString(text);
-    const QFontMetrics metrics(font_, painter.device());
+    const PreparedText& prepared = Prepare(text);
     const long long left = x, top = y;
-    const long long right = left + metrics.horizontalAdvance(qtext);
-    const long long bottom = top + metrics.height();
+    const long long right = left + prepared.advance;
+    const long long bottom = top + Metrics().height();
     Fill(left, top, right, bottom, brushColor_);
     if (right < -kFar || left > kFar || bottom < -kFar || top > kFar)
         return;
     painter.setFont(font_);
     painter.setPen(ToQColor(fontColor_));
-    painter.drawText(QPoint(x, y + metrics.ascent()), qtext);
+    // The layout's top-left corner is the cell's: the baseline lies an ascent below.
+    painter.drawStaticText(QPoint(x, y), prepared.glyphs);
 }
 
 }  // namespace kivrel

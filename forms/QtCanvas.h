@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
+#include <QStaticText>
+#include <map>
+#include <optional>
 #include <string>
 
 #include "preview/Canvas.h"
@@ -69,12 +73,24 @@ public:
     Color PenColor() const { return penColor_; }
 
 private:
+    // A text laid out once and kept, as the same few numbers are drawn at every paint.
+    struct PreparedText {
+        QStaticText glyphs;
+        int advance = 0;
+    };
+
     QPainter& Painter() const;
+    const QFontMetrics& Metrics();
+    const PreparedText& Prepare(const std::string& text);
     // Fills x1..x2-1 by y1..y2-1, clipped to kFar.
     void Fill(long long x1, long long y1, long long x2, long long y2, Color color) const;
 
     QPainter* painter_ = nullptr;
     QFont font_;
+    // Valid for the font on devices of dpiY_ logical dots per inch.
+    std::optional<QFontMetrics> metrics_;
+    std::map<std::string, PreparedText> prepared_;
+    int dpiY_ = 0;
     Color fontColor_ = clBlack;
     Color brushColor_ = clWhite;
     Color penColor_ = clBlack;

@@ -319,6 +319,29 @@ TEST(QtCanvas, TextCellIsFilledWithTheBrush) {
     EXPECT_GT(yellow, 10);
 }
 
+// Texts are laid out once and kept; a new font lays them out afresh.
+TEST(QtCanvas, TextCellFollowsANewFont) {
+    QImage image = GreyImage(60, 40);
+    QtCanvas canvas(PreviewFont());
+    canvas.SetBrushColor({0, 0, 255});
+    const auto cellRows = [&] {
+        int rows = 0;
+        for (int y = 0; y < 40; ++y)
+            rows += At(image, 0, y) == kBlue;
+        return rows;
+    };
+    Paint(image, canvas, [&] { canvas.TextOut(0, 0, "12"); });
+    EXPECT_EQ(cellRows(), 13);
+    QFont large = PreviewFont();
+    large.setPointSize(16);
+    canvas.SetFont(large);
+    Paint(image, canvas, [&] { canvas.TextOut(0, 0, "12"); });
+    const int expected = QFontMetrics(large, &image).height();
+    EXPECT_GT(expected, 20);
+    EXPECT_EQ(cellRows(), expected);
+    EXPECT_EQ(canvas.FontSize(), 16);
+}
+
 TEST(QtCanvas, KeepsItsSettingsBetweenAttachments) {
     QtCanvas canvas(PreviewFont());
     EXPECT_EQ(canvas.PenColor(), clBlack);
