@@ -1,1 +1,81 @@
 #include "forms/GridTexts.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "runtime/Conversions.h"
+
+namespace kivrel {
+namespace {
+
+// Counts outside the frame's capacity would read past its arrays.
+void CheckCount(int count, int low, const char* what) {
+    if (count < low || count > MaxCount)
+        throw std::out_of_range(std::string(what) + " out of range: " + std::to_string(count));
+}
+
+void CheckColumnLines(const FrameModel& frame) {
+    CheckCount(frame.CountX, 2, "column lines");
+}
+void CheckStoreys(const FrameModel& frame) {
+    CheckCount(frame.CountY, 1, "storeys");
+}
+
+std::string SpanLabel(int i) {
+    return IntToStr(i) + " to " + IntToStr(i + 1);
+}
+
+std::vector<std::string> ValueTexts(const StringTable& grid, int rows) {
+    std::vector<std::string> texts;
+    texts.reserve(static_cast<std::size_t>(rows));
+    for (int i = 1; i <= rows; ++i)
+        texts.push_back(grid.Cell(1, i));
+    return texts;
+}
+
+}  // namespace
+
+void FillSpacingGrids(const FrameModel& frame, StringTable& sgL, StringTable& sgH, char sep) {
+    CheckColumnLines(frame);
+    CheckStoreys(frame);
+    sgL.SetRowCount(frame.CountX);
+    sgH.SetRowCount(frame.CountY + 1);
+    sgL.SetCell(0, 0, "between");
+    sgL.SetCell(1, 0, "Value (m)");
+    sgH.SetCell(0, 0, "between");
+    sgH.SetCell(1, 0, "Value (m)");
+    for (int i = 1; i <= frame.CountX - 1; ++i) {
+        sgL.SetCell(0, i, SpanLabel(i));
+        sgL.SetCell(1, i, FloatToStr(frame.SpaceX[static_cast<std::size_t>(i - 1)], sep));
+    }
+    for (int i = 1; i <= frame.CountY; ++i) {
+        sgH.SetCell(0, i, SpanLabel(i));
+        sgH.SetCell(1, i, FloatToStr(frame.SpaceY[static_cast<std::size_t>(i - 1)], sep));
+    }
+}
+
+void StoreSpacingGrids(FrameModel& frame, const StringTable& sgL, const StringTable& sgH,
+                       char sep) {
+    CheckColumnLines(frame);
+    CheckStoreys(frame);
+    StoreTexts(frame.SpaceX, ValueTexts(sgL, frame.CountX - 1), sep);
+    StoreTexts(frame.SpaceY, ValueTexts(sgH, frame.CountY), sep);
+}
+
+void FillForcesGrid(const FrameModel& frame, StringTable& sgF, char sep) {
+    CheckStoreys(frame);
+    sgF.SetRowCount(frame.CountY + 1);
+    for (int i = 1; i <= frame.CountY; ++i)
+        sgF.SetCell(0, i, IntToStr(i));
+    sgF.SetCell(1, 0, "Forces (UNIT = Kg)");
+    for (int i = 1; i <= frame.CountY; ++i)
+        sgF.SetCell(1, i, FloatToStr(frame.ForceX[static_cast<std::size_t>(i - 1)], sep));
+}
+
+void StoreForcesGrid(FrameModel& frame, const StringTable& sgF, char sep) {
+    CheckStoreys(frame);
+    StoreTexts(frame.ForceX, ValueTexts(sgF, frame.CountY), sep);
+}
+
+}  // namespace kivrel
