@@ -1,1 +1,150 @@
 #include "forms/EditGrid.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+
+namespace kivrel {
+namespace {
+
+constexpr int kRowHeight = 24;
+
+// A plain line editor that writes every edit straight into its cell.
+class LiveEditDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                          const QModelIndex&) const override {
+        auto* editor = new QLineEdit(parent);
+        editor->setFrame(false);
+        auto* self = const_cast<LiveEditDelegate*>(this);
+        connect(editor, &QLineEdit::textEdited, self,
+                [self, editor] { emit self->commitData(editor); });
+        return editor;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        // The cell echoing the editor's own commit must not move its cursor.
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        if (line && line->text() == index.data(Qt::EditRole).toString())
+            return;
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            switch (static_cast<QKeyEvent*>(event)->key()) {
+                // Enter and Esc belong to the dialog's buttons, Tab moves to the next control.
+                case Qt::Key_Return:
+                case Qt::Key_Enter:
+                case Qt::Key_Escape:
+                case Qt::Key_Tab:
+                case Qt::Key_Backtab:
+                    return false;
+                default:
+                    break;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+};
+
+bool TakesTabFocus(const QWidget* w) {
+    return (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled() &&
+           !w->focusProxy();
+}
+
+}  // namespace
+
+EditGrid::EditGrid(int headingWidth, int valueWidth, QWidget* parent) : QTableWidget(0, 1, parent) {
+    setItemDelegate(new LiveEditDelegate(this));
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    setShowGrid(true);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setTabKeyNavigation(false);
+    // The editor opens on every current cell by itself; keys and clicks may open it too.
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                    QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+
+    QHeaderView* rows = verticalHeader();
+    rows->setFixedWidth(headingWidth);
+    rows->setMinimumSectionSize(kRowHeight);
+    rows->setDefaultSectionSize(kRowHeight);
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setSectionsClickable(false);
+
+    QHeaderView* columns = horizontalHeader();
+    columns->setFixedHeight(kRowHeight);
+    columns->setSectionResizeMode(QHeaderView::Interactive);
+    columns->setSectionsClickable(false);
+    columns->setStretchLastSection(false);
+    setColumnWidth(0, valueWidth);
+}
+
+void EditGrid::CommitEditor() {
+    if (QWidget* editor = CurrentEditor())
+        commitData(editor);
+}
+
+QWidget* EditGrid::CurrentEditor() const {
+    const QModelIndex index = currentIndex();
+    return index.isValid() ? indexWidget(index) : nullptr;
+}
+
+void EditGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableWidget::currentChanged(current, previous);
+    if (HoldsFocus())
+        OpenEditor();
+}
+
+void EditGrid::focusInEvent(QFocusEvent* event) {
+    QTableWidget::focusInEvent(event);
+    OpenEditor();
+}
+
+void EditGrid::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        // Left to the dialog: Enter presses its default button, Esc cancels it.
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+            event->ignore();
+            return;
+        default:
+            QTableWidget::keyPressEvent(event);
+    }
+}
+
+bool EditGrid::focusNextPrevChild(bool next) {
+    // The editor stands right after the grid in the focus chain, so going back
+    // from it would land on the grid, which reopens the editor: skip the grid.
+    if (!next && state() == EditingState) {
+        for (QWidget* w = previousInFocusChain(); w && w != this; w = w->previousInFocusChain()) {
+            if (w->window() == window() && !isAncestorOf(w) && TakesTabFocus(w)) {
+                w->setFocus(Qt::BacktabFocusReason);
+                return true;
+            }
+        }
+    }
+    return QTableWidget::focusNextPrevChild(next);
+}
+
+void EditGrid::OpenEditor() {
+    const QModelIndex index = currentIndex();
+    if (index.isValid() && state() != EditingState)
+        edit(index, QAbstractItemView::AllEditTriggers, nullptr);
+}
+
+bool EditGrid::HoldsFocus() const {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == this || isAncestorOf(focus));
+}
+
+}  // namespace kivrel
