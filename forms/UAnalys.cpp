@@ -1,1 +1,209 @@
 #include "forms/UAnalys.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+#include <exception>
+
+#include "forms/ErrorReport.h"
+#include "forms/QtStringTable.h"
+#include "results/TextExport.h"
+
+namespace kivrel {
+
+TfrmAnalys* frmAnalys = nullptr;
+
+namespace {
+
+// A window's outer size less this frame is its client area.
+constexpr int kFrameWidth = 16;
+constexpr int kFrameHeight = 36;
+
+constexpr int kColWidth = 64;
+constexpr int kRowHeight = 24;
+constexpr int kTextMargin = 2;
+
+// Every cell shows its text 2 pixels from its left and top edges, cut off at
+// its right edge rather than elided, as string grids draw them.
+class GridCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        const QString text = cell.text;
+        cell.text.clear();
+        const QStyle* style = cell.widget ? cell.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
+        const bool selected = cell.state & QStyle::State_Selected;
+        painter->save();
+        painter->setClipRect(cell.rect);
+        painter->setFont(cell.font);
+        painter->setPen(cell.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(cell.rect.adjusted(kTextMargin, kTextMargin, 0, 0),
+                          Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+        painter->restore();
+    }
+};
+
+void CentreOnDesktop(QWidget& window) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame(QPoint(0, 0), window.size() + QSize(kFrameWidth, kFrameHeight));
+    frame.moveCenter(screen->availableGeometry().center());
+    window.move(frame.topLeft());
+}
+
+}  // namespace
+
+TSaveDialog::TSaveDialog(QWidget* parent) : QFileDialog(parent, "Save Output Result") {
+    setObjectName("SaveDialog1");
+    setOption(QFileDialog::DontUseNativeDialog);
+    setAcceptMode(QFileDialog::AcceptSave);
+    setFileMode(QFileDialog::AnyFile);
+    setNameFilter("*.Txt");
+    setDefaultSuffix("TXT");
+    fileName_ = "Kivrel-Output";
+}
+
+bool TSaveDialog::Execute() {
+    selectFile(fileName_);
+    if (exec() != QDialog::Accepted)
+        return false;
+    const QStringList files = selectedFiles();
+    if (files.isEmpty())
+        return false;
+    fileName_ = files.first();
+    return true;
+}
+
+void TSaveDialog::accept() {
+    // Qt's dialog would take a name in a folder that does not exist.
+    const QStringList files = selectedFiles();
+    if (!files.isEmpty()) {
+        const QFileInfo info(files.first());
+        if (!info.isDir() && !info.absoluteDir().exists()) {
+            QMessageBox::warning(this, windowTitle(),
+                                 QString("%1\nThe folder does not exist.\nCheck the path and try "
+                                         "again.")
+                                     .arg(QDir::toNativeSeparators(info.absoluteFilePath())));
+            return;
+        }
+    }
+    QFileDialog::accept();
+}
+
+TfrmAnalys::TfrmAnalys(QWidget* parent) : QDialog(parent) {
+    setObjectName("frmAnalys");
+    setWindowTitle("Analysis Output Result (UNITS = Kg-m)");
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    QFont font("DejaVu Sans");
+    font.setPointSize(8);
+    setFont(font);
+    resize(640 - kFrameWidth, 590 - kFrameHeight);
+    setMinimumSize(640 - kFrameWidth, 480 - kFrameHeight);
+
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName("MainMenu1");
+    File1 = MainMenu1->addMenu("&File");
+    File1->setObjectName("File1");
+    Save1 = File1->addAction("&Save...");
+    Save1->setObjectName("Save1");
+    Save1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    N1 = File1->addSeparator();
+    N1->setObjectName("N1");
+    Close1 = File1->addAction("&Close");
+    Close1->setObjectName("Close1");
+
+    // Heading row and column as header sections: 5 by 5 cells before any analysis.
+    sgOut = new QTableWidget(4, 4, this);
+    sgOut->setObjectName("sgOut");
+    sgOut->setShowGrid(false);
+    sgOut->setFrameStyle(QFrame::Box | QFrame::Plain);
+    sgOut->setLayoutDirection(Qt::LeftToRight);
+    sgOut->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    sgOut->setSelectionBehavior(QAbstractItemView::SelectItems);
+    sgOut->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sgOut->setItemDelegate(new GridCellDelegate(sgOut));
+    sgOut->setTextElideMode(Qt::ElideNone);
+    sgOut->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    sgOut->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    QHeaderView* top = sgOut->horizontalHeader();
+    top->setMinimumSectionSize(1);
+    top->setDefaultSectionSize(kColWidth);
+    top->setSectionResizeMode(QHeaderView::Interactive);
+    top->setDefaultAlignment(Qt::AlignLeft | Qt::AlignTop);
+    top->setFixedHeight(kRowHeight);
+    QHeaderView* left = sgOut->verticalHeader();
+    left->setMinimumSectionSize(1);
+    left->setDefaultSectionSize(kRowHeight);
+    left->setSectionResizeMode(QHeaderView::Fixed);
+    left->setDefaultAlignment(Qt::AlignLeft | Qt::AlignTop);
+    left->setFixedWidth(kColWidth);
+    QtStringTable labels(*sgOut);  // labels every header section
+    sgOut->setFocus();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(MainMenu1);
+    layout->addWidget(sgOut);
+
+    SaveDialog1 = new TSaveDialog(this);
+
+    connect(Save1, &QAction::triggered, this, &TfrmAnalys::Save1Click);
+    connect(Close1, &QAction::triggered, this, &TfrmAnalys::Close1Click);
+}
+
+void TfrmAnalys::Save1Click() {
+    try {
+        const std::vector<std::string> lines = BuildResultLines(QtStringTable(*sgOut));
+        if (!SaveDialog1->Execute())
+            return;
+        SaveResultLines(lines, QFile::encodeName(SaveDialog1->FileName()).toStdString());
+    } catch (const std::exception& e) {
+        ReportError(e);
+    }
+}
+
+void TfrmAnalys::Close1Click() {
+    close();
+}
+
+int TfrmAnalys::ShowModal() {
+    if (!shownBefore_) {
+        CentreOnDesktop(*this);
+        shownBefore_ = true;
+    }
+    sgOut->setFocus();
+    exec();
+    return 2;
+}
+
+void TfrmAnalys::keyPressEvent(QKeyEvent* event) {
+    // Esc does not close the output window; only File, Close and the close box do.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+}  // namespace kivrel

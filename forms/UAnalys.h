@@ -1,1 +1,62 @@
 #pragma once
+
+#include <QAction>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QString>
+#include <QTableWidget>
+
+namespace kivrel {
+
+// The save dialog of the result file: Qt's own dialog, kept for the whole run.
+// Like a file name property, it proposes the path saved last; a cancelled
+// dialog leaves the proposal as it was.
+class TSaveDialog : public QFileDialog {
+    Q_OBJECT
+public:
+    explicit TSaveDialog(QWidget* parent);
+
+    // Shows the dialog modally; true when a file name was confirmed.
+    bool Execute();
+    const QString& FileName() const { return fileName_; }
+    void SetFileName(const QString& name) { fileName_ = name; }
+
+    void accept() override;
+
+private:
+    QString fileName_;
+};
+
+// The output window: the result table of the latest analysis and a File menu
+// to save it as text or close the window.
+class TfrmAnalys : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmAnalys(QWidget* parent = nullptr);
+
+    QTableWidget* sgOut;
+    QMenuBar* MainMenu1;
+    QMenu* File1;
+    QAction* Save1;
+    QAction* N1;
+    QAction* Close1;
+    TSaveDialog* SaveDialog1;
+
+    void Save1Click();
+    void Close1Click();
+
+    // 2 (mrCancel) whichever way the window is closed.
+    int ShowModal();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool shownBefore_ = false;
+};
+
+extern TfrmAnalys* frmAnalys;
+
+}  // namespace kivrel
