@@ -1,1 +1,316 @@
 #include "forms/UMain.h"
+
+#include <QFocusEvent>
+#include <QFont>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QMetaObject>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QScreen>
+#include <string>
+
+#include "forms/ErrorReport.h"
+#include "forms/GridTexts.h"
+#include "forms/QtStringTable.h"
+#include "forms/UAnalys.h"
+#include "forms/UF.h"
+#include "forms/UGrid.h"
+#include "model/Analysis.h"
+#include "preview/Preview.h"
+#include "results/ResultTable.h"
+
+namespace kivrel {
+
+TfrmMain* frmMain = nullptr;
+
+namespace {
+
+FrameModel frame;
+
+// The main window's frame: its outer 705 by 533 is a client area of 689 by 497.
+constexpr int kFrameWidth = 16;
+constexpr int kFrameHeight = 36;
+
+// Distances of the anchored controls to their parents' right and bottom edges.
+constexpr int kPreviewBoxLeft = 144, kPreviewBoxTop = 8, kPreviewBoxRight = 9,
+              kPreviewBoxBottom = 8;
+constexpr int kPaintBoxLeft = 8, kPaintBoxTop = 16, kPaintBoxRight = 8, kPaintBoxBottom = 8;
+
+QFont DesignFont() {
+    QFont font("DejaVu Sans");
+    font.setPointSize(8);
+    return font;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption, int left, int top) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->move(left, top);
+    label->adjustSize();  // labels size themselves to their captions
+    return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, QRect geometry) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    button->setGeometry(geometry);
+    return button;
+}
+
+QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const char* caption, QRect geometry) {
+    auto* box = new QGroupBox(caption, parent);
+    box->setObjectName(name);
+    box->setGeometry(geometry);
+    return box;
+}
+
+TSpinEdit* MakeSpinEdit(QWidget* parent, const char* name, int minimum, int value, int top) {
+    auto* spin = new TSpinEdit(parent);
+    spin->setObjectName(name);
+    spin->setRange(minimum, 99);  // the design limit; FormCreate lowers it
+    spin->setSingleStep(1);
+    spin->setValue(value);
+    spin->setGeometry(56, top, 49, 22);
+    return spin;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name, const char* text, int top) {
+    auto* edit = new QLineEdit(text, parent);
+    edit->setObjectName(name);
+    edit->setGeometry(56, top, 49, 21);
+    return edit;
+}
+
+std::string TextOf(const QLineEdit* edit) {
+    return edit->text().toStdString();
+}
+
+}  // namespace
+
+FrameModel& Frame() {
+    return frame;
+}
+
+char DecimalSeparator() {
+    static const char separator = [] {
+        const QString point = QLocale::system().decimalPoint();
+        if (point.size() == 1 && point.front().unicode() < 0x80)
+            return static_cast<char>(point.front().unicode());
+        return '.';
+    }();
+    return separator;
+}
+
+TSpinEdit::TSpinEdit(QWidget* parent) : QSpinBox(parent) {
+    // Typing, Backspace, Delete, cut and paste all go to a read-only text.
+    lineEdit()->setReadOnly(true);
+}
+
+void TSpinEdit::focusOutEvent(QFocusEvent* event) {
+    QSpinBox::focusOutEvent(event);
+    // The focus leaves the control, not just the window that holds it.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        emit exited();
+}
+
+TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {
+    // Every drawing covers the whole box, its black field first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TPaintBox::paintEvent(QPaintEvent*) {
+    ++paintCount_;
+    QPainter painter(this);
+    QtCanvas::Attachment attached(canvas_, painter);
+    if (OnPaint)
+        OnPaint();
+}
+
+TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent) {
+    setObjectName("frmMain");
+    setWindowTitle("KIVREL");
+    setFont(DesignFont());
+    resize(689, 497);
+    setMinimumSize(640 - kFrameWidth, 500 - kFrameHeight);
+
+    GroupBox1 = MakeGroupBox(this, "GroupBox1", "Grid Data", {8, 8, 129, 185});
+    Label1 = MakeLabel(GroupBox1, "Label1", "Dir X", 8, 24);
+    seX = MakeSpinEdit(GroupBox1, "seX", 2, 4, 19);
+    seY = MakeSpinEdit(GroupBox1, "seY", 1, 5, 47);
+    Label2 = MakeLabel(GroupBox1, "Label2", "Dir Y", 8, 52);
+    GroupBox2 = MakeGroupBox(this, "GroupBox2", "Define Lateral Forces", {8, 200, 129, 89});
+    btnF = MakeButton(GroupBox2, "btnF", "Fx...", {24, 34, 75, 25});
+    Label3 = MakeLabel(GroupBox1, "Label3", "Space X", 8, 80);
+    edX = MakeEdit(GroupBox1, "edX", "4", 77);
+    Label4 = MakeLabel(GroupBox1, "Label4", "Space Y", 8, 107);
+    edY = MakeEdit(GroupBox1, "edY", "3", 104);
+    btnGrid = MakeButton(GroupBox1, "btnGrid", "Edit Grid...", {26, 144, 76, 25});
+    GroupBox3 = MakeGroupBox(this, "GroupBox3", "Preview", {144, 8, 536, 481});
+    GroupBox3->setFocusPolicy(Qt::TabFocus);
+    pbPreview = new TPaintBox(GroupBox3);
+    pbPreview->setObjectName("pbPreview");
+    pbPreview->setGeometry(8, 16, 520, 457);
+    Label5 = MakeLabel(GroupBox1, "Label5", "m", 109, 79);
+    Label6 = MakeLabel(GroupBox1, "Label6", "m", 109, 105);
+    btnAnalys = MakeButton(this, "btnAnalys", "Start Analys...", {16, 304, 113, 33});
+    QFont bold = DesignFont();
+    bold.setBold(true);
+    btnAnalys->setFont(bold);
+
+    setTabOrder(seX, seY);
+    setTabOrder(seY, edX);
+    setTabOrder(edX, edY);
+    setTabOrder(edY, btnGrid);
+    setTabOrder(btnGrid, btnF);
+    setTabOrder(btnF, btnAnalys);
+    setTabOrder(btnAnalys, GroupBox3);
+
+    // Bound only now, so building the window from its design values fires nothing.
+    connect(seX, &TSpinEdit::exited, this, [this] { seExit(seX); });
+    connect(seY, &TSpinEdit::exited, this, [this] { seExit(seY); });
+    connect(seX, &QSpinBox::valueChanged, this, &TfrmMain::XChange);
+    connect(edX, &QLineEdit::textChanged, this, &TfrmMain::XChange);
+    connect(seY, &QSpinBox::valueChanged, this, &TfrmMain::YChange);
+    connect(edY, &QLineEdit::textChanged, this, &TfrmMain::YChange);
+    connect(btnGrid, &QPushButton::clicked, this, &TfrmMain::btnGridClick);
+    connect(btnF, &QPushButton::clicked, this, &TfrmMain::btnFClick);
+    connect(btnAnalys, &QPushButton::clicked, this, &TfrmMain::btnAnalysClick);
+    pbPreview->OnPaint = [this] { pbPreviewPaint(); };
+
+    FormCreate();
+
+    // Centred on the desktop, frame included.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect outer(QPoint(0, 0), size() + QSize(kFrameWidth, kFrameHeight));
+        outer.moveCenter(screen->availableGeometry().center());
+        move(outer.topLeft());
+    }
+}
+
+void TfrmMain::seExit(QSpinBox* sender) {
+    // Writing the value back clamps it; with a read-only text it is already in range.
+    const int value = sender->value();
+    sender->setValue(value);
+}
+
+void TfrmMain::btnFClick() {
+    try {
+        QtStringTable sgF(*frmF->sgF);
+        FillForcesGrid(Frame(), sgF, DecimalSeparator());
+        if (frmF->ShowModal() != 1)
+            return;
+        StoreForcesGrid(Frame(), sgF, DecimalSeparator());
+    } catch (const std::exception& e) {
+        ReportError(e);
+    }
+}
+
+void TfrmMain::pbPreviewPaint() {
+    try {
+        kivrel::DrawPreview(pbPreview->Canvas(), pbPreview->width(), pbPreview->height(),
+                            seX->value(), seY->value(), Frame().SpaceX, Frame().SpaceY);
+        reportedFailure_.reset();
+    } catch (const std::exception& e) {
+        if (drawingDirectly_) {
+            // The handler that asked for the drawing reports it.
+            directFailure_ = std::current_exception();
+            reportedFailure_ = CurrentDrawingInputs();
+            return;
+        }
+        // The same inputs fail at every repaint: report each failing state once,
+        // after the paint event, since a modal box must not open inside it.
+        DrawingInputs inputs = CurrentDrawingInputs();
+        if (reportedFailure_ == inputs)
+            return;
+        reportedFailure_ = std::move(inputs);
+        QMetaObject::invokeMethod(
+            this, [message = QString::fromStdString(e.what())] { ShowErrorMessage(message); },
+            Qt::QueuedConnection);
+    }
+}
+
+void TfrmMain::XChange() {
+    try {
+        ApplyDirX(Frame(), seX->value(), TextOf(edX), DecimalSeparator());
+        DrawPreview();
+    } catch (const std::exception& e) {
+        ReportError(e);
+    }
+}
+
+void TfrmMain::YChange() {
+    try {
+        ApplyDirY(Frame(), seY->value(), TextOf(edY), DecimalSeparator());
+        DrawPreview();
+    } catch (const std::exception& e) {
+        ReportError(e);
+    }
+}
+
+void TfrmMain::FormCreate() {
+    try {
+        seX->setMaximum(MaxCount);
+        seY->setMaximum(MaxCount);
+        InitFrame(Frame(), seX->value(), seY->value(), TextOf(edX), TextOf(edY),
+                  DecimalSeparator());
+    } catch (const std::exception& e) {
+        ReportError(e);
+    }
+}
+
+void TfrmMain::btnGridClick() {
+    try {
+        QtStringTable sgL(*frmGrid->sgL);
+        QtStringTable sgH(*frmGrid->sgH);
+        FillSpacingGrids(Frame(), sgL, sgH, DecimalSeparator());
+        if (frmGrid->ShowModal() != 1)
+            return;
+        StoreSpacingGrids(Frame(), sgL, sgH, DecimalSeparator());
+        DrawPreview();
+    } catch (const std::exception& e) {
+        ReportError(e);
+    }
+}
+
+void TfrmMain::btnAnalysClick() {
+    try {
+        RunAnalysis(Frame());
+        QtStringTable table(*frmAnalys->sgOut);
+        FillResultTable(Frame(), table, DecimalSeparator());
+        frmAnalys->ShowModal();
+    } catch (const std::exception& e) {
+        ReportError(e);
+    }
+}
+
+void TfrmMain::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    GroupBox3->setGeometry(kPreviewBoxLeft, kPreviewBoxTop,
+                           width() - kPreviewBoxLeft - kPreviewBoxRight,
+                           height() - kPreviewBoxTop - kPreviewBoxBottom);
+    pbPreview->setGeometry(kPaintBoxLeft, kPaintBoxTop,
+                           GroupBox3->width() - kPaintBoxLeft - kPaintBoxRight,
+                           GroupBox3->height() - kPaintBoxTop - kPaintBoxBottom);
+}
+
+void TfrmMain::DrawPreview() {
+    drawingDirectly_ = true;
+    directFailure_ = nullptr;
+    pbPreview->repaint();
+    drawingDirectly_ = false;
+    if (std::exception_ptr failure = std::exchange(directFailure_, nullptr))
+        std::rethrow_exception(failure);
+}
+
+TfrmMain::DrawingInputs TfrmMain::CurrentDrawingInputs() const {
+    DrawingInputs inputs{pbPreview->width(), pbPreview->height(), seX->value(), seY->value(), {}};
+    for (int k = 0; k < inputs.columnLines - 1 && k < MaxCount; ++k)
+        inputs.spaces.push_back(Frame().SpaceX[static_cast<std::size_t>(k)]);
+    for (int k = 0; k < inputs.storeys && k < MaxCount; ++k)
+        inputs.spaces.push_back(Frame().SpaceY[static_cast<std::size_t>(k)]);
+    return inputs;
+}
+
+}  // namespace kivrel

@@ -1,1 +1,114 @@
 #pragma once
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QWidget>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "forms/QtCanvas.h"
+#include "model/FrameModel.h"
+
+namespace kivrel {
+
+// The program-wide frame, set up by the main window's FormCreate.
+FrameModel& Frame();
+
+// The decimal separator of the user's regional settings, read once.
+char DecimalSeparator();
+
+// A spin edit whose text cannot be edited at all: only the arrows, the Up and
+// Down keys and the wheel change its value, so it always reads a whole number
+// within its range. Tells when the focus leaves it.
+class TSpinEdit : public QSpinBox {
+    Q_OBJECT
+public:
+    explicit TSpinEdit(QWidget* parent);
+
+signals:
+    void exited();
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+};
+
+// The preview's paint box: every paint runs the paint handler on its canvas,
+// which it keeps for its whole life so the pen colour carries over.
+class TPaintBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit TPaintBox(QWidget* parent);
+
+    std::function<void()> OnPaint;
+    QtCanvas& Canvas() { return canvas_; }
+    int PaintCount() const { return paintCount_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QtCanvas canvas_;
+    int paintCount_ = 0;
+};
+
+class TfrmMain : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrmMain(QWidget* parent = nullptr);
+
+    QGroupBox* GroupBox1;
+    QLabel* Label1;
+    TSpinEdit* seX;
+    TSpinEdit* seY;
+    QLabel* Label2;
+    QGroupBox* GroupBox2;
+    QPushButton* btnF;
+    QLabel* Label3;
+    QLineEdit* edX;
+    QLabel* Label4;
+    QLineEdit* edY;
+    QPushButton* btnGrid;
+    QGroupBox* GroupBox3;
+    TPaintBox* pbPreview;
+    QLabel* Label5;
+    QLabel* Label6;
+    QPushButton* btnAnalys;
+
+    void seExit(QSpinBox* sender);
+    void btnFClick();
+    void pbPreviewPaint();
+    void XChange();
+    void YChange();
+    void FormCreate();
+    void btnGridClick();
+    void btnAnalysClick();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // What a drawing depends on; a failing drawing fails again for the same inputs.
+    struct DrawingInputs {
+        int width, height, columnLines, storeys;
+        std::vector<double> spaces;
+        friend bool operator==(const DrawingInputs&, const DrawingInputs&) = default;
+    };
+
+    // Paints the preview at once and rethrows what the drawing raised.
+    void DrawPreview();
+    DrawingInputs CurrentDrawingInputs() const;
+
+    bool drawingDirectly_ = false;
+    std::exception_ptr directFailure_;
+    std::optional<DrawingInputs> reportedFailure_;
+};
+
+extern TfrmMain* frmMain;
+
+}  // namespace kivrel
