@@ -1,2 +1,774 @@
-// Tests of the windows, run on the offscreen platform.
+// The main window and the output window driven as the user drives them, on the
+// offscreen platform; modal windows are worked by timers.
 #include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QImage>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "forms/AppIcon.h"
+#include "forms/ErrorReport.h"
+#include "forms/QtStringTable.h"
+#include "forms/UAnalys.h"
+#include "forms/UF.h"
+#include "forms/UGrid.h"
+#include "forms/UMain.h"
+#include "runtime/Errors.h"
+
+namespace kivrel {
+namespace {
+
+std::string ReadBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<cannot read " + path.toStdString() + ">";
+    return file.readAll().toStdString();
+}
+
+std::string Field(const std::string& text) {
+    return std::string(12 - text.size(), ' ') + text;
+}
+
+std::string Line(const std::vector<std::string>& cells) {
+    std::string line;
+    for (const std::string& cell : cells)
+        line += Field(cell);
+    return line;
+}
+
+// The four windows as the program creates them, the frame back at zero first,
+// with every error report captured.
+class Windows : public ::testing::Test {
+protected:
+    // Qt's file dialog keeps its folder history in the user's settings; the
+    // tests keep theirs apart.
+    static void SetUpTestSuite() {
+        static QTemporaryDir settings;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    }
+
+    void SetUp() override {
+        Frame() = FrameModel{};
+        SetErrorReportHook([this](const QString& text) { reports.push_back(text.toStdString()); });
+        main_ = std::make_unique<TfrmMain>();
+        frmMain = main_.get();
+        forces_ = std::make_unique<TfrmF>();
+        frmF = forces_.get();
+        spacing_ = std::make_unique<TfrmGrid>();
+        frmGrid = spacing_.get();
+        output_ = std::make_unique<TfrmAnalys>();
+        frmAnalys = output_.get();
+        frmMain->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frmMain));
+        QApplication::processEvents();
+    }
+
+    void TearDown() override {
+        timers_.reset();
+        SetErrorReportHook({});
+        frmAnalys = nullptr;
+        frmGrid = nullptr;
+        frmF = nullptr;
+        frmMain = nullptr;
+        output_.reset();
+        spacing_.reset();
+        forces_.reset();
+        main_.reset();
+    }
+
+    // Runs `action` on the modal window of type W as soon as it is shown.
+    template <class W>
+    void WhenShown(std::function<void(W*)> action) {
+        auto* timer = new QTimer(timers_.get());
+        const QDeadlineTimer deadline(5000);
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, action, deadline] {
+            W* window = qobject_cast<W*>(QApplication::activeModalWidget());
+            if (window && window->isVisible()) {
+                timer->stop();
+                action(window);
+            } else if (deadline.hasExpired()) {
+                timer->stop();
+                ADD_FAILURE() << "no modal window of the expected kind was shown";
+            }
+        });
+        timer->start(5);
+    }
+
+    int Paints() const { return frmMain->pbPreview->PaintCount(); }
+    QImage Preview() const { return frmMain->pbPreview->grab().toImage(); }
+
+    std::vector<std::string> reports;
+
+private:
+    std::unique_ptr<QObject> timers_ = std::make_unique<QObject>();
+    std::unique_ptr<TfrmMain> main_;
+    std::unique_ptr<TfrmF> forces_;
+    std::unique_ptr<TfrmGrid> spacing_;
+    std::unique_ptr<TfrmAnalys> output_;
+};
+
+// Types a name into the save dialog's file name field, as the user does.
+void TypeFileName(QFileDialog* dialog, const QString& name) {
+    auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(edit, nullptr);
+    edit->setText(name);
+}
+
+template <class T>
+T* Child(QWidget* window, const char* name) {
+    T* child = window->findChild<T*>(name);
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+}
+
+struct Placement {
+    const char* name;
+    const char* parent;
+    QRect geometry;  // for labels only the position: they size themselves
+    const char* caption;
+};
+
+const Placement kMainControls[] = {
+    {"GroupBox1", "frmMain", {8, 8, 129, 185}, "Grid Data"},
+    {"Label1", "GroupBox1", {8, 24, 0, 0}, "Dir X"},
+    {"Label2", "GroupBox1", {8, 52, 0, 0}, "Dir Y"},
+    {"Label3", "GroupBox1", {8, 80, 0, 0}, "Space X"},
+    {"Label4", "GroupBox1", {8, 107, 0, 0}, "Space Y"},
+    {"Label5", "GroupBox1", {109, 79, 0, 0}, "m"},
+    {"Label6", "GroupBox1", {109, 105, 0, 0}, "m"},
+    {"seX", "GroupBox1", {56, 19, 49, 22}, "4"},
+    {"seY", "GroupBox1", {56, 47, 49, 22}, "5"},
+    {"edX", "GroupBox1", {56, 77, 49, 21}, "4"},
+    {"edY", "GroupBox1", {56, 104, 49, 21}, "3"},
+    {"btnGrid", "GroupBox1", {26, 144, 76, 25}, "Edit Grid..."},
+    {"GroupBox2", "frmMain", {8, 200, 129, 89}, "Define Lateral Forces"},
+    {"btnF", "GroupBox2", {24, 34, 75, 25}, "Fx..."},
+    {"btnAnalys", "frmMain", {16, 304, 113, 33}, "Start Analys..."},
+    {"GroupBox3", "frmMain", {144, 8, 536, 481}, "Preview"},
+    {"pbPreview", "GroupBox3", {8, 16, 520, 457}, ""},
+};
+
+QString CaptionOf(const QWidget* w) {
+    if (auto* box = qobject_cast<const QGroupBox*>(w))
+        return box->title();
+    if (auto* label = qobject_cast<const QLabel*>(w))
+        return label->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(w))
+        return button->text();
+    if (auto* edit = qobject_cast<const QLineEdit*>(w))
+        return edit->text();
+    if (auto* spin = qobject_cast<const QSpinBox*>(w))
+        return spin->text();
+    return QString();
+}
+
+TEST_F(Windows, StartUpWindowAndFrame) {
+    EXPECT_EQ(frmMain->windowTitle(), "KIVREL");
+    EXPECT_EQ(frmMain->size(), QSize(689, 497));
+    EXPECT_EQ(frmMain->minimumSize(), QSize(624, 464));
+    for (const Placement& p : kMainControls) {
+        SCOPED_TRACE(p.name);
+        auto* w = Child<QWidget>(frmMain, p.name);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->parentWidget()->objectName(), p.parent);
+        EXPECT_EQ(w->pos(), p.geometry.topLeft());
+        if (qobject_cast<QLabel*>(w)) {
+            EXPECT_GE(w->width(), w->sizeHint().width());  // the caption fits
+        } else {
+            EXPECT_EQ(w->size(), p.geometry.size());
+        }
+        EXPECT_EQ(CaptionOf(w), p.caption);
+    }
+    EXPECT_TRUE(frmMain->btnAnalys->font().bold());
+    EXPECT_FALSE(frmMain->btnGrid->font().bold());
+    EXPECT_EQ(frmMain->seX->minimum(), 2);
+    EXPECT_EQ(frmMain->seX->maximum(), 20);
+    EXPECT_EQ(frmMain->seY->minimum(), 1);
+    EXPECT_EQ(frmMain->seY->maximum(), 20);
+
+    const FrameModel& f = Frame();
+    EXPECT_EQ(f.CountX, 4);
+    EXPECT_EQ(f.CountY, 5);
+    for (int k = 0; k < MaxCount; ++k) {
+        EXPECT_EQ(f.SpaceX[k], k < 3 ? 4.0 : 0.0) << k;
+        EXPECT_EQ(f.SpaceY[k], k < 5 ? 3.0 : 0.0) << k;
+        EXPECT_EQ(f.ForceX[k], 1000.0) << k;
+    }
+    EXPECT_TRUE(reports.empty());
+
+    // The shown window drew the start-up frame: column lines at 42 and 498,
+    // the roof at 37, black between.
+    EXPECT_GE(Paints(), 1);
+    const QImage image = Preview();
+    EXPECT_EQ(image.size(), QSize(520, 457));
+    EXPECT_EQ(image.pixelColor(42, 200), Qt::white);
+    EXPECT_EQ(image.pixelColor(498, 200), Qt::white);
+    EXPECT_EQ(image.pixelColor(100, 37), Qt::white);
+    EXPECT_EQ(image.pixelColor(100, 200), Qt::black);
+    EXPECT_EQ(image.pixelColor(499, 200), Qt::black);
+}
+
+TEST_F(Windows, TabOrderFollowsTheControlsTable) {
+    const QStringList stops = {"seX",     "seY",  "edX",       "edY",
+                               "btnGrid", "btnF", "btnAnalys", "GroupBox3"};
+    QStringList order;
+    QWidget* w = frmMain->seX;
+    for (int guard = 0; guard < 200 && order.size() < stops.size();
+         ++guard, w = w->nextInFocusChain())
+        if (stops.contains(w->objectName()) && !order.contains(w->objectName()))
+            order << w->objectName();
+    EXPECT_EQ(order, stops);
+    EXPECT_TRUE(frmMain->GroupBox3->focusPolicy() & Qt::TabFocus);
+}
+
+TEST_F(Windows, PreviewBoxFollowsTheWindowSize) {
+    frmMain->resize(800, 600);
+    EXPECT_EQ(frmMain->GroupBox3->geometry(), QRect(144, 8, 800 - 144 - 9, 600 - 16));
+    EXPECT_EQ(frmMain->pbPreview->geometry(), QRect(8, 16, 647 - 16, 584 - 24));
+    frmMain->resize(689, 497);
+    EXPECT_EQ(frmMain->pbPreview->size(), QSize(520, 457));
+}
+
+TEST_F(Windows, AppIconHasBothSizesIn16Colours) {
+    const QIcon icon = AppIcon();
+    for (int size : {16, 32}) {
+        SCOPED_TRACE(size);
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size)));
+        const QImage image = icon.pixmap(size, size).toImage();
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                colours.insert(image.pixel(x, y));
+        EXPECT_LE(colours.size(), 16);
+        EXPECT_GT(colours.size(), 1);
+    }
+}
+
+TEST_F(Windows, DirXRewritesEveryBayAndRedrawsAtOnce) {
+    Frame().SpaceX[1] = 6.0;  // as the spacing dialog would leave it
+    Frame().SpaceX[4] = 7.5;  // beyond the bays in use
+    const QImage before = Preview();
+    const int paints = Paints();
+
+    QTest::keyClick(frmMain->seX, Qt::Key_Up);
+    EXPECT_EQ(frmMain->seX->value(), 5);
+    EXPECT_EQ(Frame().CountX, 5);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(Frame().SpaceX[k], 4.0) << k;
+    EXPECT_EQ(Frame().SpaceX[4], 7.5);
+    EXPECT_GT(Paints(), paints);  // painted before any event was processed
+    EXPECT_NE(Preview(), before);
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(Windows, SpinEditsStopAtTheirLimitsAndRefuseTyping) {
+    frmMain->seX->setValue(20);
+    frmMain->seY->setValue(1);
+    ASSERT_EQ(Frame().CountX, 20);
+    ASSERT_EQ(Frame().CountY, 1);
+    const int paints = Paints();
+    QTest::keyClick(frmMain->seX, Qt::Key_Up);
+    QTest::keyClick(frmMain->seY, Qt::Key_Down);
+    EXPECT_EQ(Paints(), paints);  // no handler ran
+    EXPECT_EQ(frmMain->seX->text(), "20");
+    EXPECT_EQ(frmMain->seY->text(), "1");
+
+    frmMain->seX->setValue(7);
+    QTest::keyClicks(frmMain->seX, "3");
+    QTest::keyClick(frmMain->seX, Qt::Key_Backspace);
+    QTest::keyClick(frmMain->seX, Qt::Key_Delete);
+    EXPECT_EQ(frmMain->seX->text(), "7");
+    EXPECT_EQ(Frame().CountX, 7);
+}
+
+TEST_F(Windows, LeavingASpinEditChangesNothingWhenItsTextIsAWholeNumber) {
+    frmMain->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frmMain));
+    frmMain->seX->setFocus();
+    QApplication::processEvents();
+    const int paints = Paints();
+    frmMain->edY->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(frmMain->seX->value(), 4);
+    EXPECT_EQ(Paints(), paints);
+    EXPECT_TRUE(reports.empty());
+}
+
+struct BadSpacing {
+    const char* name;
+    bool storeys;  // Space Y instead of Space X
+    const char* text;
+    const char* report;
+};
+
+const BadSpacing kBadSpacings[] = {
+    {"EmptySpaceX", false, "", "'' is not a valid floating point value."},
+    {"LettersSpaceX", false, "4m", "'4m' is not a valid floating point value."},
+    {"ThousandsSpaceX", false, "1 000", "'1 000' is not a valid floating point value."},
+    {"OverflowSpaceX", false, "1e400", "Floating point overflow."},
+    {"EmptySpaceY", true, "", "'' is not a valid floating point value."},
+    {"OverflowSpaceY", true, "-1e400", "Floating point overflow."},
+};
+
+void PrintTo(const BadSpacing& c, std::ostream* os) { *os << c.name; }
+
+class BadSpacingText : public Windows, public ::testing::WithParamInterface<BadSpacing> {};
+
+TEST_P(BadSpacingText, IsReportedAndStoresNothingAndDoesNotRedraw) {
+    const BadSpacing& c = GetParam();
+    QLineEdit* edit = c.storeys ? frmMain->edY : frmMain->edX;
+    const FrameModel before = Frame();
+    const int paints = Paints();
+
+    edit->setText(c.text);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0], c.report);
+    EXPECT_EQ(Frame().SpaceX, before.SpaceX);
+    EXPECT_EQ(Frame().SpaceY, before.SpaceY);
+    EXPECT_EQ(Paints(), paints);
+
+    // The count is stored before the text fails: the new bay keeps its 0.
+    if (c.storeys) {
+        QTest::keyClick(frmMain->seY, Qt::Key_Up);
+        EXPECT_EQ(Frame().CountY, 6);
+        EXPECT_EQ(Frame().SpaceY[5], 0.0);
+    } else {
+        QTest::keyClick(frmMain->seX, Qt::Key_Up);
+        EXPECT_EQ(Frame().CountX, 5);
+        EXPECT_EQ(Frame().SpaceX[3], 0.0);
+    }
+    EXPECT_EQ(reports.size(), 2u);
+    EXPECT_EQ(Paints(), paints);
+
+    // A number typed afterwards is stored and drawn.
+    edit->setText(QString("2") + QChar(DecimalSeparator()) + "5");
+    EXPECT_EQ(reports.size(), 2u);
+    EXPECT_EQ(c.storeys ? Frame().SpaceY[5] : Frame().SpaceX[3], 2.5);
+    EXPECT_GT(Paints(), paints);
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, BadSpacingText, ::testing::ValuesIn(kBadSpacings),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Windows, SpacingDialogOkStoresAndRedrawsCancelDoesNot) {
+    QImage before = Preview();
+    int paints = Paints();
+    WhenShown<TfrmGrid>([](TfrmGrid* dialog) {
+        QtStringTable sgL(*dialog->sgL);
+        QtStringTable sgH(*dialog->sgH);
+        EXPECT_EQ(sgL.RowCount(), 4);
+        EXPECT_EQ(sgH.RowCount(), 6);
+        EXPECT_EQ(sgL.Cell(1, 2), "4");
+        sgL.SetCell(1, 2, "6");
+        sgH.SetCell(1, 5, "4.5");
+        dialog->accept();
+    });
+    frmMain->btnGrid->click();
+    EXPECT_EQ(Frame().SpaceX[1], 6.0);
+    EXPECT_EQ(Frame().SpaceY[4], 4.5);
+    EXPECT_EQ(Frame().SpaceX[0], 4.0);
+    EXPECT_GT(Paints(), paints);
+    EXPECT_NE(Preview(), before);
+    EXPECT_TRUE(reports.empty());
+
+    before = Preview();
+    paints = Paints();
+    WhenShown<TfrmGrid>([](TfrmGrid* dialog) {
+        QtStringTable sgL(*dialog->sgL);
+        EXPECT_EQ(sgL.Cell(1, 2), "6");  // refilled from the model
+        sgL.SetCell(1, 3, "9");
+        dialog->reject();
+    });
+    frmMain->btnGrid->click();
+    EXPECT_EQ(Frame().SpaceX[2], 4.0);
+    EXPECT_EQ(Paints(), paints);
+    EXPECT_EQ(Preview(), before);
+}
+
+TEST_F(Windows, SpacingDialogFailureStopsBeforeTheRedraw) {
+    const int paints = Paints();
+    WhenShown<TfrmGrid>([](TfrmGrid* dialog) {
+        QtStringTable sgL(*dialog->sgL);
+        sgL.SetCell(1, 2, "wide");
+        sgL.SetCell(1, 3, "8");
+        dialog->accept();
+    });
+    frmMain->btnGrid->click();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0], "'wide' is not a valid floating point value.");
+    EXPECT_EQ(Frame().SpaceX[2], 4.0);
+    EXPECT_EQ(Paints(), paints);
+}
+
+TEST_F(Windows, ForceAtLevelThreeSurvivesDirYDownAndUp) {
+    WhenShown<TfrmF>([](TfrmF* dialog) {
+        QtStringTable sgF(*dialog->sgF);
+        EXPECT_EQ(sgF.RowCount(), 6);
+        sgF.SetCell(1, 3, "2500");
+        dialog->accept();
+    });
+    frmMain->btnF->click();
+    EXPECT_EQ(Frame().ForceX[2], 2500.0);
+
+    frmMain->seY->setValue(2);
+    EXPECT_EQ(Frame().CountY, 2);
+    frmMain->seY->setValue(5);
+    EXPECT_EQ(Frame().CountY, 5);
+    EXPECT_EQ(Frame().ForceX[2], 2500.0);
+
+    std::string shown;
+    WhenShown<TfrmF>([&shown](TfrmF* dialog) {
+        shown = QtStringTable(*dialog->sgF).Cell(1, 3);
+        dialog->reject();
+    });
+    frmMain->btnF->click();
+    EXPECT_EQ(shown, "2500");
+    EXPECT_TRUE(reports.empty());
+}
+
+// Closes the output window, should it ever be shown.
+class ShowCounter : public QObject {
+public:
+    int shows = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            ++shows;
+            QTimer::singleShot(0, static_cast<QDialog*>(watched), &QDialog::reject);
+        }
+        return false;
+    }
+};
+
+TEST_F(Windows, ZeroWidthBayFailsTheAnalysisWithoutShowingTheOutput) {
+    Frame().SpaceX[0] = 0.0;  // bays of 0, 4 and 4 m: the preview still draws
+    ShowCounter counter;
+    frmAnalys->installEventFilter(&counter);
+    frmMain->btnAnalys->click();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0], "Invalid floating point operation.");
+    EXPECT_EQ(counter.shows, 0);
+    EXPECT_EQ(frmAnalys->sgOut->columnCount(), 4);  // the table was not filled
+}
+
+TEST_F(Windows, PaintingFailureIsReportedOncePerFailingState) {
+    Frame().SpaceX.fill(0.0);  // every bay 0 m: 0 by 0
+    frmMain->pbPreview->repaint();
+    frmMain->pbPreview->repaint();
+    EXPECT_TRUE(reports.empty());  // never from inside the paint event
+    QApplication::processEvents();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0], "Invalid floating point operation.");
+
+    for (int i = 0; i < 3; ++i) {
+        frmMain->pbPreview->repaint();
+        frmMain->pbPreview->update();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(reports.size(), 1u);
+    EXPECT_EQ(Preview().pixelColor(100, 200), Qt::black);  // the field alone
+
+    // Another size is another failing state.
+    frmMain->resize(700, 520);
+    QApplication::processEvents();
+    frmMain->pbPreview->repaint();
+    QApplication::processEvents();
+    EXPECT_EQ(reports.size(), 2u);
+}
+
+TEST_F(Windows, DirectDrawingFailureIsReportedByItsHandlerOnly) {
+    frmMain->edX->setText("0");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0], "Invalid floating point operation.");
+    EXPECT_EQ(Frame().SpaceX[2], 0.0);
+    for (int i = 0; i < 3; ++i) {
+        frmMain->pbPreview->repaint();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(reports.size(), 1u);
+
+    // Bays of 4 and -4 m fail differently; the handler reports that too.
+    frmMain->seX->setValue(3);
+    ASSERT_EQ(reports.size(), 2u);
+    frmMain->edX->setText("4");
+    EXPECT_EQ(reports.size(), 2u);
+    Frame().SpaceX[1] = -4.0;
+    frmMain->pbPreview->repaint();
+    QApplication::processEvents();
+    ASSERT_EQ(reports.size(), 3u);
+    EXPECT_EQ(reports[2], "Floating point division by zero.");
+}
+
+TEST_F(Windows, OutputWindowAfterTwentyByTwenty) {
+    frmMain->seX->setValue(20);
+    frmMain->seY->setValue(20);
+    bool checked = false;
+    WhenShown<TfrmAnalys>([&checked](TfrmAnalys* w) {
+        QTableWidget* grid = w->sgOut;
+        QtStringTable table(*grid);
+        EXPECT_EQ(table.ColCount(), 40);
+        EXPECT_EQ(table.RowCount(), 81);
+        EXPECT_EQ(table.Cell(39, 0), "20");
+        EXPECT_EQ(table.Cell(38, 0), "-");
+        EXPECT_EQ(table.Cell(0, 77), "20");
+        EXPECT_EQ(w->windowTitle(), "Analysis Output Result (UNITS = Kg-m)");
+        EXPECT_EQ(w->size(), QSize(624, 554));
+        EXPECT_EQ(w->minimumSize(), QSize(624, 444));
+        EXPECT_TRUE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+        EXPECT_TRUE(w->windowFlags() & Qt::WindowCloseButtonHint);
+        EXPECT_FALSE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+        EXPECT_EQ(w->File1->title(), "&File");
+        const QList<QAction*> items = w->File1->actions();
+        ASSERT_EQ(items.size(), 3);
+        EXPECT_EQ(items[0], w->Save1);
+        EXPECT_EQ(w->Save1->text(), "&Save...");
+        EXPECT_EQ(w->Save1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+        EXPECT_TRUE(items[1]->isSeparator());
+        EXPECT_EQ(items[1]->objectName(), "N1");
+        EXPECT_EQ(items[2], w->Close1);
+        EXPECT_EQ(w->Close1->text(), "&Close");
+        EXPECT_EQ(w->focusWidget(), grid);
+        EXPECT_TRUE(grid->horizontalScrollBar()->isVisible());
+        EXPECT_TRUE(grid->verticalScrollBar()->isVisible());
+        EXPECT_FALSE(grid->showGrid());
+        EXPECT_EQ(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
+        EXPECT_EQ(grid->selectionMode(), QAbstractItemView::ContiguousSelection);
+        EXPECT_EQ(grid->verticalHeader()->width(), 64);
+        EXPECT_EQ(grid->horizontalHeader()->height(), 24);
+        EXPECT_EQ(grid->columnWidth(38), 64);
+        EXPECT_EQ(grid->rowHeight(79), 24);
+        EXPECT_EQ(grid->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
+        EXPECT_EQ(grid->horizontalHeader()->sectionResizeMode(0), QHeaderView::Interactive);
+        // The heading cells stay in view when the table scrolls.
+        grid->scrollToBottom();
+        grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+        EXPECT_TRUE(grid->horizontalHeader()->isVisible());
+        EXPECT_TRUE(grid->verticalHeader()->isVisible());
+
+        // Esc leaves it open; File, Close closes it.
+        QTest::keyClick(grid, Qt::Key_Escape);
+        EXPECT_TRUE(w->isVisible());
+        checked = true;
+        w->Close1->trigger();
+    });
+    frmMain->btnAnalys->click();
+    EXPECT_TRUE(checked);
+    EXPECT_FALSE(frmAnalys->isVisible());
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(Windows, OutputWindowKeepsPlaceAndDraggedWidthsBetweenShowings) {
+    frmMain->seX->setValue(5);
+    WhenShown<TfrmAnalys>([](TfrmAnalys* w) {
+        w->sgOut->setColumnWidth(0, 120);
+        w->sgOut->setColumnWidth(8, 90);
+        w->move(50, 60);
+        w->resize(700, 500);
+        w->close();  // the close box
+    });
+    frmMain->btnAnalys->click();
+
+    // 3 column lines now: the first column as dragged, the fifth one back at 64.
+    frmMain->seX->setValue(3);
+    frmMain->seY->setValue(2);
+    QPoint place;
+    QSize size;
+    int dragged = 0;
+    int columns = 0;
+    WhenShown<TfrmAnalys>([&](TfrmAnalys* w) {
+        place = w->pos();
+        size = w->size();
+        dragged = w->sgOut->columnWidth(0);
+        columns = w->sgOut->columnCount();
+        w->Close1->trigger();
+    });
+    frmMain->btnAnalys->click();
+    EXPECT_EQ(place, QPoint(50, 60));
+    EXPECT_EQ(size, QSize(700, 500));
+    EXPECT_EQ(dragged, 120);
+    EXPECT_EQ(columns, 5);
+    frmMain->seX->setValue(5);
+    WhenShown<TfrmAnalys>([&](TfrmAnalys* w) {
+        columns = w->sgOut->columnWidth(8);
+        w->Close1->trigger();
+    });
+    frmMain->btnAnalys->click();
+    EXPECT_EQ(columns, 64);  // dropped when the table shrank, new when it grew
+}
+
+TEST_F(Windows, OutputWindowGivesCancelWhicheverWayItCloses) {
+    const std::vector<std::function<void(TfrmAnalys*)>> ways = {
+        [](TfrmAnalys* w) { w->Close1->trigger(); },
+        [](TfrmAnalys* w) { w->close(); },
+        [](TfrmAnalys* w) { w->accept(); },
+    };
+    for (const auto& way : ways) {
+        WhenShown<TfrmAnalys>(way);
+        EXPECT_EQ(frmAnalys->ShowModal(), 2);
+        EXPECT_FALSE(frmAnalys->isVisible());
+    }
+}
+
+TEST_F(Windows, SaveWritesTheTableByteForByteAndProposesThePathSavedLast) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    frmMain->seX->setValue(3);
+    frmMain->seY->setValue(2);
+    const QString path = folder.filePath("three-by-two");
+    QString proposedFirst, proposedNext;
+    WhenShown<TfrmAnalys>([&](TfrmAnalys* w) {
+        WhenShown<TSaveDialog>([&](TSaveDialog* dialog) {
+            EXPECT_EQ(dialog->objectName(), "SaveDialog1");
+            EXPECT_EQ(dialog->windowTitle(), "Save Output Result");
+            EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+            EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
+            EXPECT_FALSE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+            EXPECT_EQ(dialog->nameFilters(), QStringList{"*.Txt"});
+            EXPECT_EQ(dialog->defaultSuffix(), "TXT");
+            proposedFirst = QFileInfo(dialog->selectedFiles().value(0)).completeBaseName();
+            TypeFileName(dialog, path);
+            dialog->accept();
+        });
+        w->Save1->trigger();
+        EXPECT_TRUE(w->isVisible());
+        WhenShown<TSaveDialog>([&](TSaveDialog* dialog) {
+            proposedNext = dialog->selectedFiles().value(0);
+            TypeFileName(dialog, folder.filePath("never-written"));
+            dialog->reject();
+        });
+        w->Save1->trigger();
+        w->Close1->trigger();
+    });
+    frmMain->btnAnalys->click();
+    EXPECT_EQ(proposedFirst, "Kivrel-Output");
+    EXPECT_EQ(proposedNext, path + ".TXT");
+    EXPECT_EQ(frmAnalys->SaveDialog1->FileName(), path + ".TXT");
+    const QString expected =
+        qEnvironmentVariable("KIVREL_TEST_DATA", KIVREL_TEST_DATA_DEFAULT) + "/result_3x2.txt";
+    EXPECT_EQ(ReadBytes(path + ".TXT"), ReadBytes(expected));
+    EXPECT_FALSE(QFile::exists(folder.filePath("never-written.TXT")));
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(Windows, SaveRefusesAMissingFolderAndReportsAFileThatCannotBeCreated) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString missing = folder.filePath("no-such-folder/out.TXT");
+    // A link into a folder that does not exist: the dialog takes it, creating fails.
+    const QString dangling = folder.filePath("dangling.TXT");
+    ASSERT_TRUE(QFile::link(folder.filePath("gone/out.TXT"), dangling));
+    bool refused = false;
+    bool openAfterFailure = false;
+    WhenShown<TfrmAnalys>([&](TfrmAnalys* w) {
+        WhenShown<TSaveDialog>([&](TSaveDialog* dialog) {
+            WhenShown<QMessageBox>([&](QMessageBox* box) {
+                refused = true;
+                box->accept();
+            });
+            TypeFileName(dialog, missing);
+            dialog->accept();
+            EXPECT_TRUE(dialog->isVisible());  // still asking
+            TypeFileName(dialog, dangling);
+            dialog->accept();
+        });
+        w->Save1->trigger();
+        openAfterFailure = w->isVisible();
+        w->Close1->trigger();
+    });
+    frmMain->btnAnalys->click();
+    EXPECT_TRUE(refused);
+    EXPECT_FALSE(QFile::exists(missing));
+    EXPECT_TRUE(openAfterFailure);
+    ASSERT_EQ(reports.size(), 1u);
+    const std::string start = "Cannot create file \"" + dangling.toStdString() + "\". ";
+    EXPECT_EQ(reports[0].rfind(start, 0), 0u) << reports[0];
+}
+
+TEST_F(Windows, ErrorBoxShowsTheTextWithItsFullStop) {
+    SetErrorReportHook({});
+    bool seen = false;
+    WhenShown<QMessageBox>([&seen](QMessageBox* box) {
+        EXPECT_EQ(box->icon(), QMessageBox::Critical);
+        EXPECT_EQ(box->windowTitle(), QCoreApplication::applicationName());
+        EXPECT_EQ(box->text(), "'<b>x</b>' is not a valid floating point value.");
+        EXPECT_EQ(box->textFormat(), Qt::PlainText);
+        EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+        EXPECT_EQ(box->buttons().size(), 1);
+        seen = true;
+        box->button(QMessageBox::Ok)->click();
+    });
+    ReportError(ConvertError("'<b>x</b>' is not a valid floating point value"));
+    EXPECT_TRUE(seen);
+    EXPECT_FALSE(QCoreApplication::applicationName().isEmpty());
+}
+
+// The start-up frame's table as the file holds it: 21 lines of 8 fields.
+std::string StartUpFile() {
+    struct Storey {
+        const char *number, *beamM, *beamV, *outerM, *innerM, *outerV, *innerV;
+    };
+    const Storey storeys[] = {
+        {"1", "M=250.000", "V=125.000", "M=250.000", "M=500.000", "V=166.667", "V=333.333"},
+        {"2", "M=750.000", "V=375.000", "M=500.000", "M=1000.000", "V=333.333", "V=666.667"},
+        {"3", "M=1250.000", "V=625.000", "M=750.000", "M=1500.000", "V=500.000", "V=1000.000"},
+        {"4", "M=1750.000", "V=875.000", "M=1000.000", "M=2000.000", "V=666.667", "V=1333.333"},
+        {"5", "M=2250.000", "V=1125.000", "M=1250.000", "M=2500.000", "V=833.333", "V=1666.667"},
+    };
+    std::string text = Line({"", "1", "-", "2", "-", "3", "-", "4"}) + "\r\n";
+    for (const Storey& s : storeys) {
+        text += Line({s.number, "", s.beamM, "", s.beamM, "", s.beamM, ""}) + "\r\n";
+        text += Line({"", "", s.beamV, "", s.beamV, "", s.beamV, ""}) + "\r\n";
+        text += Line({"", s.outerM, "", s.innerM, "", s.innerM, "", s.outerM}) + "\r\n";
+        text += Line({"", s.outerV, "", s.innerV, "", s.innerV, "", s.outerV}) + "\r\n";
+    }
+    return text;
+}
+
+TEST_F(Windows, EndToEndStartUpAnalysisSavedToDisk) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath("Kivrel-Output.TXT");
+    WhenShown<TfrmAnalys>([&](TfrmAnalys* w) {
+        WhenShown<TSaveDialog>([&](TSaveDialog* dialog) {
+            TypeFileName(dialog, path);
+            dialog->accept();
+        });
+        w->File1->actions().at(0)->trigger();  // File, Save...
+        w->close();
+    });
+    QTest::mouseClick(frmMain->btnAnalys, Qt::LeftButton);
+
+    const std::string bytes = ReadBytes(path);
+    EXPECT_EQ(bytes.size(), 21u * (96 + 2));
+    EXPECT_EQ(bytes.substr(0, 98), std::string(23, ' ') + "1" + std::string(11, ' ') + "-" +
+                                       std::string(11, ' ') + "2" + std::string(11, ' ') + "-" +
+                                       std::string(11, ' ') + "3" + std::string(11, ' ') + "-" +
+                                       std::string(11, ' ') + "4\r\n");
+    EXPECT_EQ(bytes.substr(98, 98), std::string(11, ' ') + "1" + std::string(15, ' ') +
+                                        "M=250.000" + std::string(15, ' ') + "M=250.000" +
+                                        std::string(15, ' ') + "M=250.000" + std::string(12, ' ') +
+                                        "\r\n");
+    EXPECT_EQ(bytes, StartUpFile());
+    EXPECT_TRUE(reports.empty());
+}
+
+}  // namespace
+}  // namespace kivrel
