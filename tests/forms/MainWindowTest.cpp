@@ -327,7 +327,9 @@ const BadSpacing kBadSpacings[] = {
     {"OverflowSpaceY", true, "-1e400", "Floating point overflow."},
 };
 
-void PrintTo(const BadSpacing& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BadSpacing& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BadSpacingText : public Windows, public ::testing::WithParamInterface<BadSpacing> {};
 
