@@ -1,5 +1,7 @@
 #include "forms/QtCanvas.h"
 
+#include "forms/DesignFont.h"
+
 #include <QColor>
 #include <QFontMetrics>
 #include <QPaintDevice>
@@ -37,11 +39,7 @@ long long StepOffset(long long k, long long a, long long b) {
 
 }  // namespace
 
-QFont QtCanvas::DefaultFont() {
-    QFont font("DejaVu Sans");
-    font.setPointSize(8);
-    return font;
-}
+QFont QtCanvas::DefaultFont() { return DesignFont(); }
 
 QtCanvas::QtCanvas(const QFont& font) : font_(WithoutAntialiasing(font)) {}
 

@@ -1,5 +1,7 @@
 #include "forms/UAnalys.h"
 
+#include "forms/DesignFont.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -114,9 +116,7 @@ TfrmAnalys::TfrmAnalys(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    QFont font("DejaVu Sans");
-    font.setPointSize(8);
-    setFont(font);
+    setFont(DesignFont());
     resize(640 - kFrameWidth, 590 - kFrameHeight);
     setMinimumSize(640 - kFrameWidth, 480 - kFrameHeight);
 
@@ -135,6 +135,7 @@ TfrmAnalys::TfrmAnalys(QWidget* parent) : QDialog(parent) {
     // Heading row and column as header sections: 5 by 5 cells before any analysis.
     sgOut = new QTableWidget(4, 4, this);
     sgOut->setObjectName("sgOut");
+    sgOut->setFont(ResultGridFont());
     sgOut->setShowGrid(false);
     sgOut->setFrameStyle(QFrame::Box | QFrame::Plain);
     sgOut->setLayoutDirection(Qt::LeftToRight);

@@ -1,5 +1,7 @@
 #include "forms/UF.h"
 
+#include "forms/DesignFont.h"
+
 #include <QFont>
 #include <QPushButton>
 #include <QScreen>
@@ -28,9 +30,7 @@ TfrmF::TfrmF(QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName("frmF");
     setWindowTitle("Fxi (Define Lateral Forrces)");
-    QFont font("DejaVu Sans");
-    font.setPointSize(8);
-    setFont(font);
+    setFont(DesignFont());
 
     // Created in tab order: sgF, OK, Cancel.
     sgF = new EditGrid(64, 136, this);

@@ -1,5 +1,7 @@
 #include "forms/UGrid.h"
 
+#include "forms/DesignFont.h"
+
 #include <QFont>
 #include <QLabel>
 #include <QPushButton>
@@ -43,9 +45,7 @@ TfrmGrid::TfrmGrid(QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName("frmGrid");
     setWindowTitle("Custom grid data");
-    QFont font("DejaVu Sans");
-    font.setPointSize(8);
-    setFont(font);
+    setFont(DesignFont());
     setFixedSize(299, 411);
 
     // Created in tab order: sgL, sgH, OK, Cancel.

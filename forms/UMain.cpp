@@ -1,5 +1,7 @@
 #include "forms/UMain.h"
 
+#include "forms/DesignFont.h"
+
 #include <QFocusEvent>
 #include <QFont>
 #include <QGuiApplication>
@@ -36,12 +38,6 @@ constexpr int kFrameHeight = 36;
 constexpr int kPreviewBoxLeft = 144, kPreviewBoxTop = 8, kPreviewBoxRight = 9,
               kPreviewBoxBottom = 8;
 constexpr int kPaintBoxLeft = 8, kPaintBoxTop = 16, kPaintBoxRight = 8, kPaintBoxBottom = 8;
-
-QFont DesignFont() {
-    QFont font("DejaVu Sans");
-    font.setPointSize(8);
-    return font;
-}
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption, int left, int top) {
     auto* label = new QLabel(caption, parent);
