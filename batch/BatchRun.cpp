@@ -1,0 +1,208 @@
+#include "batch/BatchRun.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <istream>
+#include <iterator>
+#include <ostream>
+#include <sstream>
+
+#include "batch/Checks.h"
+#include "batch/FrameFile.h"
+#include "model/Analysis.h"
+#include "results/ResultTable.h"
+#include "results/StringTable.h"
+#include "results/TextExport.h"
+
+namespace kivrel {
+namespace {
+
+constexpr const char* kProgram = "kivrel-batch";
+constexpr const char* kStdinName = "<stdin>";
+constexpr const char* kStreamWriteError = "Stream write error";
+
+// A file's bytes, or the system's text for why they cannot be read.
+class FileReadError : public Error {
+public:
+    using Error::Error;
+};
+
+std::string ReadFileBytes(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr)
+        throw FileReadError(std::strerror(errno));
+    std::string text;
+    char buffer[65536];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        text.append(buffer, got);
+    // A folder opens but does not read.
+    const int err = std::ferror(file) ? errno : 0;
+    std::fclose(file);
+    if (err != 0)
+        throw FileReadError(std::strerror(err));
+    return text;
+}
+
+std::string ReadStream(std::istream& in) {
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A value of an option, from "--name=value" or the next argument.
+std::string OptionValue(const std::vector<std::string>& args, std::size_t& i,
+                        const std::string& name) {
+    const std::string& arg = args[i];
+    if (arg.size() > name.size() && arg[name.size()] == '=')
+        return arg.substr(name.size() + 1);
+    if (i + 1 >= args.size())
+        throw UsageError("option '" + name + "' needs a value");
+    return args[++i];
+}
+
+char SeparatorOption(const std::string& value) {
+    const bool printable = value.size() == 1 && value[0] > ' ' && value[0] < 0x7F;
+    if (!printable || (value[0] >= '0' && value[0] <= '9'))
+        throw UsageError(
+            "--decimal-separator takes one printable ASCII character other than a "
+            "digit, not '" +
+            value + "'");
+    return value[0];
+}
+
+bool Is(const std::string& arg, const std::string& name) {
+    return arg == name || (arg.size() > name.size() && arg.compare(0, name.size(), name) == 0 &&
+                           arg[name.size()] == '=');
+}
+
+}  // namespace
+
+BatchOptions ParseBatchOptions(const std::vector<std::string>& args) {
+    BatchOptions options;
+    bool haveInput = false;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool isOption = !optionsEnded && arg.size() > 1 && arg[0] == '-';
+        if (isOption && arg == "--") {
+            optionsEnded = true;
+        } else if (isOption && (arg == "-h" || arg == "--help")) {
+            options.help = true;
+        } else if (isOption && arg == "--version") {
+            options.version = true;
+        } else if (isOption && arg == "--check") {
+            options.check = true;
+        } else if (isOption && arg == "-o") {
+            if (i + 1 >= args.size())
+                throw UsageError("option '-o' needs a file name");
+            options.output = args[++i];
+            if (options.output.empty())
+                throw UsageError("option '-o' needs a file name");
+        } else if (isOption && Is(arg, "--decimal-separator")) {
+            options.decimalSeparator = SeparatorOption(OptionValue(args, i, "--decimal-separator"));
+        } else if (isOption) {
+            throw UsageError("unknown option '" + arg + "'");
+        } else if (haveInput) {
+            throw UsageError("one frame file only, not also '" + arg + "'");
+        } else {
+            options.input = arg;
+            haveInput = true;
+        }
+    }
+    if (!haveInput && !options.help && !options.version)
+        throw UsageError("no frame file given");
+    return options;
+}
+
+std::string BatchHelpText() {
+    return R"(Usage: kivrel-batch [OPTION]... FRAMEFILE
+Analyses the frame in FRAMEFILE ('-' reads standard input) and writes its
+result table exactly as File, Save... in KIVREL saves it: 12-character fields,
+CR LF line ends, numbers with the decimal separator of the regional settings.
+
+  -o FILE                  write to FILE instead of standard output; an old
+                           FILE is replaced only once the new one is complete
+  --check                  add the equilibrium checks of the method after the
+                           table: storey shears, beam shears, joint moments
+  --decimal-separator C    write numbers with C, whatever the regional settings
+  -h, --help               show this help and exit
+  --version                show the version and exit
+
+The frame file holds one key a line, '#' starting a comment; its numbers
+always use '.'. Keys come in any order, each once; forces may be left out
+(1000 kg at every level); a list of one value serves every entry:
+  columns 4                # column lines, 2 to 20
+  storeys 5                # storeys, 1 to 20
+  bays 4 4 4               # bay widths in m, left to right
+  heights 3 3 3 3 3        # storey heights in m, top storey first
+  forces 1000 1000 1000 1000 1000   # kg, roof level first
+
+Exit status: 0 done; 1 the analysis failed or the output could not be
+written; 2 a bad frame file or command line, with nothing written.
+)";
+}
+
+std::vector<std::string> BatchResultLines(FrameModel& frame, char decimalSeparator) {
+    RunAnalysis(frame);
+    MemoryTable table;
+    FillResultTable(frame, table, decimalSeparator);
+    return BuildResultLines(table);
+}
+
+int RunBatch(const std::vector<std::string>& args, char systemSeparator, std::istream& in,
+             std::ostream& out, std::ostream& err) {
+    auto fail = [&](int status, const std::string& message) {
+        err << kProgram << ": " << message << '\n';
+        return status;
+    };
+
+    BatchOptions options;
+    try {
+        options = ParseBatchOptions(args);
+    } catch (const UsageError& e) {
+        return fail(kExitBadInput, std::string(e.what()) + " (see kivrel-batch --help)");
+    }
+    if (options.help) {
+        out << BatchHelpText();
+        return out.flush() ? kExitDone : fail(kExitFailed, kStreamWriteError);
+    }
+    if (options.version) {
+        out << kProgram << ' ' << KIVREL_VERSION << '\n';
+        return out.flush() ? kExitDone : fail(kExitFailed, kStreamWriteError);
+    }
+
+    const bool fromStdin = options.input == "-";
+    const std::string name = fromStdin ? kStdinName : options.input;
+    const char separator = options.decimalSeparator.value_or(systemSeparator);
+    std::vector<std::string> lines;
+    try {
+        const std::string text = fromStdin ? ReadStream(in) : ReadFileBytes(options.input);
+        FrameModel frame = ParseFrameFile(text, name);
+        lines = BatchResultLines(frame, separator);
+        if (options.check) {
+            const std::vector<std::string> checks =
+                EquilibriumLines(CheckEquilibrium(frame), separator);
+            lines.insert(lines.end(), checks.begin(), checks.end());
+        }
+    } catch (const FileReadError& e) {
+        return fail(kExitBadInput, name + ": " + e.what());
+    } catch (const FrameFileError& e) {
+        return fail(kExitBadInput, e.what());
+    } catch (const FloatError& e) {
+        return fail(kExitFailed, name + ": " + e.what());
+    }
+
+    if (!options.output.empty() && options.output != "-") {
+        try {
+            SaveResultLines(lines, options.output);
+        } catch (const FileError& e) {
+            return fail(kExitFailed, e.what());
+        }
+        return kExitDone;
+    }
+    const std::string text = ResultFileText(lines);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    return out.flush() ? kExitDone : fail(kExitFailed, kStreamWriteError);
+}
+
+}  // namespace kivrel

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/FrameModel.h"
+#include "runtime/Errors.h"
+
+namespace kivrel {
+
+// Exit statuses of kivrel-batch.
+inline constexpr int kExitDone = 0;
+inline constexpr int kExitFailed = 1;    // the analysis failed, or the output could not be written
+inline constexpr int kExitBadInput = 2;  // a bad frame file or a bad command line
+
+// A command line that kivrel-batch cannot follow.
+class UsageError : public Error {
+public:
+    using Error::Error;
+};
+
+struct BatchOptions {
+    std::string input;   // the frame file; "-" is standard input
+    std::string output;  // empty: standard output
+    bool check = false;
+    bool help = false;
+    bool version = false;
+    std::optional<char> decimalSeparator;  // instead of the regional settings'
+};
+
+// The arguments after the program's name. Throws UsageError.
+BatchOptions ParseBatchOptions(const std::vector<std::string>& args);
+
+// The text of --help, a screenful.
+std::string BatchHelpText();
+
+// The lines of the result file for `frame`, made as the window makes them:
+// RunAnalysis, FillResultTable, BuildResultLines. Throws the analysis's FloatError.
+std::vector<std::string> BatchResultLines(FrameModel& frame, char decimalSeparator);
+
+// The whole program: reads the frame, analyses it and writes the result text
+// to `out` or, with -o, to the file, which is written only once all else
+// succeeded. Every failure is one line on `err` starting "kivrel-batch: ".
+// `systemSeparator` is the decimal separator of the regional settings.
+// Returns the exit status.
+int RunBatch(const std::vector<std::string>& args, char systemSeparator, std::istream& in,
+             std::ostream& out, std::ostream& err);
+
+}  // namespace kivrel

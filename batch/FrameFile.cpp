@@ -1,0 +1,209 @@
+#include "batch/FrameFile.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "runtime/Conversions.h"
+
+namespace kivrel {
+namespace {
+
+constexpr double kStartUpForce = 1000.0;
+constexpr int kMinColumnLines = 2;
+constexpr int kMinStoreys = 1;
+
+enum Key { kColumns, kStoreys, kBays, kHeights, kForces, kKeyCount };
+constexpr std::array<std::string_view, kKeyCount> kKeyNames = {"columns", "storeys", "bays",
+                                                               "heights", "forces"};
+
+std::optional<Key> KeyOf(std::string_view word) {
+    for (int k = 0; k < kKeyCount; ++k)
+        if (kKeyNames[static_cast<std::size_t>(k)] == word)
+            return static_cast<Key>(k);
+    return std::nullopt;
+}
+
+// Control bytes, as from a binary file given by mistake, are shown as "?" so
+// the message stays one readable line.
+std::string Quoted(std::string_view text) {
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += '\'';
+    for (char c : text)
+        quoted += (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) ? '?' : c;
+    quoted += '\'';
+    return quoted;
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
+}
+
+std::vector<std::string_view> Words(std::string_view line) {
+    std::vector<std::string_view> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && IsBlank(line[i]))
+            ++i;
+        const std::size_t start = i;
+        while (i < line.size() && !IsBlank(line[i]))
+            ++i;
+        if (i > start)
+            words.push_back(line.substr(start, i - start));
+    }
+    return words;
+}
+
+// One key as given: its line and its value words.
+struct Entry {
+    int line = 0;
+    std::vector<std::string_view> words;
+    std::vector<double> numbers;
+};
+
+class Parser {
+public:
+    explicit Parser(const std::string& fileName) : file_(fileName) {}
+
+    FrameModel Parse(std::string_view text) {
+        // A byte-order mark from an editor on another system is not part of the first key.
+        if (text.starts_with("\xEF\xBB\xBF"))
+            text.remove_prefix(3);
+        int lineNumber = 0;
+        bool anyKey = false;
+        while (!text.empty()) {
+            const std::size_t end = text.find('\n');
+            std::string_view line = text.substr(0, end);
+            text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+            ++lineNumber;
+            if (const std::size_t hash = line.find('#'); hash != std::string_view::npos)
+                line = line.substr(0, hash);
+            std::vector<std::string_view> words = Words(line);
+            if (words.empty())
+                continue;
+            anyKey = true;
+            ReadLine(lineNumber, words);
+        }
+        if (!anyKey)
+            Fail(0, "no frame in the file: columns, storeys, bays and heights are required");
+        for (Key key : {kColumns, kStoreys, kBays, kHeights})
+            if (!entries_[key])
+                Fail(0, "missing key " + Quoted(kKeyNames[key]));
+        return Build();
+    }
+
+private:
+    [[noreturn]] void Fail(int line, const std::string& reason) const {
+        throw FrameFileError(file_, line, reason);
+    }
+
+    void ReadLine(int line, std::vector<std::string_view>& words) {
+        const std::optional<Key> key = KeyOf(words.front());
+        if (!key)
+            Fail(line, "unknown key " + Quoted(words.front()));
+        std::optional<Entry>& entry = entries_[*key];
+        if (entry)
+            Fail(line, Quoted(kKeyNames[*key]) + " given again (first on line " +
+                           IntToStr(entry->line) + ")");
+        words.erase(words.begin());
+        entry = Entry{line, std::move(words), {}};
+        if (*key == kColumns)
+            count_[kColumns] = ReadCount(*entry, kKeyNames[*key], kMinColumnLines);
+        else if (*key == kStoreys)
+            count_[kStoreys] = ReadCount(*entry, kKeyNames[*key], kMinStoreys);
+        else
+            ReadNumbers(*entry, kKeyNames[*key]);
+    }
+
+    int ReadCount(const Entry& entry, std::string_view name, int low) const {
+        if (entry.words.size() != 1)
+            Fail(entry.line, std::string(name) + " takes one whole number, got " +
+                                 ValueCount(entry.words.size()));
+        const std::string_view word = entry.words.front();
+        const bool negative = word.starts_with('-');
+        std::string_view digits = word;
+        if (negative || word.starts_with('+'))
+            digits.remove_prefix(1);
+        if (digits.empty() || !std::all_of(digits.begin(), digits.end(), IsDigit))
+            Fail(entry.line, std::string(name) + " takes a whole number, not " + Quoted(word));
+        long long value = 0;
+        const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (negative || result.ec != std::errc() || value < low || value > MaxCount)
+            Fail(entry.line, std::string(name) + " " + Quoted(word) + " is out of range " +
+                                 IntToStr(low) + " to " + IntToStr(MaxCount));
+        return static_cast<int>(value);
+    }
+
+    void ReadNumbers(Entry& entry, std::string_view name) const {
+        for (std::string_view word : entry.words) {
+            try {
+                entry.numbers.push_back(StrToFloat(word, '.'));
+            } catch (const ConvertError& e) {
+                Fail(entry.line, std::string(name) + ": " + e.what());
+            } catch (const FloatError& e) {
+                Fail(entry.line, std::string(name) + ": " + Quoted(word) + ": " + e.what());
+            }
+        }
+    }
+
+    static std::string ValueCount(std::size_t n) {
+        if (n == 0)
+            return "none";
+        return IntToStr(static_cast<std::int64_t>(n)) + (n == 1 ? " value" : " values");
+    }
+
+    // The values of a list key for `count` entries: that many, or one for all.
+    void FillList(Key key, int count, const char* what, Row& entries) const {
+        const Entry& entry = *entries_[key];
+        const std::size_t n = entry.numbers.size();
+        if (n != 1 && n != static_cast<std::size_t>(count)) {
+            const std::string need =
+                count == 1 ? "1 value"
+                           : IntToStr(count) + " values (one " + what + ") or one for all";
+            Fail(entry.line,
+                 std::string(kKeyNames[key]) + " needs " + need + ", got " + ValueCount(n));
+        }
+        for (int k = 0; k < count; ++k)
+            entries[static_cast<std::size_t>(k)] =
+                entry.numbers[n == 1 ? 0 : static_cast<std::size_t>(k)];
+    }
+
+    FrameModel Build() const {
+        FrameModel frame;
+        frame.CountX = count_[kColumns];
+        frame.CountY = count_[kStoreys];
+        FillList(kBays, frame.CountX - 1, "a bay", frame.SpaceX);
+        FillList(kHeights, frame.CountY, "a storey", frame.SpaceY);
+        frame.ForceX.fill(kStartUpForce);
+        if (entries_[kForces])
+            FillList(kForces, frame.CountY, "a level", frame.ForceX);
+        return frame;
+    }
+
+    const std::string& file_;
+    std::array<std::optional<Entry>, kKeyCount> entries_;
+    std::array<int, kKeyCount> count_{};
+};
+
+std::string Located(const std::string& file, int line) {
+    return line > 0 ? file + ":" + IntToStr(line) : file;
+}
+
+}  // namespace
+
+FrameFileError::FrameFileError(const std::string& file, int line, const std::string& reason)
+    : Error(Located(file, line) + ": " + reason), file_(file), line_(line), reason_(reason) {}
+
+FrameModel ParseFrameFile(std::string_view text, const std::string& fileName) {
+    return Parser(fileName).Parse(text);
+}
+
+}  // namespace kivrel
