@@ -1,0 +1,260 @@
+#include "batch/BatchRun.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include "BatchSupport.h"
+#include "batch/Checks.h"
+#include "batch/FrameFile.h"
+#include "results/TextExport.h"
+
+namespace kivrel {
+namespace {
+
+using namespace batch_testing;
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+Outcome RunIn(const std::vector<std::string>& args, const std::string& input = "",
+              char systemSeparator = '.') {
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    Outcome run;
+    run.status = RunBatch(args, systemSeparator, in, out, err);
+    run.out = out.str();
+    run.err = err.str();
+    return run;
+}
+
+TEST(RunBatch, StartUpFrameGivesTheWindowsFile) {
+    for (char separator : {'.', ','}) {
+        SCOPED_TRACE(std::string("separator ") + separator);
+        const Outcome run = RunIn({"-"}, kStartUpFrameFile, separator);
+        EXPECT_EQ(run.status, kExitDone);
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.out, WindowFileOfStartUpFrame(separator));
+    }
+}
+
+struct GoldenCase {
+    const char* name;
+    const char* frame;
+    const char* golden;
+};
+
+void PrintTo(const GoldenCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const GoldenCase kGoldenCases[] = {
+    {"SmallestFrame", kGolden2x1, "result_2x1.txt"},
+    {"ThreeLinesTwoStoreys", kGolden3x2, "result_3x2.txt"},
+};
+
+class GoldenFrame : public testing::TestWithParam<GoldenCase> {};
+
+TEST_P(GoldenFrame, OutputIsTheGoldenFile) {
+    const fs::path golden = GoldenPath(GetParam().golden);
+    ASSERT_TRUE(fs::exists(golden)) << golden;
+    const Outcome run = RunIn({"-"}, GetParam().frame);
+    EXPECT_EQ(run.status, kExitDone);
+    if (run.out != ReadFile(golden)) {
+        const fs::path out = fs::absolute(std::string(GetParam().golden) + ".out");
+        WriteFile(out, run.out);
+        ADD_FAILURE() << "differs from the golden file: diff " << golden << " " << out;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RunBatch, GoldenFrame, testing::ValuesIn(kGoldenCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RunBatch, SeparatorOptionOverridesTheRegionalOne) {
+    EXPECT_EQ(RunIn({"--decimal-separator", ".", "-"}, kStartUpFrameFile, ',').out,
+              WindowFileOfStartUpFrame('.'));
+    EXPECT_EQ(RunIn({"-", "--decimal-separator=,"}, kStartUpFrameFile, '.').out,
+              WindowFileOfStartUpFrame(','));
+}
+
+TEST(RunBatch, CheckAddsTheChecksAfterTheTable) {
+    const Outcome run = RunIn({"--check", "-"}, kStartUpFrameFile, ',');
+    ASSERT_EQ(run.status, kExitDone);
+    FrameModel frame = ParseFrameFile(kStartUpFrameFile, "f");
+    const std::string table = ResultFileText(BatchResultLines(frame, ','));
+    ASSERT_TRUE(run.out.starts_with(table));
+    EXPECT_EQ(run.out.substr(table.size()),
+              ResultFileText(EquilibriumLines(CheckEquilibrium(frame), ',')));
+}
+
+struct FailureCase {
+    const char* name;
+    const char* frame;
+    const char* message;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const FailureCase kAnalysisFailures[] = {
+    {"EveryBayZero", "columns 3\nstoreys 2\nbays 0\nheights 3\n",
+     "kivrel-batch: <stdin>: Invalid floating point operation\n"},
+    {"WidthsCancel", "columns 3\nstoreys 1\nbays 4 -4\nheights 3\n",
+     "kivrel-batch: <stdin>: Floating point division by zero\n"},
+    {"OneBayZero", "columns 3\nstoreys 1\nbays 0 4\nheights 3\n",
+     "kivrel-batch: <stdin>: Invalid floating point operation\n"},
+    {"StoreyShearOverflows", "columns 2\nstoreys 2\nbays 4\nheights 3\nforces 1e308\n",
+     "kivrel-batch: <stdin>: Floating point overflow\n"},
+};
+
+class AnalysisFailure : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(AnalysisFailure, ReportsTheAnalysisMessage) {
+    const Outcome run = RunIn({"--check", "-"}, GetParam().frame);
+    EXPECT_EQ(run.status, kExitFailed);
+    EXPECT_EQ(run.err, GetParam().message);
+    EXPECT_EQ(run.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(RunBatch, AnalysisFailure, testing::ValuesIn(kAnalysisFailures),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct UsageCase {
+    const char* name;
+    std::vector<std::string> args;
+    const char* message;
+};
+
+void PrintTo(const UsageCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const UsageCase kUsageCases[] = {
+    {"NoFrameFile", {"--check"}, "no frame file given"},
+    {"TwoFrameFiles", {"a.txt", "b.txt"}, "one frame file only, not also 'b.txt'"},
+    {"UnknownOption", {"--chek", "a.txt"}, "unknown option '--chek'"},
+    {"OutputWithoutName", {"a.txt", "-o"}, "option '-o' needs a file name"},
+    {"OutputEmptyName", {"-o", "", "a.txt"}, "option '-o' needs a file name"},
+    {"SeparatorMissing",
+     {"a.txt", "--decimal-separator"},
+     "option '--decimal-separator' needs a value"},
+    {"SeparatorTwoCharacters",
+     {"--decimal-separator", "..", "a.txt"},
+     "--decimal-separator takes one printable ASCII character other than a digit, not '..'"},
+    {"SeparatorDigit",
+     {"--decimal-separator=5", "a.txt"},
+     "--decimal-separator takes one printable ASCII character other than a digit, not '5'"},
+    {"SeparatorBlank",
+     {"--decimal-separator", " ", "a.txt"},
+     "--decimal-separator takes one printable ASCII character other than a digit, not ' '"},
+    {"SeparatorNotAscii",
+     {"--decimal-separator", "\xC2\xB7", "a.txt"},
+     "--decimal-separator takes one printable ASCII character other than a digit, not '\xC2\xB7'"},
+};
+
+class Usage : public testing::TestWithParam<UsageCase> {};
+
+TEST_P(Usage, RefusesTheCommandLine) {
+    const Outcome run = RunIn(GetParam().args, kStartUpFrameFile);
+    EXPECT_EQ(run.status, kExitBadInput);
+    EXPECT_EQ(run.err,
+              "kivrel-batch: " + std::string(GetParam().message) + " (see kivrel-batch --help)\n");
+    EXPECT_EQ(run.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(RunBatch, Usage, testing::ValuesIn(kUsageCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RunBatch, OptionsAfterDoubleDashAreFiles) {
+    const BatchOptions options = ParseBatchOptions({"--check", "--", "--help"});
+    EXPECT_TRUE(options.check);
+    EXPECT_FALSE(options.help);
+    EXPECT_EQ(options.input, "--help");
+}
+
+TEST(RunBatch, HelpFitsAScreen) {
+    const Outcome run = RunIn({"--help"});
+    EXPECT_EQ(run.status, kExitDone);
+    EXPECT_EQ(run.out, BatchHelpText());
+    std::istringstream lines(run.out);
+    int count = 0;
+    for (std::string line; std::getline(lines, line); ++count)
+        EXPECT_LE(line.size(), 79u) << line;
+    EXPECT_LE(count, 24);
+    // Every option the parser knows is explained.
+    for (const char* option :
+         {"-o FILE", "--check", "--decimal-separator C", "--help", "--version"})
+        EXPECT_NE(run.out.find(option), std::string::npos) << option;
+}
+
+TEST(RunBatch, BadFrameFileNamesFileAndLine) {
+    const Outcome run = RunIn({"-"}, "columns 4\nstoreys 2\nbays 4\nheights 3 x\n");
+    EXPECT_EQ(run.status, kExitBadInput);
+    EXPECT_EQ(run.err,
+              "kivrel-batch: <stdin>:4: heights: 'x' is not a valid floating point value\n");
+    EXPECT_EQ(run.out, "");
+}
+
+TEST(RunBatch, UnreadableFrameFile) {
+    TempDir dir;
+    const std::string missing = (dir / "no-such.txt").string();
+    Outcome run = RunIn({missing});
+    EXPECT_EQ(run.status, kExitBadInput);
+    EXPECT_EQ(run.err, "kivrel-batch: " + missing + ": No such file or directory\n");
+    run = RunIn({dir.Path().string()});
+    EXPECT_EQ(run.status, kExitBadInput);
+    EXPECT_EQ(run.err, "kivrel-batch: " + dir.Path().string() + ": Is a directory\n");
+}
+
+// A stream whose every write fails, as on a full disk.
+class FullBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+};
+
+TEST(RunBatch, FailedWriteToStandardOutput) {
+    std::istringstream in(kStartUpFrameFile);
+    FullBuffer full;
+    std::ostream out(&full);
+    std::ostringstream err;
+    EXPECT_EQ(RunBatch({"-"}, '.', in, out, err), kExitFailed);
+    EXPECT_EQ(err.str(), "kivrel-batch: Stream write error\n");
+}
+
+TEST(RunBatch, OutputFileOnlyOnSuccess) {
+    TempDir dir;
+    const fs::path frame = dir / "frame.txt";
+    const fs::path result = dir / "result.txt";
+    WriteFile(frame, kStartUpFrameFile);
+    Outcome run = RunIn({"-o", result.string(), frame.string()});
+    EXPECT_EQ(run.status, kExitDone);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(ReadFile(result), WindowFileOfStartUpFrame('.'));
+
+    WriteFile(frame, "columns 4\nstoreys 5\nbays 0\nheights 3\n");
+    run = RunIn({"-o", result.string(), frame.string()});
+    EXPECT_EQ(run.status, kExitFailed);
+    EXPECT_EQ(ReadFile(result), WindowFileOfStartUpFrame('.'));
+    // "-o -" is standard output.
+    WriteFile(frame, kStartUpFrameFile);
+    EXPECT_EQ(RunIn({"-o", "-", frame.string()}).out, WindowFileOfStartUpFrame('.'));
+}
+
+TEST(RunBatch, OutputFileThatCannotBeCreated) {
+    TempDir dir;
+    const std::string target = (dir / "no-folder" / "result.txt").string();
+    const Outcome run = RunIn({"-", "-o", target}, kStartUpFrameFile);
+    EXPECT_EQ(run.status, kExitFailed);
+    EXPECT_EQ(run.err,
+              "kivrel-batch: Cannot create file \"" + target + "\". No such file or directory\n");
+}
+
+}  // namespace
+}  // namespace kivrel

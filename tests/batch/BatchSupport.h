@@ -1,0 +1,83 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "model/Analysis.h"
+#include "model/FrameModel.h"
+#include "results/ResultTable.h"
+#include "results/StringTable.h"
+#include "results/TextExport.h"
+
+namespace kivrel::batch_testing {
+
+namespace fs = std::filesystem;
+
+// The frame file of the start-up frame, as the issue shows it.
+inline constexpr const char* kStartUpFrameFile =
+    "columns 4\n"
+    "storeys 5\n"
+    "bays 4 4 4            # widths in m, left to right\n"
+    "heights 3 3 3 3 3     # storey heights in m, top storey first\n"
+    "forces 1000 1000 1000 1000 1000   # kg, roof level first\n";
+
+// The frames of the golden files tests/data/result_<columns>x<storeys>.txt.
+inline constexpr const char* kGolden2x1 = "columns 2\nstoreys 1\nbays 4\nheights 3\nforces 1000\n";
+inline constexpr const char* kGolden3x2 = "columns 3\nstoreys 2\nbays 4 4\nheights 3 3\n";
+
+inline std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+inline void WriteFile(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+inline fs::path GoldenPath(const std::string& name) {
+    const char* data = std::getenv("KIVREL_TEST_DATA");
+    return fs::path(data != nullptr ? data : KIVREL_TEST_DATA_DEFAULT) / name;
+}
+
+// The bytes File, Save... writes for the start-up frame, made as the window makes them.
+inline std::string WindowFileOfStartUpFrame(char decimalSeparator) {
+    FrameModel frame;
+    InitFrame(frame, 4, 5, "4", "3", decimalSeparator);
+    RunAnalysis(frame);
+    MemoryTable table;
+    FillResultTable(frame, table, decimalSeparator);
+    return ResultFileText(BuildResultLines(table));
+}
+
+// A fresh folder, removed with everything in it at the end of the test.
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (fs::temp_directory_path() / "kivrel-batch-test-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("mkdtemp failed");
+        path_ = pattern;
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(path_, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const fs::path& Path() const { return path_; }
+    fs::path operator/(const std::string& name) const { return path_ / name; }
+
+private:
+    fs::path path_;
+};
+
+}  // namespace kivrel::batch_testing

@@ -1,0 +1,184 @@
+#include "batch/FrameFile.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/FrameModel.h"
+
+namespace kivrel {
+namespace {
+
+constexpr const char* kSample =
+    "columns 4\n"
+    "storeys 5\n"
+    "bays 4 4 4            # widths in m, left to right\n"
+    "heights 3 3 3 3 3     # storey heights in m, top storey first\n"
+    "forces 1000 1000 1000 1000 1000   # kg, roof level first\n";
+
+Row RowOf(std::initializer_list<double> values) {
+    Row row{};
+    std::copy(values.begin(), values.end(), row.begin());
+    return row;
+}
+
+Row Thousands() {
+    Row row;
+    row.fill(1000.0);
+    return row;
+}
+
+void ExpectSameModel(const FrameModel& actual, const FrameModel& expected) {
+    EXPECT_EQ(actual.CountX, expected.CountX);
+    EXPECT_EQ(actual.CountY, expected.CountY);
+    EXPECT_EQ(actual.SpaceX, expected.SpaceX);
+    EXPECT_EQ(actual.SpaceY, expected.SpaceY);
+    EXPECT_EQ(actual.ForceX, expected.ForceX);
+    EXPECT_EQ(actual.BeamMoment, expected.BeamMoment);
+    EXPECT_EQ(actual.BeamShear, expected.BeamShear);
+    EXPECT_EQ(actual.ColumnMoment, expected.ColumnMoment);
+    EXPECT_EQ(actual.ColumnShear, expected.ColumnShear);
+}
+
+TEST(ParseFrameFile, SampleIsTheStartUpFrame) {
+    FrameModel startUp;
+    InitFrame(startUp, 4, 5, "4", "3", '.');
+    ExpectSameModel(ParseFrameFile(kSample, "f.txt"), startUp);
+    // Forces left out and lists of one value give the same frame.
+    ExpectSameModel(ParseFrameFile("storeys 5\nheights 3\ncolumns 4\nbays 4\n", "f.txt"), startUp);
+}
+
+TEST(ParseFrameFile, IrregularFrameInAnyOrderWithForeignLineEnds) {
+    const FrameModel f = ParseFrameFile(
+        "\xEF\xBB\xBF# a frame from another machine\r\n"
+        "\r\n"
+        "forces\t-500 +1.5e3 .5\r\n"
+        "  bays 3.7   5.3\t4.1 6.9   # left to right\r\n"
+        "heights 4.1 3.3 2.\r\n"
+        "storeys +3\r\n"
+        "columns 05",
+        "f.txt");
+    EXPECT_EQ(f.CountX, 5);
+    EXPECT_EQ(f.CountY, 3);
+    EXPECT_EQ(f.SpaceX, RowOf({3.7, 5.3, 4.1, 6.9}));
+    EXPECT_EQ(f.SpaceY, RowOf({4.1, 3.3, 2.0}));
+    Row forces = Thousands();
+    forces[0] = -500.0;
+    forces[1] = 1500.0;
+    forces[2] = 0.5;
+    EXPECT_EQ(f.ForceX, forces);
+}
+
+TEST(ParseFrameFile, OneValueServesEveryEntry) {
+    const FrameModel f =
+        ParseFrameFile("columns 20\nstoreys 20\nbays 2.5\nheights 0\nforces 7\n", "f.txt");
+    Row bays;
+    bays.fill(2.5);
+    bays[19] = 0.0;  // 19 bays
+    Row forces;
+    forces.fill(7.0);
+    EXPECT_EQ(f.SpaceX, bays);
+    EXPECT_EQ(f.SpaceY, Row{});
+    EXPECT_EQ(f.ForceX, forces);
+}
+
+TEST(ParseFrameFile, ErrorCarriesFileLineAndReason) {
+    try {
+        ParseFrameFile("columns 4\nstoreys 2\nbays 1\n", "dir/my frame.txt");
+        FAIL() << "no error";
+    } catch (const FrameFileError& e) {
+        EXPECT_STREQ(e.what(), "dir/my frame.txt: missing key 'heights'");
+        EXPECT_EQ(e.File(), "dir/my frame.txt");
+        EXPECT_EQ(e.Line(), 0);
+        EXPECT_EQ(e.Reason(), "missing key 'heights'");
+    }
+    try {
+        ParseFrameFile("columns 4\n\n# x\nbays 1 2\n", "f.txt");
+        FAIL() << "no error";
+    } catch (const FrameFileError& e) {
+        EXPECT_EQ(e.Line(), 0);  // storeys is missing before the bays can be counted
+    }
+}
+
+struct BadCase {
+    const char* name;
+    const char* text;
+    const char* message;
+};
+
+void PrintTo(const BadCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const BadCase kBadCases[] = {
+    {"EmptyFile", "",
+     "f.txt: no frame in the file: columns, storeys, bays and heights are required"},
+    {"OnlyCommentsAndBlanks", "# nothing yet\n\n \t \r\n",
+     "f.txt: no frame in the file: columns, storeys, bays and heights are required"},
+    {"MissingColumns", "storeys 2\nbays 4\nheights 3\n", "f.txt: missing key 'columns'"},
+    {"MissingStoreys", "columns 3\nbays 4\nheights 3\n", "f.txt: missing key 'storeys'"},
+    {"MissingBays", "columns 3\nstoreys 2\nheights 3\n", "f.txt: missing key 'bays'"},
+    {"UnknownKey", "columns 3\nstorey 2\n", "f.txt:2: unknown key 'storey'"},
+    {"KeyIsCaseSensitive", "Columns 3\n", "f.txt:1: unknown key 'Columns'"},
+    {"KeyOfABinaryFile",
+     "\x7F"
+     "ELF\x02\x01\x01\x1B x\n",
+     "f.txt:1: unknown key '?ELF???"
+     "?'"},
+    {"KeyWithEqualsSign", "columns=3\n", "f.txt:1: unknown key 'columns=3'"},
+    {"DuplicateKey", "columns 3\nstoreys 2\n# again\ncolumns 3\n",
+     "f.txt:4: 'columns' given again (first on line 1)"},
+    {"LinesCountedAcrossCrLf", "# frame\r\n\r\ncolumns 3\r\nrows 2\r\n",
+     "f.txt:4: unknown key 'rows'"},
+    {"ColumnsBelowRange", "columns 1\n", "f.txt:1: columns '1' is out of range 2 to 20"},
+    {"ColumnsAboveRange", "columns 21\n", "f.txt:1: columns '21' is out of range 2 to 20"},
+    {"ColumnsNegative", "columns -3\n", "f.txt:1: columns '-3' is out of range 2 to 20"},
+    {"ColumnsBeyondAnyInteger", "columns 99999999999999999999\n",
+     "f.txt:1: columns '99999999999999999999' is out of range 2 to 20"},
+    {"StoreysZero", "storeys 0\n", "f.txt:1: storeys '0' is out of range 1 to 20"},
+    {"StoreysAboveRange", "storeys 21\n", "f.txt:1: storeys '21' is out of range 1 to 20"},
+    {"CountWithDecimals", "columns 4.0\n", "f.txt:1: columns takes a whole number, not '4.0'"},
+    {"CountAsWord", "storeys five\n", "f.txt:1: storeys takes a whole number, not 'five'"},
+    {"CountSignOnly", "storeys -\n", "f.txt:1: storeys takes a whole number, not '-'"},
+    {"CountTwoValues", "columns 4 5\n", "f.txt:1: columns takes one whole number, got 2 values"},
+    {"CountNoValue", "storeys # later\n", "f.txt:1: storeys takes one whole number, got none"},
+    {"NumberWithComma", "bays 4 4,5 4\n",
+     "f.txt:1: bays: '4,5' is not a valid floating point value"},
+    {"NumberWithThousandsSeparator", "columns 3\nforces 1,000\n",
+     "f.txt:2: forces: '1,000' is not a valid floating point value"},
+    {"NumberWithUnit", "heights 3m\n",
+     "f.txt:1: heights: '3m' is not a valid floating point value"},
+    {"NumberBeyondDouble", "columns 3\nheights 3 1e400\n",
+     "f.txt:2: heights: '1e400': Floating point overflow"},
+    {"BaysTooFew", "columns 4\nstoreys 2\nbays 4 4\nheights 3\n",
+     "f.txt:3: bays needs 3 values (one a bay) or one for all, got 2 values"},
+    {"BaysNone", "columns 4\nstoreys 2\nbays\nheights 3\n",
+     "f.txt:3: bays needs 3 values (one a bay) or one for all, got none"},
+    {"BaysTwoForOneBay", "columns 2\nstoreys 2\nbays 4 4\nheights 3\n",
+     "f.txt:3: bays needs 1 value, got 2 values"},
+    {"HeightsTooMany", "heights 3 3 3\ncolumns 2\nstoreys 2\nbays 4\n",
+     "f.txt:1: heights needs 2 values (one a storey) or one for all, got 3 values"},
+    {"ForcesTooFew", "columns 3\nstoreys 5\nbays 4\nheights 3\nforces 1 2 3 4\n",
+     "f.txt:5: forces needs 5 values (one a level) or one for all, got 4 values"},
+    {"ForcesForOneStorey", "columns 3\nstoreys 1\nbays 4\nheights 3\nforces 1 2\n",
+     "f.txt:5: forces needs 1 value, got 2 values"},
+};
+
+class BadFrameFile : public testing::TestWithParam<BadCase> {};
+
+// A fault on a line is found as the line is read, before any key is missed,
+// so most texts stop at their fault.
+TEST_P(BadFrameFile, FailsWithItsMessage) {
+    try {
+        ParseFrameFile(GetParam().text, "f.txt");
+        FAIL() << "no error for:\n" << GetParam().text;
+    } catch (const FrameFileError& e) {
+        EXPECT_STREQ(e.what(), GetParam().message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ParseFrameFile, BadFrameFile, testing::ValuesIn(kBadCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace kivrel

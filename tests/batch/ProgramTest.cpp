@@ -1,0 +1,203 @@
+// Runs the real kivrel-batch: exit statuses, standard error, the regional
+// settings as the program reads them, and output files left untouched.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "BatchSupport.h"
+
+namespace kivrel {
+namespace {
+
+using namespace batch_testing;
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the program with `args`, `input` on standard input and `locale` as
+// LC_ALL; standard output goes to `stdoutPath` when given.
+Outcome RunProgram(const TempDir& dir, const std::vector<std::string>& args,
+                   const std::string& input = "", const std::string& locale = "C",
+                   const std::string& stdoutPath = "") {
+    const fs::path in = dir / ".stdin", out = dir / ".stdout", err = dir / ".stderr";
+    WriteFile(in, input);
+    const std::string outPath = stdoutPath.empty() ? out.string() : stdoutPath;
+    std::vector<std::string> argStrings{KIVREL_BATCH_PROGRAM};
+    argStrings.insert(argStrings.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : argStrings)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int fdIn = open(in.c_str(), O_RDONLY);
+        const int fdOut = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int fdErr = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fdIn < 0 || fdOut < 0 || fdErr < 0 || dup2(fdIn, 0) < 0 || dup2(fdOut, 1) < 0 ||
+            dup2(fdErr, 2) < 0)
+            _exit(127);
+        setenv("LC_ALL", locale.c_str(), 1);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    Outcome run;
+    int wstatus = 0;
+    if (pid > 0 && waitpid(pid, &wstatus, 0) == pid && WIFEXITED(wstatus))
+        run.status = WEXITSTATUS(wstatus);
+    if (stdoutPath.empty())
+        run.out = ReadFile(out);
+    run.err = ReadFile(err);
+    return run;
+}
+
+TEST(Program, GoldenFrameToStandardOutputAndToAFile) {
+    TempDir dir;
+    WriteFile(dir / "frame.txt", kGolden3x2);
+    const std::string golden = ReadFile(GoldenPath("result_3x2.txt"));
+    ASSERT_FALSE(golden.empty());
+
+    Outcome run = RunProgram(dir, {(dir / "frame.txt").string()});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, golden);
+
+    const fs::path result = dir / "Kivrel-Output.TXT";
+    run = RunProgram(dir, {"-o", result.string(), "-"}, kGolden3x2);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(ReadFile(result), golden);
+}
+
+TEST(Program, DecimalSeparatorOfTheRegionalSettings) {
+    TempDir dir;
+    EXPECT_EQ(RunProgram(dir, {"-"}, kStartUpFrameFile, "de_DE.UTF-8").out,
+              WindowFileOfStartUpFrame(','));
+    EXPECT_EQ(RunProgram(dir, {"-"}, kStartUpFrameFile, "en_GB.UTF-8").out,
+              WindowFileOfStartUpFrame('.'));
+    // The frame file's numbers keep their "." under any settings.
+    const Outcome run =
+        RunProgram(dir, {"-"}, "columns 2\nstoreys 1\nbays 4,5\nheights 3\n", "de_DE.UTF-8");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err,
+              "kivrel-batch: <stdin>:3: bays: '4,5' is not a valid floating point value\n");
+    EXPECT_EQ(
+        RunProgram(dir, {"--decimal-separator", ".", "-"}, kStartUpFrameFile, "de_DE.UTF-8").out,
+        WindowFileOfStartUpFrame('.'));
+}
+
+struct RefusedCase {
+    const char* name;
+    std::vector<std::string> args;  // "FRAME" is the frame file, "OUT" the output file
+    const char* frame;
+    int status;
+    const char* message;  // after "kivrel-batch: "; FRAME stands for the frame file's path
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const RefusedCase kRefusedCases[] = {
+    {"BadFrameFile",
+     {"-o", "OUT", "FRAME"},
+     "columns 4\nstoreys 2\nbays 4\nheights 3\nload 1\n",
+     2,
+     "FRAME:5: unknown key 'load'"},
+    {"EmptyFrameFile",
+     {"FRAME", "-o", "OUT"},
+     "",
+     2,
+     "FRAME: no frame in the file: columns, storeys, bays and heights are required"},
+    {"CountOutOfRange",
+     {"--check", "-o", "OUT", "FRAME"},
+     "storeys 25\n",
+     2,
+     "FRAME:1: storeys '25' is out of range 1 to 20"},
+    {"AnalysisFails",
+     {"-o", "OUT", "FRAME"},
+     "columns 3\nstoreys 2\nbays 0 0\nheights 3\n",
+     1,
+     "FRAME: Invalid floating point operation"},
+    {"UsageError",
+     {"-o", "OUT", "FRAME", "--verbose"},
+     "",
+     2,
+     "unknown option '--verbose' (see kivrel-batch --help)"},
+};
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+class Refused : public testing::TestWithParam<RefusedCase> {};
+
+TEST_P(Refused, OneLineAndTheOutputFileUntouched) {
+    TempDir dir;
+    const std::string frame = (dir / "frame.txt").string();
+    WriteFile(frame, GetParam().frame);
+    const fs::path existing = dir / "existing.txt";
+    WriteFile(existing, "an earlier result\r\n");
+    chmod(existing.c_str(), 0640);
+    struct stat before {};
+    ASSERT_EQ(stat(existing.c_str(), &before), 0);
+
+    for (const fs::path& out : {existing, dir / "new.txt"}) {
+        SCOPED_TRACE(out.string());
+        std::vector<std::string> args;
+        for (const std::string& a : GetParam().args)
+            args.push_back(a == "FRAME" ? frame : a == "OUT" ? out.string() : a);
+        const Outcome run = RunProgram(dir, args);
+        EXPECT_EQ(run.status, GetParam().status);
+        EXPECT_EQ(run.err, "kivrel-batch: " + Replaced(GetParam().message, "FRAME", frame) + "\n");
+        EXPECT_EQ(run.out, "");
+    }
+    struct stat after {};
+    ASSERT_EQ(stat(existing.c_str(), &after), 0);
+    EXPECT_EQ(ReadFile(existing), "an earlier result\r\n");
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    EXPECT_FALSE(fs::exists(dir / "new.txt"));
+    // No temporary file of a save is left behind either.
+    for (const auto& entry : fs::directory_iterator(dir.Path()))
+        EXPECT_FALSE(entry.path().filename().string().starts_with(".kivrel-")) << entry.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(Program, Refused, testing::ValuesIn(kRefusedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Program, FullStandardOutput) {
+    TempDir dir;
+    const Outcome run = RunProgram(dir, {"-"}, kStartUpFrameFile, "C", "/dev/full");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "kivrel-batch: Stream write error\n");
+}
+
+TEST(Program, HelpAndVersion) {
+    TempDir dir;
+    Outcome run = RunProgram(dir, {"--help"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out.starts_with("Usage: kivrel-batch [OPTION]... FRAMEFILE\n")) << run.out;
+    run = RunProgram(dir, {"--version"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out.starts_with("kivrel-batch ")) << run.out;
+}
+
+}  // namespace
+}  // namespace kivrel
