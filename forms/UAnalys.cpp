@@ -167,7 +167,8 @@ TfrmAnalys::TfrmAnalys(QWidget* parent) : QDialog(parent) {
     layout->setMenuBar(MainMenu1);
     layout->addWidget(sgOut);
 
-    SaveDialog1 = new TSaveDialog(this);
+    // SaveDialog1 is made at the first Save...: building Qt's file dialog
+    // would take longer than the rest of the start-up together.
 
     connect(Save1, &QAction::triggered, this, &TfrmAnalys::Save1Click);
     connect(Close1, &QAction::triggered, this, &TfrmAnalys::Close1Click);
@@ -176,6 +177,8 @@ TfrmAnalys::TfrmAnalys(QWidget* parent) : QDialog(parent) {
 void TfrmAnalys::Save1Click() {
     try {
         const std::vector<std::string> lines = BuildResultLines(QtStringTable(*sgOut));
+        if (!SaveDialog1)
+            SaveDialog1 = new TSaveDialog(this);
         if (!SaveDialog1->Execute())
             return;
         SaveResultLines(lines, QFile::encodeName(SaveDialog1->FileName()).toStdString());

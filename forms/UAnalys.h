@@ -42,7 +42,7 @@ public:
     QAction* Save1;
     QAction* N1;
     QAction* Close1;
-    TSaveDialog* SaveDialog1;
+    TSaveDialog* SaveDialog1 = nullptr;  // made at the first Save..., then kept
 
     void Save1Click();
     void Close1Click();

@@ -1,0 +1,51 @@
+// From process start to the first paint of the main window's preview, beside
+// a bare Qt window measured the same way in the same run.
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <string>
+
+extern char** environ;
+
+namespace {
+
+// Starts the child, waits for its byte, and returns the seconds it took.
+double TimeToFirstPaint(const std::string& program) {
+    int fds[2];
+    if (pipe(fds) != 0)
+        throw std::runtime_error("pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid;
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ) != 0)
+        throw std::runtime_error("cannot start " + program);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    char byte = 0;
+    const bool painted = read(fds[0], &byte, 1) == 1;
+    const auto end = std::chrono::steady_clock::now();
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!painted)
+        throw std::runtime_error(program + " ended before its first paint");
+    return std::chrono::duration<double>(end - start).count();
+}
+
+void Run(benchmark::State& state, const char* program) {
+    for (auto _ : state)
+        state.SetIterationTime(TimeToFirstPaint(program));
+}
+
+BENCHMARK_CAPTURE(Run, BareQtWindow, KIVREL_STARTUP_BARE)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Run, Kivrel, KIVREL_STARTUP_KIVREL)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
