@@ -1,6 +1,7 @@
 #include "forms/UMain.h"
 
 #include "forms/DesignFont.h"
+#include "forms/SystemLocale.h"
 
 #include <QFocusEvent>
 #include <QFont>
@@ -90,12 +91,7 @@ FrameModel& Frame() {
 }
 
 char DecimalSeparator() {
-    static const char separator = [] {
-        const QString point = QLocale::system().decimalPoint();
-        if (point.size() == 1 && point.front().unicode() < 0x80)
-            return static_cast<char>(point.front().unicode());
-        return '.';
-    }();
+    static const char separator = SystemDecimalSeparator();
     return separator;
 }
 
