@@ -1,11 +1,25 @@
 #include "forms/EditGrid.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
 #include <QStyledItemDelegate>
+#include <QToolTip>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "forms/ClipboardText.h"
+#include "forms/ErrorReport.h"
+#include "forms/QtStringTable.h"
 
 namespace kivrel {
 namespace {
@@ -38,6 +52,13 @@ public:
 protected:
     bool eventFilter(QObject* object, QEvent* event) override {
         if (event->type() == QEvent::KeyPress) {
+            // The editor would take a block as one text; the grid spreads it over the rows.
+            if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+                if (auto* grid = qobject_cast<EditGrid*>(parent())) {
+                    grid->PasteClipboard();
+                    return true;
+                }
+            }
             switch (static_cast<QKeyEvent*>(event)->key()) {
                 // Enter and Esc belong to the dialog's buttons, Tab moves to the next control.
                 case Qt::Key_Return:
@@ -86,6 +107,14 @@ EditGrid::EditGrid(int headingWidth, int valueWidth, QWidget* parent) : QTableWi
     columns->setSectionsClickable(false);
     columns->setStretchLastSection(false);
     setColumnWidth(0, valueWidth);
+
+    Paste1 = new QAction("Paste", this);
+    Paste1->setObjectName("Paste1");
+    Paste1->setShortcut(QKeySequence::Paste);
+    Paste1->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    Paste1->setShortcutVisibleInContextMenu(true);
+    addAction(Paste1);
+    connect(Paste1, &QAction::triggered, this, [this] { PasteClipboard(); });
 }
 
 void EditGrid::CommitEditor() {
@@ -120,6 +149,47 @@ void EditGrid::keyPressEvent(QKeyEvent* event) {
         default:
             QTableWidget::keyPressEvent(event);
     }
+}
+
+std::size_t EditGrid::PasteClipboard() {
+    try {
+        const std::vector<std::string> values =
+            SplitPastedValues(QGuiApplication::clipboard()->text().toStdString());
+        if (values.empty())
+            return 0;
+        auto* editor = qobject_cast<QLineEdit*>(CurrentEditor());
+        if (editor && values.size() == 1) {
+            editor->insert(QString::fromStdString(values.front()));  // commits as typing does
+            return 0;
+        }
+        QtStringTable table(*this);
+        const int firstRow = currentRow() < 0 ? 0 : currentRow();
+        const std::size_t leftOut = PasteValues(table, 1, firstRow + 1, values);
+        if (leftOut > 0) {
+            // Below the current row from the grid's left edge, so it fits the narrow dialogs.
+            const QPoint below = viewport()->mapTo(this, visualRect(currentIndex()).bottomLeft());
+            QToolTip::showText(mapToGlobal(QPoint(0, below.y())),
+                               QString::fromStdString(LeftOutText(leftOut)), this);
+        }
+        return leftOut;
+    } catch (const std::exception& e) {
+        ReportError(e);
+        return 0;
+    }
+}
+
+void EditGrid::contextMenuEvent(QContextMenuEvent* event) {
+    // Only a value cell offers "Paste"; the headers and the empty area below do not.
+    const QModelIndex index = event->reason() == QContextMenuEvent::Mouse
+                                  ? indexAt(viewport()->mapFromGlobal(event->globalPos()))
+                                  : currentIndex();
+    if (!index.isValid()) {
+        event->ignore();
+        return;
+    }
+    QMenu menu(this);
+    menu.addAction(Paste1);
+    menu.exec(event->globalPos());
 }
 
 bool EditGrid::focusNextPrevChild(bool next) {

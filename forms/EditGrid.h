@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QTableWidget>
+#include <cstddef>
+
+class QAction;
 
 namespace kivrel {
 
@@ -20,11 +23,21 @@ public:
     // The in-place editor of the current cell, or null when none is open.
     QWidget* CurrentEditor() const;
 
+    // Ctrl+V and "Paste": the clipboard's values down the value column from
+    // the current cell, one a row, written into the cells as typing would
+    // write them; a single value with the editor open goes into the editor as
+    // text. Returns how many values found no row (a tooltip tells the user).
+    std::size_t PasteClipboard();
+
+    // The cells' context menu item, Ctrl+V.
+    QAction* Paste1;
+
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void OpenEditor();

@@ -3,6 +3,7 @@
 #include "forms/DesignFont.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,8 +18,10 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 
+#include "forms/ClipboardText.h"
 #include "forms/ErrorReport.h"
 #include "forms/QtStringTable.h"
 #include "results/TextExport.h"
@@ -159,6 +162,13 @@ TfrmAnalys::TfrmAnalys(QWidget* parent) : QDialog(parent) {
     left->setDefaultAlignment(Qt::AlignLeft | Qt::AlignTop);
     left->setFixedWidth(kColWidth);
     QtStringTable labels(*sgOut);  // labels every header section
+    Copy1 = new QAction("Copy", sgOut);
+    Copy1->setObjectName("Copy1");
+    Copy1->setShortcut(QKeySequence::Copy);
+    Copy1->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    Copy1->setShortcutVisibleInContextMenu(true);
+    sgOut->addAction(Copy1);
+    sgOut->setContextMenuPolicy(Qt::ActionsContextMenu);
     sgOut->setFocus();
 
     auto* layout = new QVBoxLayout(this);
@@ -172,6 +182,7 @@ TfrmAnalys::TfrmAnalys(QWidget* parent) : QDialog(parent) {
 
     connect(Save1, &QAction::triggered, this, &TfrmAnalys::Save1Click);
     connect(Close1, &QAction::triggered, this, &TfrmAnalys::Close1Click);
+    connect(Copy1, &QAction::triggered, this, &TfrmAnalys::Copy1Click);
 }
 
 void TfrmAnalys::Save1Click() {
@@ -189,6 +200,28 @@ void TfrmAnalys::Save1Click() {
 
 void TfrmAnalys::Close1Click() {
     close();
+}
+
+void TfrmAnalys::Copy1Click() {
+    try {
+        const QList<QTableWidgetSelectionRange> ranges = sgOut->selectedRanges();
+        if (ranges.isEmpty())
+            return;
+        // One rectangle in a contiguous selection, though Qt may hand it over in pieces.
+        int left = ranges.first().leftColumn(), top = ranges.first().topRow();
+        int right = ranges.first().rightColumn(), bottom = ranges.first().bottomRow();
+        for (const QTableWidgetSelectionRange& r : ranges) {
+            left = std::min(left, r.leftColumn());
+            top = std::min(top, r.topRow());
+            right = std::max(right, r.rightColumn());
+            bottom = std::max(bottom, r.bottomRow());
+        }
+        const std::string text = SelectionWithHeadingsText(QtStringTable(*sgOut), left + 1, top + 1,
+                                                           right + 1, bottom + 1);
+        QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    } catch (const std::exception& e) {
+        ReportError(e);
+    }
 }
 
 int TfrmAnalys::ShowModal() {

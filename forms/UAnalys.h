@@ -42,10 +42,14 @@ public:
     QAction* Save1;
     QAction* N1;
     QAction* Close1;
+    // "Copy" in sgOut's context menu, Ctrl+C.
+    QAction* Copy1;
     TSaveDialog* SaveDialog1 = nullptr;  // made at the first Save..., then kept
 
     void Save1Click();
     void Close1Click();
+    // The selected cells as tab-separated lines, headings of whole rows and columns included.
+    void Copy1Click();
 
     // 2 (mrCancel) whichever way the window is closed.
     int ShowModal();
