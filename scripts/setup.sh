@@ -8,7 +8,7 @@ KIVREL_PACKAGES="build-essential cmake ninja-build pkg-config qt6-base-dev libgt
 kivrel_missing() {
     missing=""
     for pkg in "$@"; do
-        status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null)
+        status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
         case "$status" in
             *"install ok installed"*) ;;
             *) missing="$missing $pkg" ;;
