@@ -7,5 +7,5 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     exit 1
 fi
 kivrel_install
-kivrel_build "$KIVREL_ROOT/build" -DCMAKE_BUILD_TYPE=Release
+KIVREL_TARGET=kivrel kivrel_build "$KIVREL_ROOT/build" -DCMAKE_BUILD_TYPE=Release
 exec "$KIVREL_ROOT/build/kivrel" "$@"

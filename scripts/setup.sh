@@ -41,12 +41,13 @@ kivrel_install() {
     $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing || return 1
 }
 
-# kivrel_build DIR [cmake options...]: configures (once) and builds DIR.
+# kivrel_build DIR [cmake options...]: configures and builds DIR; only the
+# target KIVREL_TARGET when that is set.
 kivrel_build() {
     dir=$1
     shift
     cmake -S "$KIVREL_ROOT" -B "$dir" -G Ninja "$@" || return 1
-    cmake --build "$dir" --parallel || return 1
+    cmake --build "$dir" --parallel ${KIVREL_TARGET:+--target "$KIVREL_TARGET"} || return 1
 }
 
 KIVREL_ROOT=$(CDPATH='' cd -- "$(dirname -- "$0")" && pwd)
