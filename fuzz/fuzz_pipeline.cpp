@@ -11,28 +11,10 @@
 #include "model/Analysis.h"
 #include "results/ResultTable.h"
 #include "results/TextExport.h"
+#include "fuzz/FuzzInput.h"
 #include "runtime/Errors.h"
 
 namespace {
-
-struct Reader {
-    const std::uint8_t* data;
-    std::size_t size;
-    std::uint8_t Byte() {
-        if (size == 0)
-            return 0;
-        --size;
-        return *data++;
-    }
-    double Double() {
-        std::uint64_t bits = 0;
-        for (int i = 0; i < 8; ++i)
-            bits = bits << 8 | Byte();
-        double d;
-        std::memcpy(&d, &bits, sizeof d);
-        return std::isfinite(d) ? d : 0.0;  // the model never holds anything else
-    }
-};
 
 bool AllFinite(const kivrel::Matrix& m) {
     for (const auto& row : m)
@@ -45,7 +27,7 @@ bool AllFinite(const kivrel::Matrix& m) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Reader in{data, size};
+    FuzzInput in{data, size};
     kivrel::FrameModel f;
     f.CountX = 2 + in.Byte() % 19;
     f.CountY = 1 + in.Byte() % 20;

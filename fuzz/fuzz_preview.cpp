@@ -8,32 +8,10 @@
 #include <string>
 
 #include "preview/Preview.h"
+#include "fuzz/FuzzInput.h"
 #include "runtime/Errors.h"
 
 namespace {
-
-struct Reader {
-    const std::uint8_t* data;
-    std::size_t size;
-    std::uint8_t Byte() {
-        if (size == 0)
-            return 0;
-        --size;
-        return *data++;
-    }
-    std::uint32_t Word() {
-        std::uint32_t w = 0;
-        for (int i = 0; i < 4; ++i)
-            w = w << 8 | Byte();
-        return w;
-    }
-    double Double() {
-        std::uint64_t bits = static_cast<std::uint64_t>(Word()) << 32 | Word();
-        double d;
-        std::memcpy(&d, &bits, sizeof d);
-        return std::isfinite(d) ? d : 0.0;
-    }
-};
 
 class CountingCanvas : public kivrel::Canvas {
 public:
@@ -51,7 +29,7 @@ public:
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Reader in{data, size};
+    FuzzInput in{data, size};
     // Widget sizes are never negative.
     const int width = static_cast<int>(in.Word() & 0x7fffffff);
     const int height = static_cast<int>(in.Word() & 0x7fffffff);

@@ -30,19 +30,8 @@ inline double Sub(double a, double b) { return Checked(a - b); }
 inline double Mul(double a, double b) { return Checked(a * b); }
 
 // Zero by zero is an invalid operation, anything else by zero a division by
-// zero; a dividend that already overflowed reports that first.
-inline double Div(double a, double b) {
-    if (b == 0.0) [[unlikely]] {
-        if (!std::isfinite(a))
-            ThrowOverflow();
-        if (a == 0.0)
-            ThrowInvalidOp();
-        ThrowZeroDivide();
-    }
-    return Checked(a / b);
-}
-
-// Div for a formula whose result goes through Stored, which checks it.
+// zero; a dividend that already overflowed reports that first. The quotient
+// is left for Stored to check.
 inline double DivUnstored(double a, double b) {
     if (b == 0.0) [[unlikely]] {
         if (!std::isfinite(a))
@@ -53,5 +42,7 @@ inline double DivUnstored(double a, double b) {
     }
     return a / b;
 }
+
+inline double Div(double a, double b) { return Checked(DivUnstored(a, b)); }
 
 }  // namespace kivrel::fp

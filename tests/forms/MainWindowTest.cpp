@@ -26,6 +26,7 @@
 #include "forms/AppIcon.h"
 #include "forms/ErrorReport.h"
 #include "forms/QtStringTable.h"
+#include "forms/Startup.h"
 #include "forms/UAnalys.h"
 #include "forms/UF.h"
 #include "forms/UGrid.h"
@@ -67,14 +68,7 @@ protected:
     void SetUp() override {
         Frame() = FrameModel{};
         SetErrorReportHook([this](const QString& text) { reports.push_back(text.toStdString()); });
-        main_ = std::make_unique<TfrmMain>();
-        frmMain = main_.get();
-        forces_ = std::make_unique<TfrmF>();
-        frmF = forces_.get();
-        spacing_ = std::make_unique<TfrmGrid>();
-        frmGrid = spacing_.get();
-        output_ = std::make_unique<TfrmAnalys>();
-        frmAnalys = output_.get();
+        windows_ = std::make_unique<kivrel::Windows>();
         frmMain->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(frmMain));
         QApplication::processEvents();
@@ -83,14 +77,7 @@ protected:
     void TearDown() override {
         timers_.reset();
         SetErrorReportHook({});
-        frmAnalys = nullptr;
-        frmGrid = nullptr;
-        frmF = nullptr;
-        frmMain = nullptr;
-        output_.reset();
-        spacing_.reset();
-        forces_.reset();
-        main_.reset();
+        windows_.reset();
     }
 
     // Runs `action` on the modal window of type W as soon as it is shown.
@@ -118,10 +105,7 @@ protected:
 
 private:
     std::unique_ptr<QObject> timers_ = std::make_unique<QObject>();
-    std::unique_ptr<TfrmMain> main_;
-    std::unique_ptr<TfrmF> forces_;
-    std::unique_ptr<TfrmGrid> spacing_;
-    std::unique_ptr<TfrmAnalys> output_;
+    std::unique_ptr<kivrel::Windows> windows_;
 };
 
 // Types a name into the save dialog's file name field, as the user does.
