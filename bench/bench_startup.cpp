@@ -45,7 +45,11 @@ void Run(benchmark::State& state, const char* program) {
         state.SetIterationTime(TimeToFirstPaint(program));
 }
 
-BENCHMARK_CAPTURE(Run, BareQtWindow, KIVREL_STARTUP_BARE)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Run, Kivrel, KIVREL_STARTUP_KIVREL)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Run, BareQtWindow, KIVREL_STARTUP_BARE)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Run, Kivrel, KIVREL_STARTUP_KIVREL)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -39,7 +39,9 @@ long long StepOffset(long long k, long long a, long long b) {
 
 }  // namespace
 
-QFont QtCanvas::DefaultFont() { return DesignFont(); }
+QFont QtCanvas::DefaultFont() {
+    return DesignFont();
+}
 
 QtCanvas::QtCanvas(const QFont& font) : font_(WithoutAntialiasing(font)) {}
 

@@ -47,7 +47,9 @@ void LabelNewSections(QTableWidget& table, Qt::Orientation orientation, int from
     }
 }
 
-QString TextOf(const QTableWidgetItem* item) { return item ? item->text() : QString(); }
+QString TextOf(const QTableWidgetItem* item) {
+    return item ? item->text() : QString();
+}
 
 }  // namespace
 
@@ -56,8 +58,12 @@ QtStringTable::QtStringTable(QTableWidget& table) : table_(table) {
     LabelNewSections(table_, Qt::Vertical, 0, table_.rowCount());
 }
 
-int QtStringTable::ColCount() const { return table_.columnCount() + 1; }
-int QtStringTable::RowCount() const { return table_.rowCount() + 1; }
+int QtStringTable::ColCount() const {
+    return table_.columnCount() + 1;
+}
+int QtStringTable::RowCount() const {
+    return table_.rowCount() + 1;
+}
 
 void QtStringTable::SetColCount(int count) {
     if (count < 1)

@@ -8,10 +8,10 @@
 #include <cstring>
 #include <string>
 
+#include "fuzz/FuzzInput.h"
 #include "model/Analysis.h"
 #include "results/ResultTable.h"
 #include "results/TextExport.h"
-#include "fuzz/FuzzInput.h"
 #include "runtime/Errors.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "preview/Preview.h"
 #include "fuzz/FuzzInput.h"
+#include "preview/Preview.h"
 #include "runtime/Errors.h"
 
 namespace {

@@ -10,7 +10,9 @@
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The grammar again, written as plainly as possible.
 bool MatchesGrammar(const std::string& t, char sep) {

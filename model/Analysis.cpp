@@ -13,6 +13,8 @@ struct CheckedArithmetic {
 
 }  // namespace
 
-void RunAnalysis(FrameModel& frame) { detail::Analyse<CheckedArithmetic>(frame); }
+void RunAnalysis(FrameModel& frame) {
+    detail::Analyse<CheckedArithmetic>(frame);
+}
 
 }  // namespace kivrel

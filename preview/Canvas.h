@@ -31,7 +31,8 @@ public:
     virtual void MoveTo(int x, int y) = 0;
     // A one-pixel line from the current position to (x, y), the end point excluded.
     virtual void LineTo(int x, int y) = 0;
-    // Text in the font colour, its cell's top-left corner at (x, y), the cell filled with the brush.
+    // Text in the font colour, its cell's top-left corner at (x, y), the cell filled with the
+    // brush.
     virtual void TextOut(int x, int y, const std::string& text) = 0;
 };
 

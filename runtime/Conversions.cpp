@@ -12,7 +12,9 @@
 namespace kivrel {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 [[noreturn]] void ThrowNotAFloat(std::string_view text) {
     throw ConvertError("'" + std::string(text) + "' is not a valid floating point value");
@@ -178,7 +180,9 @@ std::string FloatToStr(double value, char decimalSeparator) {
     return text;
 }
 
-std::string IntToStr(std::int64_t value) { return std::to_string(value); }
+std::string IntToStr(std::int64_t value) {
+    return std::to_string(value);
+}
 
 std::string FormatFixed3(double value, char decimalSeparator) {
     if (!std::isfinite(value))

@@ -2,9 +2,15 @@
 
 namespace kivrel {
 
-void ThrowZeroDivide() { throw FloatError(kZeroDivideMessage); }
-void ThrowInvalidOp() { throw FloatError(kInvalidOpMessage); }
-void ThrowOverflow() { throw FloatError(kOverflowMessage); }
+void ThrowZeroDivide() {
+    throw FloatError(kZeroDivideMessage);
+}
+void ThrowInvalidOp() {
+    throw FloatError(kInvalidOpMessage);
+}
+void ThrowOverflow() {
+    throw FloatError(kOverflowMessage);
+}
 
 std::string ErrorReportText(const std::string& message) {
     std::string text = message;

@@ -25,9 +25,15 @@ inline double Stored(double value) {
     return value;
 }
 
-inline double Add(double a, double b) { return Checked(a + b); }
-inline double Sub(double a, double b) { return Checked(a - b); }
-inline double Mul(double a, double b) { return Checked(a * b); }
+inline double Add(double a, double b) {
+    return Checked(a + b);
+}
+inline double Sub(double a, double b) {
+    return Checked(a - b);
+}
+inline double Mul(double a, double b) {
+    return Checked(a * b);
+}
 
 // Zero by zero is an invalid operation, anything else by zero a division by
 // zero; a dividend that already overflowed reports that first. The quotient
@@ -43,6 +49,8 @@ inline double DivUnstored(double a, double b) {
     return a / b;
 }
 
-inline double Div(double a, double b) { return Checked(DivUnstored(a, b)); }
+inline double Div(double a, double b) {
+    return Checked(DivUnstored(a, b));
+}
 
 }  // namespace kivrel::fp

@@ -91,7 +91,8 @@ TEST(RunAnalysis, EquilibriumOnIrregularFrames) {
             for (int c = 0; c < f.CountX; ++c)
                 sum += f.ColumnShear[c][s];
             EXPECT_NEAR(sum, shear, 1e-9 * std::abs(shear) + 1e-9);
-            const double beam = 0.5 * (shear * f.SpaceY[s] + (s ? shearAbove * f.SpaceY[s - 1] : 0)) / width;
+            const double beam =
+                0.5 * (shear * f.SpaceY[s] + (s ? shearAbove * f.SpaceY[s - 1] : 0)) / width;
             for (int b = 0; b < f.CountX - 1; ++b)
                 EXPECT_NEAR(f.BeamShear[b][s], beam, 1e-9 * std::abs(beam) + 1e-9) << b << "," << s;
             shearAbove = shear;
