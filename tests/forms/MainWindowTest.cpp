@@ -353,6 +353,37 @@ TEST_P(BadSpacingText, IsReportedAndStoresNothingAndDoesNotRedraw) {
 INSTANTIATE_TEST_SUITE_P(MainWindow, BadSpacingText, ::testing::ValuesIn(kBadSpacings),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Space X retyped key by key, as a user does: every intermediate text is
+// converted, and the lone separator and an underflow store 0, which the
+// preview then cannot scale.
+TEST_F(Windows, RetypingSpaceXReportsEachStepAndRecovers) {
+    const QString sep = QChar(DecimalSeparator());
+    frmMain->edX->setFocus();
+    frmMain->edX->selectAll();
+    QTest::keyClick(frmMain->edX, Qt::Key_Backspace);
+    QTest::keyClicks(frmMain->edX, sep + "5");
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0], "'' is not a valid floating point value.");
+    EXPECT_EQ(reports[1], "Invalid floating point operation.");  // "." reads as 0
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(Frame().SpaceX[k], 0.5);
+
+    reports.clear();
+    frmMain->edX->setText("1e-400");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0], "Invalid floating point operation.");
+    EXPECT_EQ(Frame().SpaceX[0], 0.0);
+
+    // Negative widths draw the frame of their absolute values.
+    frmMain->edX->setText("4");
+    const QImage positive = Preview();
+    reports.clear();
+    frmMain->edX->setText("-4");
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(Frame().SpaceX[2], -4.0);
+    EXPECT_EQ(Preview(), positive);
+}
+
 TEST_F(Windows, SpacingDialogOkStoresAndRedrawsCancelDoesNot) {
     QImage before = Preview();
     int paints = Paints();
