@@ -17,12 +17,6 @@ namespace {
 
 using namespace batch_testing;
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
 Outcome RunIn(const std::vector<std::string>& args, const std::string& input = "",
               char systemSeparator = '.') {
     std::istringstream in(input);

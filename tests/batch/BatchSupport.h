@@ -19,7 +19,14 @@ namespace kivrel::batch_testing {
 
 namespace fs = std::filesystem;
 
-// The frame file of the start-up frame, as the issue shows it.
+// What a run of the batch program gave.
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// The frame file of the start-up frame.
 inline constexpr const char* kStartUpFrameFile =
     "columns 4\n"
     "storeys 5\n"

@@ -19,12 +19,6 @@ namespace {
 
 using namespace batch_testing;
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
 // Runs the program with `args`, `input` on standard input and `locale` as
 // LC_ALL; standard output goes to `stdoutPath` when given.
 Outcome RunProgram(const TempDir& dir, const std::vector<std::string>& args,

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "ModalDriver.h"
 #include "forms/ClipboardText.h"
 #include "forms/EditGrid.h"
 #include "forms/ErrorReport.h"
@@ -398,21 +399,11 @@ std::string ErrorOf(const std::function<void()>& store) {
 // when `ok` (else Cancel) and returns ShowModal's result.
 template <class Dialog>
 int DriveModal(Dialog& dialog, bool ok, const std::function<void()>& act) {
-    bool acted = false;
-    QTimer::singleShot(0, &dialog, [&] {
-        acted = true;
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    return testing_support::DriveModal(dialog, [&] {
         act();
         EXPECT_EQ(QApplication::activeModalWidget(), &dialog) << "no other box opened";
         QTest::mouseClick(ok ? dialog.Button2 : dialog.Button1, Qt::LeftButton);
-        if (dialog.isVisible()) {
-            ADD_FAILURE() << "the dialog stayed open";
-            dialog.reject();
-        }
     });
-    const int result = dialog.ShowModal();
-    EXPECT_TRUE(acted);
-    return result;
 }
 
 class DialogPaste : public ::testing::Test {

@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "ModalDriver.h"
 #include "forms/EditGrid.h"
 #include "forms/GridTexts.h"
 #include "forms/QtStringTable.h"
@@ -23,15 +24,12 @@
 #include "model/FrameModel.h"
 #include "runtime/Conversions.h"
 #include "runtime/Errors.h"
+#include "support/Frames.h"
 
 namespace kivrel {
 namespace {
 
-FrameModel StartUpFrame() {
-    FrameModel frame;
-    InitFrame(frame, 4, 5, "4", "3", '.');
-    return frame;
-}
+using testing_support::StartUpFrame;
 
 std::string Label(int i) {
     return std::to_string(i) + " to " + std::to_string(i + 1);
@@ -325,25 +323,7 @@ TEST_F(EditGridTest, CommitEditorWritesTextSetWithoutTyping) {
 
 // ---- The dialogs ----------------------------------------------------------
 
-// Shows `dialog` modally, runs `act` once it is the active modal window and
-// returns ShowModal's result. A dialog that `act` leaves open is rejected.
-template <class Dialog>
-int DriveModal(Dialog& dialog, const std::function<void()>& act) {
-    bool acted = false;
-    QTimer::singleShot(0, &dialog, [&] {
-        acted = true;
-        EXPECT_EQ(QApplication::activeModalWidget(), &dialog);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
-        act();
-        if (dialog.isVisible()) {
-            ADD_FAILURE() << "the dialog stayed open";
-            dialog.reject();
-        }
-    });
-    const int result = dialog.ShowModal();
-    EXPECT_TRUE(acted);
-    return result;
-}
+using testing_support::DriveModal;
 
 void ExpectFixedDialog(const QDialog& dialog, const char* name, const char* caption, QSize size) {
     EXPECT_EQ(dialog.objectName(), name);

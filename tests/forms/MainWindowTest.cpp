@@ -32,6 +32,7 @@
 #include "forms/UGrid.h"
 #include "forms/UMain.h"
 #include "runtime/Errors.h"
+#include "support/Frames.h"
 
 namespace kivrel {
 namespace {
@@ -187,14 +188,7 @@ TEST_F(Windows, StartUpWindowAndFrame) {
     EXPECT_EQ(frmMain->seY->minimum(), 1);
     EXPECT_EQ(frmMain->seY->maximum(), 20);
 
-    const FrameModel& f = Frame();
-    EXPECT_EQ(f.CountX, 4);
-    EXPECT_EQ(f.CountY, 5);
-    for (int k = 0; k < MaxCount; ++k) {
-        EXPECT_EQ(f.SpaceX[k], k < 3 ? 4.0 : 0.0) << k;
-        EXPECT_EQ(f.SpaceY[k], k < 5 ? 3.0 : 0.0) << k;
-        EXPECT_EQ(f.ForceX[k], 1000.0) << k;
-    }
+    testing_support::ExpectStartUpInputs(Frame());
     EXPECT_TRUE(reports.empty());
 
     // The shown window drew the start-up frame: column lines at 42 and 498,

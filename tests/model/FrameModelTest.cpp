@@ -6,15 +6,13 @@
 #include <vector>
 
 #include "runtime/Errors.h"
+#include "support/Frames.h"
 
 namespace kivrel {
 namespace {
 
-FrameModel StartUp() {
-    FrameModel f;
-    InitFrame(f, 4, 5, "4", "3", '.');
-    return f;
-}
+using testing_support::ExpectStartUpInputs;
+using testing_support::StartUpFrame;
 
 TEST(FrameModel, StartsZeroFilled) {
     const FrameModel f;
@@ -30,18 +28,11 @@ TEST(FrameModel, StartsZeroFilled) {
 }
 
 TEST(FrameModel, StartUpState) {
-    const FrameModel f = StartUp();
-    EXPECT_EQ(f.CountX, 4);
-    EXPECT_EQ(f.CountY, 5);
-    for (int k = 0; k < MaxCount; ++k) {
-        EXPECT_EQ(f.SpaceX[k], k < 3 ? 4.0 : 0.0) << k;
-        EXPECT_EQ(f.SpaceY[k], k < 5 ? 3.0 : 0.0) << k;
-        EXPECT_EQ(f.ForceX[k], 1000.0) << k;
-    }
+    ExpectStartUpInputs(StartUpFrame());
 }
 
 TEST(FrameModel, ChangingACountRewritesEverySpacingInUseAndKeepsTheRest) {
-    FrameModel f = StartUp();
+    FrameModel f = StartUpFrame();
     f.SpaceX[1] = 6.0;  // as the spacing dialog would
     f.SpaceX[10] = 9.0;
     ApplyDirX(f, 5, "4", '.');
@@ -63,7 +54,7 @@ TEST(FrameModel, ChangingACountRewritesEverySpacingInUseAndKeepsTheRest) {
 }
 
 TEST(FrameModel, ABadSpacingTextStoresTheCountButNoSpacing) {
-    FrameModel f = StartUp();
+    FrameModel f = StartUpFrame();
     try {
         ApplyDirX(f, 5, "", '.');
         FAIL();
@@ -76,7 +67,7 @@ TEST(FrameModel, ABadSpacingTextStoresTheCountButNoSpacing) {
 }
 
 TEST(FrameModel, ANumberBeyondRangeIsAnOverflowAndIsNotStored) {
-    FrameModel f = StartUp();
+    FrameModel f = StartUpFrame();
     try {
         ApplyDirY(f, 5, "1e400", '.');
         FAIL();
@@ -104,7 +95,7 @@ TEST(FrameModel, TextsAreStoredInOrderUpToTheFirstFailure) {
 }
 
 TEST(FrameModel, TheLargestFrameUsesNineteenBays) {
-    FrameModel f = StartUp();
+    FrameModel f = StartUpFrame();
     ApplyDirX(f, 20, "2.5", '.');
     for (int k = 0; k < 19; ++k)
         EXPECT_EQ(f.SpaceX[k], 2.5);
@@ -112,7 +103,7 @@ TEST(FrameModel, TheLargestFrameUsesNineteenBays) {
 }
 
 TEST(FrameModel, CountsOutsideTheFrameAreRefused) {
-    FrameModel f = StartUp();
+    FrameModel f = StartUpFrame();
     EXPECT_THROW(ApplyDirX(f, 21, "4", '.'), std::out_of_range);
     EXPECT_THROW(ApplyDirX(f, 1, "4", '.'), std::out_of_range);
     EXPECT_THROW(ApplyDirY(f, 0, "3", '.'), std::out_of_range);
