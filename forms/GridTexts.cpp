@@ -1,6 +1,5 @@
 #include "forms/GridTexts.h"
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -8,19 +7,6 @@
 
 namespace kivrel {
 namespace {
-
-// Counts outside the frame's capacity would read past its arrays.
-void CheckCount(int count, int low, const char* what) {
-    if (count < low || count > MaxCount)
-        throw std::out_of_range(std::string(what) + " out of range: " + std::to_string(count));
-}
-
-void CheckColumnLines(const FrameModel& frame) {
-    CheckCount(frame.CountX, 2, "column lines");
-}
-void CheckStoreys(const FrameModel& frame) {
-    CheckCount(frame.CountY, 1, "storeys");
-}
 
 std::string SpanLabel(int i) {
     return IntToStr(i) + " to " + IntToStr(i + 1);
@@ -37,8 +23,8 @@ std::vector<std::string> ValueTexts(const StringTable& grid, int rows) {
 }  // namespace
 
 void FillSpacingGrids(const FrameModel& frame, StringTable& sgL, StringTable& sgH, char sep) {
-    CheckColumnLines(frame);
-    CheckStoreys(frame);
+    CheckColumnLines(frame.CountX);
+    CheckStoreys(frame.CountY);
     sgL.SetRowCount(frame.CountX);
     sgH.SetRowCount(frame.CountY + 1);
     sgL.SetCell(0, 0, "between");
@@ -57,14 +43,14 @@ void FillSpacingGrids(const FrameModel& frame, StringTable& sgL, StringTable& sg
 
 void StoreSpacingGrids(FrameModel& frame, const StringTable& sgL, const StringTable& sgH,
                        char sep) {
-    CheckColumnLines(frame);
-    CheckStoreys(frame);
+    CheckColumnLines(frame.CountX);
+    CheckStoreys(frame.CountY);
     StoreTexts(frame.SpaceX, ValueTexts(sgL, frame.CountX - 1), sep);
     StoreTexts(frame.SpaceY, ValueTexts(sgH, frame.CountY), sep);
 }
 
 void FillForcesGrid(const FrameModel& frame, StringTable& sgF, char sep) {
-    CheckStoreys(frame);
+    CheckStoreys(frame.CountY);
     sgF.SetRowCount(frame.CountY + 1);
     for (int i = 1; i <= frame.CountY; ++i)
         sgF.SetCell(0, i, IntToStr(i));
@@ -74,7 +60,7 @@ void FillForcesGrid(const FrameModel& frame, StringTable& sgF, char sep) {
 }
 
 void StoreForcesGrid(FrameModel& frame, const StringTable& sgF, char sep) {
-    CheckStoreys(frame);
+    CheckStoreys(frame.CountY);
     StoreTexts(frame.ForceX, ValueTexts(sgF, frame.CountY), sep);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <stdexcept>
 
 #include "model/FrameModel.h"
 
@@ -13,8 +12,8 @@ namespace kivrel::detail {
 // before it is kept (an intermediate overflow shows there as infinite or NaN).
 template <class A>
 void Analyse(FrameModel& f) {
-    if (f.CountX < 2 || f.CountX > MaxCount || f.CountY < 1 || f.CountY > MaxCount)
-        throw std::out_of_range("frame counts out of range");
+    CheckColumnLines(f.CountX);
+    CheckStoreys(f.CountY);
     const auto nx = static_cast<std::size_t>(f.CountX);
     const auto ny = static_cast<std::size_t>(f.CountY);
     const Row& L = f.SpaceX;

@@ -14,6 +14,13 @@ void CheckCount(int count, int low, const char* what) {
 
 }  // namespace
 
+void CheckColumnLines(int count) {
+    CheckCount(count, 2, "column lines");
+}
+void CheckStoreys(int count) {
+    CheckCount(count, 1, "storeys");
+}
+
 void StoreUniform(Row& entries, int count, std::string_view text, char decimalSeparator) {
     if (count > MaxCount)
         throw std::out_of_range("more entries than the frame holds: " + std::to_string(count));
@@ -30,21 +37,21 @@ void StoreTexts(Row& entries, std::span<const std::string> texts, char decimalSe
 }
 
 void ApplyDirX(FrameModel& frame, int columnLines, std::string_view spaceX, char decimalSeparator) {
-    CheckCount(columnLines, 2, "column lines");
+    CheckColumnLines(columnLines);
     frame.CountX = columnLines;
     StoreUniform(frame.SpaceX, frame.CountX - 1, spaceX, decimalSeparator);
 }
 
 void ApplyDirY(FrameModel& frame, int storeys, std::string_view spaceY, char decimalSeparator) {
-    CheckCount(storeys, 1, "storeys");
+    CheckStoreys(storeys);
     frame.CountY = storeys;
     StoreUniform(frame.SpaceY, frame.CountY, spaceY, decimalSeparator);
 }
 
 void InitFrame(FrameModel& frame, int columnLines, int storeys, std::string_view spaceX,
                std::string_view spaceY, char decimalSeparator) {
-    CheckCount(columnLines, 2, "column lines");
-    CheckCount(storeys, 1, "storeys");
+    CheckColumnLines(columnLines);
+    CheckStoreys(storeys);
     frame.CountX = columnLines;
     frame.CountY = storeys;
     StoreUniform(frame.SpaceX, frame.CountX - 1, spaceX, decimalSeparator);

@@ -29,6 +29,11 @@ struct FrameModel {
     Matrix ColumnShear{};     // kg, [column line][storey]
 };
 
+// Counts the frame cannot hold (2 to 20 column lines, 1 to 20 storeys) would
+// index past its arrays; these refuse them with std::out_of_range.
+void CheckColumnLines(int count);
+void CheckStoreys(int count);
+
 // The writers below store entry by entry in ascending index order and stop at
 // the first text that fails to convert: what was stored before stays stored,
 // the failing entry and the later ones keep their old values.

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstddef>
-#include <stdexcept>
 
 #include "runtime/Conversions.h"
 #include "runtime/Errors.h"
@@ -31,8 +30,8 @@ std::int32_t RoundDiv25(std::int64_t a) {
 }
 
 void CheckCounts(int columnLines, int storeys) {
-    if (columnLines < 2 || columnLines > MaxCount || storeys < 1 || storeys > MaxCount)
-        throw std::out_of_range("preview counts out of range");
+    CheckColumnLines(columnLines);
+    CheckStoreys(storeys);
 }
 
 }  // namespace
