@@ -31,6 +31,7 @@
 #include "forms/UGrid.h"
 #include "model/FrameModel.h"
 #include "runtime/Errors.h"
+#include "support/ErrorOf.h"
 
 namespace kivrel {
 namespace {
@@ -385,15 +386,7 @@ void PressCtrlV() {
     QTest::keyClick(focus, Qt::Key_V, Qt::ControlModifier);
 }
 
-// The message of the error that `store` throws, or "" when it throws none.
-std::string ErrorOf(const std::function<void()>& store) {
-    try {
-        store();
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "";
-}
+using testing_support::ErrorOf;
 
 // Shows `dialog` modally, runs `act` once it is the active window, presses OK
 // when `ok` (else Cancel) and returns ShowModal's result.

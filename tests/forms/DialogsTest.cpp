@@ -24,6 +24,7 @@
 #include "model/FrameModel.h"
 #include "runtime/Conversions.h"
 #include "runtime/Errors.h"
+#include "support/ErrorOf.h"
 #include "support/Frames.h"
 
 namespace kivrel {
@@ -35,15 +36,7 @@ std::string Label(int i) {
     return std::to_string(i) + " to " + std::to_string(i + 1);
 }
 
-// The message of the error that `store` throws, or "" when it throws none.
-std::string ErrorOf(const std::function<void()>& store) {
-    try {
-        store();
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "";
-}
+using testing_support::ErrorOf;
 
 // ---- Grid texts -----------------------------------------------------------
 
