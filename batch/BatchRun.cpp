@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "batch/Checks.h"
-#include "batch/FrameFile.h"
+#include "model/FrameFile.h"
 #include "model/Analysis.h"
 #include "results/ResultTable.h"
 #include "results/StringTable.h"
@@ -177,7 +177,7 @@ int RunBatch(const std::vector<std::string>& args, char systemSeparator, std::is
     std::vector<std::string> lines;
     try {
         const std::string text = fromStdin ? ReadStream(in) : ReadFileBytes(options.input);
-        FrameModel frame = ParseFrameFile(text, name);
+        FrameModel frame = ParseFrameFile(text, name).frame;
         lines = BatchResultLines(frame, separator);
         if (options.check) {
             const std::vector<std::string> checks =

@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <string>
 
-#include "forms/QtCanvas.h"
+#include "render/QtCanvas.h"
 #include "model/FrameModel.h"
 #include "preview/Preview.h"
 

@@ -1,6 +1,6 @@
 #include "forms/UAnalys.h"
 
-#include "forms/DesignFont.h"
+#include "render/DesignFont.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,6 +1,6 @@
 #include "forms/UF.h"
 
-#include "forms/DesignFont.h"
+#include "render/DesignFont.h"
 
 #include <QFont>
 #include <QPushButton>

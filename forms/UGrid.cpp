@@ -1,6 +1,6 @@
 #include "forms/UGrid.h"
 
-#include "forms/DesignFont.h"
+#include "render/DesignFont.h"
 
 #include <QFont>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "forms/UMain.h"
 
-#include "forms/DesignFont.h"
+#include "render/DesignFont.h"
 #include "forms/SystemLocale.h"
 
 #include <QFocusEvent>

@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "forms/QtCanvas.h"
+#include "render/QtCanvas.h"
 #include "model/FrameModel.h"
 
 namespace kivrel {

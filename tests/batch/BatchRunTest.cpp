@@ -9,7 +9,7 @@
 
 #include "BatchSupport.h"
 #include "batch/Checks.h"
-#include "batch/FrameFile.h"
+#include "model/FrameFile.h"
 #include "results/TextExport.h"
 
 namespace kivrel {
@@ -80,7 +80,7 @@ TEST(RunBatch, SeparatorOptionOverridesTheRegionalOne) {
 TEST(RunBatch, CheckAddsTheChecksAfterTheTable) {
     const Outcome run = RunIn({"--check", "-"}, kStartUpFrameFile, ',');
     ASSERT_EQ(run.status, kExitDone);
-    FrameModel frame = ParseFrameFile(kStartUpFrameFile, "f");
+    FrameModel frame = ParseFrameFile(kStartUpFrameFile, "f").frame;
     const std::string table = ResultFileText(BatchResultLines(frame, ','));
     ASSERT_TRUE(run.out.starts_with(table));
     EXPECT_EQ(run.out.substr(table.size()),

@@ -1,7 +1,8 @@
-#include "batch/FrameFile.h"
+#include "model/FrameFile.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "model/FrameModel.h"
@@ -43,9 +44,10 @@ void ExpectSameModel(const FrameModel& actual, const FrameModel& expected) {
 TEST(ParseFrameFile, SampleIsTheStartUpFrame) {
     FrameModel startUp;
     InitFrame(startUp, 4, 5, "4", "3", '.');
-    ExpectSameModel(ParseFrameFile(kSample, "f.txt"), startUp);
+    ExpectSameModel(ParseFrameFile(kSample, "f.txt").frame, startUp);
     // Forces left out and lists of one value give the same frame.
-    ExpectSameModel(ParseFrameFile("storeys 5\nheights 3\ncolumns 4\nbays 4\n", "f.txt"), startUp);
+    ExpectSameModel(ParseFrameFile("storeys 5\nheights 3\ncolumns 4\nbays 4\n", "f.txt").frame,
+                    startUp);
 }
 
 TEST(ParseFrameFile, IrregularFrameInAnyOrderWithForeignLineEnds) {
@@ -57,7 +59,7 @@ TEST(ParseFrameFile, IrregularFrameInAnyOrderWithForeignLineEnds) {
         "heights 4.1 3.3 2.\r\n"
         "storeys +3\r\n"
         "columns 05",
-        "f.txt");
+        "f.txt").frame;
     EXPECT_EQ(f.CountX, 5);
     EXPECT_EQ(f.CountY, 3);
     EXPECT_EQ(f.SpaceX, RowOf({3.7, 5.3, 4.1, 6.9}));
@@ -71,7 +73,7 @@ TEST(ParseFrameFile, IrregularFrameInAnyOrderWithForeignLineEnds) {
 
 TEST(ParseFrameFile, OneValueServesEveryEntry) {
     const FrameModel f =
-        ParseFrameFile("columns 20\nstoreys 20\nbays 2.5\nheights 0\nforces 7\n", "f.txt");
+        ParseFrameFile("columns 20\nstoreys 20\nbays 2.5\nheights 0\nforces 7\n", "f.txt").frame;
     Row bays;
     bays.fill(2.5);
     bays[19] = 0.0;  // 19 bays
@@ -80,6 +82,28 @@ TEST(ParseFrameFile, OneValueServesEveryEntry) {
     EXPECT_EQ(f.SpaceX, bays);
     EXPECT_EQ(f.SpaceY, Row{});
     EXPECT_EQ(f.ForceX, forces);
+}
+
+TEST(ParseFrameFile, PropertiesDefaultToOneAndTakeListsOrOneForAll) {
+    EXPECT_EQ(ParseFrameFile(kSample, "f.txt").properties, MemberProperties());
+    const MemberProperties p = ParseFrameFile(std::string(kSample) +
+                                                  "column-inertia 1 2 3 4 5e-3\n"
+                                                  "beam-inertia 2.5\n"
+                                                  "column-areas 1 2 2 1\n",
+                                              "f.txt")
+                                   .properties;
+    Row inertia;
+    inertia.fill(1.0);
+    std::copy_n(RowOf({1, 2, 3, 4, 5e-3}).begin(), 5, inertia.begin());
+    EXPECT_EQ(p.ColumnInertia, inertia);
+    Row beams;
+    beams.fill(1.0);
+    std::fill_n(beams.begin(), 5, 2.5);  // the five levels in use only
+    EXPECT_EQ(p.BeamInertia, beams);
+    Row areas;
+    areas.fill(1.0);
+    std::copy_n(RowOf({1, 2, 2, 1}).begin(), 4, areas.begin());
+    EXPECT_EQ(p.ColumnArea, areas);
 }
 
 TEST(ParseFrameFile, ErrorCarriesFileLineAndReason) {
@@ -162,6 +186,22 @@ const BadCase kBadCases[] = {
      "f.txt:5: forces needs 5 values (one a level) or one for all, got 4 values"},
     {"ForcesForOneStorey", "columns 3\nstoreys 1\nbays 4\nheights 3\nforces 1 2\n",
      "f.txt:5: forces needs 1 value, got 2 values"},
+    {"ColumnInertiaTooFew", "columns 3\nstoreys 3\nbays 4\nheights 3\ncolumn-inertia 1 2\n",
+     "f.txt:5: column-inertia needs 3 values (one a storey) or one for all, got 2 values"},
+    {"BeamInertiaTooMany", "columns 3\nstoreys 2\nbays 4\nheights 3\nbeam-inertia 1 2 3\n",
+     "f.txt:5: beam-inertia needs 2 values (one a level) or one for all, got 3 values"},
+    {"ColumnAreasTooFew", "columns 4\nstoreys 2\nbays 4\nheights 3\ncolumn-areas 1 2 3\n",
+     "f.txt:5: column-areas needs 4 values (one a column line) or one for all, got 3 values"},
+    {"ColumnAreasNone", "columns 4\nstoreys 2\nbays 4\nheights 3\ncolumn-areas\n",
+     "f.txt:5: column-areas needs 4 values (one a column line) or one for all, got none"},
+    {"InertiaZero", "column-inertia 1 0 2\n", "f.txt:1: column-inertia: '0' is not positive"},
+    {"InertiaNegative", "beam-inertia -2\n", "f.txt:1: beam-inertia: '-2' is not positive"},
+    {"InertiaNegativeZero", "beam-inertia -0\n", "f.txt:1: beam-inertia: '-0' is not positive"},
+    {"AreaNegative", "column-areas 1 -1\n", "f.txt:1: column-areas: '-1' is not positive"},
+    {"AreaLetters", "column-areas 1 big\n",
+     "f.txt:1: column-areas: 'big' is not a valid floating point value"},
+    {"PropertyKeyGivenAgain", "beam-inertia 1\nbeam-inertia 2\n",
+     "f.txt:2: 'beam-inertia' given again (first on line 1)"},
 };
 
 class BadFrameFile : public testing::TestWithParam<BadCase> {};

@@ -1,4 +1,4 @@
-#include "forms/QtCanvas.h"
+#include "render/QtCanvas.h"
 
 #include <gtest/gtest.h>
 

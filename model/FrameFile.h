@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/FrameModel.h"
+#include "model/FrameInput.h"
 #include "runtime/Errors.h"
 
 namespace kivrel {
@@ -33,11 +33,15 @@ private:
 //   bays 4 4 4                 widths in m from the left, or one for all
 //   heights 3 3 3 3 3          storey heights in m from the top, or one for all
 //   forces 1000 1000 ...       kg from the roof down, or one for all
+//   column-inertia 1 2 ...     relative I of the columns, one a storey from the top
+//   beam-inertia 1 1 ...       relative I of the beams, one a level from the roof
+//   column-areas 1 1 1 1       relative areas of the columns, one a column line
 //
-// Keys come in any order, each once; all but forces are required. Without
-// forces every level carries 1000 kg, as at start-up. The result matrices
-// are zero. `fileName` is only used in the messages.
+// Keys come in any order, each once; columns, storeys, bays and heights are
+// required. Without forces every level carries 1000 kg, as at start-up; the
+// three property keys take positive values and default to 1. The result
+// matrices are zero. `fileName` is only used in the messages.
 // Throws FrameFileError at the first fault.
-FrameModel ParseFrameFile(std::string_view text, const std::string& fileName);
+FrameInput ParseFrameFile(std::string_view text, const std::string& fileName);
 
 }  // namespace kivrel

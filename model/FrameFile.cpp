@@ -1,4 +1,4 @@
-#include "batch/FrameFile.h"
+#include "model/FrameFile.h"
 
 #include <algorithm>
 #include <array>
@@ -16,9 +16,25 @@ constexpr double kStartUpForce = 1000.0;
 constexpr int kMinColumnLines = 2;
 constexpr int kMinStoreys = 1;
 
-enum Key { kColumns, kStoreys, kBays, kHeights, kForces, kKeyCount };
-constexpr std::array<std::string_view, kKeyCount> kKeyNames = {"columns", "storeys", "bays",
-                                                               "heights", "forces"};
+enum Key {
+    kColumns,
+    kStoreys,
+    kBays,
+    kHeights,
+    kForces,
+    kColumnInertia,
+    kBeamInertia,
+    kColumnAreas,
+    kKeyCount
+};
+constexpr std::array<std::string_view, kKeyCount> kKeyNames = {
+    "columns", "storeys", "bays", "heights", "forces", "column-inertia", "beam-inertia",
+    "column-areas"};
+
+// Stiffness ratios and areas divide and weigh; zero or less has no meaning.
+bool IsPropertyKey(Key key) {
+    return key == kColumnInertia || key == kBeamInertia || key == kColumnAreas;
+}
 
 std::optional<Key> KeyOf(std::string_view word) {
     for (int k = 0; k < kKeyCount; ++k)
@@ -73,7 +89,7 @@ class Parser {
 public:
     explicit Parser(const std::string& fileName) : file_(fileName) {}
 
-    FrameModel Parse(std::string_view text) {
+    FrameInput Parse(std::string_view text) {
         // A byte-order mark from an editor on another system is not part of the first key.
         if (text.starts_with("\xEF\xBB\xBF"))
             text.remove_prefix(3);
@@ -120,7 +136,7 @@ private:
         else if (*key == kStoreys)
             count_[kStoreys] = ReadCount(*entry, kKeyNames[*key], kMinStoreys);
         else
-            ReadNumbers(*entry, kKeyNames[*key]);
+            ReadNumbers(*entry, kKeyNames[*key], IsPropertyKey(*key));
     }
 
     int ReadCount(const Entry& entry, std::string_view name, int low) const {
@@ -142,7 +158,7 @@ private:
         return static_cast<int>(value);
     }
 
-    void ReadNumbers(Entry& entry, std::string_view name) const {
+    void ReadNumbers(Entry& entry, std::string_view name, bool positive) const {
         for (std::string_view word : entry.words) {
             try {
                 entry.numbers.push_back(StrToFloat(word, '.'));
@@ -151,6 +167,8 @@ private:
             } catch (const FloatError& e) {
                 Fail(entry.line, std::string(name) + ": " + Quoted(word) + ": " + e.what());
             }
+            if (positive && !(entry.numbers.back() > 0))
+                Fail(entry.line, std::string(name) + ": " + Quoted(word) + " is not positive");
         }
     }
 
@@ -176,8 +194,9 @@ private:
                 entry.numbers[n == 1 ? 0 : static_cast<std::size_t>(k)];
     }
 
-    FrameModel Build() const {
-        FrameModel frame;
+    FrameInput Build() const {
+        FrameInput input;
+        FrameModel& frame = input.frame;
         frame.CountX = count_[kColumns];
         frame.CountY = count_[kStoreys];
         FillList(kBays, frame.CountX - 1, "a bay", frame.SpaceX);
@@ -185,7 +204,14 @@ private:
         frame.ForceX.fill(kStartUpForce);
         if (entries_[kForces])
             FillList(kForces, frame.CountY, "a level", frame.ForceX);
-        return frame;
+        MemberProperties& properties = input.properties;
+        if (entries_[kColumnInertia])
+            FillList(kColumnInertia, frame.CountY, "a storey", properties.ColumnInertia);
+        if (entries_[kBeamInertia])
+            FillList(kBeamInertia, frame.CountY, "a level", properties.BeamInertia);
+        if (entries_[kColumnAreas])
+            FillList(kColumnAreas, frame.CountX, "a column line", properties.ColumnArea);
+        return input;
     }
 
     const std::string& file_;
@@ -202,7 +228,7 @@ std::string Located(const std::string& file, int line) {
 FrameFileError::FrameFileError(const std::string& file, int line, const std::string& reason)
     : Error(Located(file, line) + ": " + reason), file_(file), line_(line), reason_(reason) {}
 
-FrameModel ParseFrameFile(std::string_view text, const std::string& fileName) {
+FrameInput ParseFrameFile(std::string_view text, const std::string& fileName) {
     return Parser(fileName).Parse(text);
 }
 

@@ -1,6 +1,6 @@
-#include "forms/QtCanvas.h"
+#include "render/QtCanvas.h"
 
-#include "forms/DesignFont.h"
+#include "render/DesignFont.h"
 
 #include <QColor>
 #include <QFontMetrics>
