@@ -28,8 +28,8 @@ enum Key {
     kKeyCount
 };
 constexpr std::array<std::string_view, kKeyCount> kKeyNames = {
-    "columns", "storeys", "bays", "heights", "forces", "column-inertia", "beam-inertia",
-    "column-areas"};
+    "columns", "storeys",        "bays",         "heights",
+    "forces",  "column-inertia", "beam-inertia", "column-areas"};
 
 // Stiffness ratios and areas divide and weigh; zero or less has no meaning.
 bool IsPropertyKey(Key key) {

@@ -52,14 +52,15 @@ TEST(ParseFrameFile, SampleIsTheStartUpFrame) {
 
 TEST(ParseFrameFile, IrregularFrameInAnyOrderWithForeignLineEnds) {
     const FrameModel f = ParseFrameFile(
-        "\xEF\xBB\xBF# a frame from another machine\r\n"
-        "\r\n"
-        "forces\t-500 +1.5e3 .5\r\n"
-        "  bays 3.7   5.3\t4.1 6.9   # left to right\r\n"
-        "heights 4.1 3.3 2.\r\n"
-        "storeys +3\r\n"
-        "columns 05",
-        "f.txt").frame;
+                             "\xEF\xBB\xBF# a frame from another machine\r\n"
+                             "\r\n"
+                             "forces\t-500 +1.5e3 .5\r\n"
+                             "  bays 3.7   5.3\t4.1 6.9   # left to right\r\n"
+                             "heights 4.1 3.3 2.\r\n"
+                             "storeys +3\r\n"
+                             "columns 05",
+                             "f.txt")
+                             .frame;
     EXPECT_EQ(f.CountX, 5);
     EXPECT_EQ(f.CountY, 3);
     EXPECT_EQ(f.SpaceX, RowOf({3.7, 5.3, 4.1, 6.9}));
