@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "batch/Checks.h"
-#include "model/FrameFile.h"
 #include "model/Analysis.h"
+#include "model/FrameFile.h"
 #include "results/ResultTable.h"
 #include "results/StringTable.h"
 #include "results/TextExport.h"

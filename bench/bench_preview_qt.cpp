@@ -8,9 +8,9 @@
 #include <QPainter>
 #include <string>
 
-#include "render/QtCanvas.h"
 #include "model/FrameModel.h"
 #include "preview/Preview.h"
+#include "render/QtCanvas.h"
 
 namespace {
 

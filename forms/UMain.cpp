@@ -1,7 +1,7 @@
 #include "forms/UMain.h"
 
-#include "render/DesignFont.h"
 #include "forms/SystemLocale.h"
+#include "render/DesignFont.h"
 
 #include <QFocusEvent>
 #include <QFont>

@@ -12,8 +12,8 @@
 #include <optional>
 #include <vector>
 
-#include "render/QtCanvas.h"
 #include "model/FrameModel.h"
+#include "render/QtCanvas.h"
 
 namespace kivrel {
 
