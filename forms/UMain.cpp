@@ -30,6 +30,7 @@ TfrmMain* frmMain = nullptr;
 namespace {
 
 FrameModel frame;
+MemberProperties properties;
 
 // The main window's frame: its outer 705 by 533 is a client area of 689 by 497.
 constexpr int kFrameWidth = 16;
@@ -88,6 +89,10 @@ std::string TextOf(const QLineEdit* edit) {
 
 FrameModel& Frame() {
     return frame;
+}
+
+MemberProperties& Properties() {
+    return properties;
 }
 
 char DecimalSeparator() {

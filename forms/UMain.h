@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "model/FrameInput.h"
 #include "model/FrameModel.h"
 #include "render/QtCanvas.h"
 
@@ -19,6 +20,9 @@ namespace kivrel {
 
 // The program-wide frame, set up by the main window's FormCreate.
 FrameModel& Frame();
+
+// The section properties that go with it: 1 everywhere unless a frame file gave them.
+MemberProperties& Properties();
 
 // The decimal separator of the user's regional settings, read once.
 char DecimalSeparator();

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "methods/MemberTable.h"
+#include "model/FrameInput.h"
+#include "model/FrameModel.h"
+#include "runtime/Errors.h"
+
+namespace kivrel {
+
+// A method that cannot give forces for this frame: the message names the
+// cause (a zero span, a zero height, a singular system...).
+class MethodError : public Error {
+public:
+    using Error::Error;
+};
+
+// The portal method's member table from the values of a successful
+// RunAnalysis on `analysed`, with signs, shears and axial forces added.
+MemberTable PortalMembers(const FrameModel& analysed);
+
+// The cantilever method: column axial forces proportional to area times
+// distance from the centroid of the column areas.
+MemberTable CantileverMembers(const FrameInput& input);
+
+// The exact linear-elastic answer for rigid joints, fixed bases and axially
+// rigid members, and the displacements it rests on, for drawing the
+// deflected shape. With E taken as 1 and the relative second moments of area
+// of the properties, displacements are in kg·m³ and rotations in kg·m²
+// divided by E·I of a member of relative inertia 1: only their shape is meant.
+struct StiffnessSolution {
+    MemberTable members;
+    Row Sway{};  // horizontal displacement of each level, from the roof, positive to the right
+    Matrix Rotation{};  // [column line][level] joint rotation, positive counter-clockwise
+};
+StiffnessSolution StiffnessAnalysis(const FrameInput& input);
+
+// Any method on the frame of `input` (its results ignored): the portal
+// method runs RunAnalysis on a copy first. Throws FloatError or MethodError.
+MemberTable RunMethod(Method method, const FrameInput& input);
+
+}  // namespace kivrel
