@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+
+#include "report/Document.h"
+
+namespace kivrel {
+
+// The document laid out on A4 portrait pages with margins of 20 mm, in
+// DejaVu fonts that the PDF embeds. Every page ends in a footer with the
+// document's footer text and "Page N of M"; a table that does not fit a
+// page goes on over the next with its heading row repeated. Drawings are
+// painted through the Qt canvas. Needs a QGuiApplication for the fonts.
+QByteArray ReportPdf(const Document& document);
+
+// The number of pages ReportPdf makes of the document.
+int ReportPageCount(const Document& document);
+
+}  // namespace kivrel

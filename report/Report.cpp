@@ -1,0 +1,319 @@
+#include "report/Report.h"
+
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+#include "runtime/Conversions.h"
+
+namespace kivrel {
+namespace {
+
+constexpr const char* kHeading = "Lateral-load analysis of a plane frame";
+constexpr const char* kMoment = "kg·m";
+constexpr const char* kForce = "kg";
+constexpr const char* kLength = "m";
+constexpr const char* kRelative = "relative";
+
+// Builds the document section by section, numbering the sections.
+class ReportBuilder {
+public:
+    ReportBuilder(const ReportAnalysis& analysis, const ReportOptions& options)
+        : a_(analysis), frame_(analysis.input.frame), sep_(options.decimalSeparator) {}
+
+    void Title(const ReportOptions& options) {
+        TitleBlock block;
+        block.heading = kHeading;
+        block.title = options.title;
+        if (!options.author.empty())
+            block.lines.push_back("Author: " + options.author);
+        block.lines.push_back("Date: " + options.time.dateTime);
+        Add(std::move(block));
+    }
+
+    void Frame() {
+        Section("The frame");
+        const int bays = frame_.CountX - 1;
+        std::string text = Count(frame_.CountX, "column line") + " (" + Count(bays, "bay") +
+                           ") and " + Count(frame_.CountY, "storey");
+        double width = 0, height = 0;
+        for (int b = 0; b < bays; ++b)
+            width += frame_.SpaceX[b];
+        for (int s = 0; s < frame_.CountY; ++s)
+            height += frame_.SpaceY[s];
+        if (std::isfinite(width) && std::isfinite(height))
+            text += ", " + Input(width) + " m wide and " + Input(height) + " m high";
+        text +=
+            ". Column lines are numbered from the left, bay b lying between column lines b and "
+            "b + 1; levels and storeys are numbered from the roof down, level 1 being the roof "
+            "and storey s lying between levels s and s + 1. Lengths are in metres, forces in "
+            "kilograms and moments in kilogram-metres.";
+        Add(Paragraph{text});
+    }
+
+    void Input() {
+        Section("Input");
+        const MemberProperties& p = a_.input.properties;
+        const bool columnInertia = Given(p.ColumnInertia, frame_.CountY);
+        const bool beamInertia = Given(p.BeamInertia, frame_.CountY);
+        const bool areas = Given(p.ColumnArea, frame_.CountX);
+
+        Subsection("Bays");
+        Table bays{{{"Bay", "", Align::Right}, {"Width", kLength, Align::Right}}, {}};
+        for (int b = 0; b < frame_.CountX - 1; ++b)
+            bays.rows.push_back({{IntToStr(b + 1), Input(frame_.SpaceX[b])}});
+        Add(std::move(bays));
+
+        Subsection("Storeys");
+        Table storeys{{{"Storey", "", Align::Right}, {"Height", kLength, Align::Right}}, {}};
+        if (columnInertia)
+            storeys.columns.push_back({"Column second moment of area", kRelative, Align::Right});
+        for (int s = 0; s < frame_.CountY; ++s) {
+            TableRow row{{IntToStr(s + 1), Input(frame_.SpaceY[s])}};
+            if (columnInertia)
+                row.cells.push_back(Input(p.ColumnInertia[s]));
+            storeys.rows.push_back(std::move(row));
+        }
+        Add(std::move(storeys));
+
+        Subsection("Levels");
+        Table levels{{{"Level", "", Align::Right}, {"Force", kForce, Align::Right}}, {}};
+        if (beamInertia)
+            levels.columns.push_back({"Beam second moment of area", kRelative, Align::Right});
+        for (int l = 0; l < frame_.CountY; ++l) {
+            TableRow row{{IntToStr(l + 1), Input(frame_.ForceX[l])}};
+            if (beamInertia)
+                row.cells.push_back(Input(p.BeamInertia[l]));
+            levels.rows.push_back(std::move(row));
+        }
+        Add(std::move(levels));
+
+        if (areas) {
+            Subsection("Column lines");
+            Table lines{
+                {{"Column line", "", Align::Right}, {"Column area", kRelative, Align::Right}}, {}};
+            for (int c = 0; c < frame_.CountX; ++c)
+                lines.rows.push_back({{IntToStr(c + 1), Input(p.ColumnArea[c])}});
+            Add(std::move(lines));
+        }
+    }
+
+    void Method() {
+        Section("Method");
+        Add(Paragraph{
+            "The portal method takes the point of contraflexure of every column at mid-height "
+            "and of every beam at mid-span, where the bending moment is zero. The shear of each "
+            "storey, the sum of the level forces above it, is shared among the storey's columns "
+            "in proportion to their tributary widths, half the width of each bay beside the "
+            "column. Each column's end moments are its shear times half the storey height, the "
+            "beam moments and shears follow from the balance of the moments at every joint, and "
+            "the axial forces from the vertical balance of the joints."});
+        Add(Paragraph{
+            "Members run from start to end: columns from top to bottom, beams from left to "
+            "right. A bending moment is positive where the tension is on the right-hand side of "
+            "someone walking from start to end (beams: the bottom face; columns: the left "
+            "face); the shear is V = (M end - M start) / length, as no member carries a load "
+            "along it; the axial force N is positive in tension. The level forces act from left "
+            "to right at column line 1, a negative force from right to left; the bases are "
+            "fixed."});
+    }
+
+    void Members() {
+        Section("Member forces by the portal method");
+        Subsection("Columns");
+        Add(ColumnTable(a_.portal));
+        Subsection("Beams");
+        Add(BeamTable(a_.portal));
+        Subsection("Support reactions");
+        Add(
+            Paragraph{"What each fixed base does to the frame: H positive to the right, V positive "
+                      "upwards, M positive counter-clockwise."});
+        Table reactions{{{"Column line", "", Align::Right},
+                         {"H", kForce, Align::Right},
+                         {"V", kForce, Align::Right},
+                         {"M", kMoment, Align::Right}},
+                        {}};
+        for (int c = 0; c < frame_.CountX; ++c) {
+            const SupportReaction& r = a_.portal.Reactions[c];
+            reactions.rows.push_back({{IntToStr(c + 1), Result(r.H), Result(r.V), Result(r.M)}});
+        }
+        Add(std::move(reactions));
+    }
+
+    void Comparison() {
+        if (!a_.stiffness && a_.stiffnessFailure.empty())
+            return;
+        Section("Comparison with the stiffness analysis");
+        Add(Paragraph{
+            "The stiffness analysis solves the same frame exactly, as a plane frame with rigid "
+            "joints and fixed bases whose members are axially rigid, as the hand methods "
+            "assume; the relative second moments of area are those of the input, 1 where none "
+            "is given. A difference is the portal method's moment less the stiffness "
+            "analysis's."});
+        if (!a_.stiffness) {
+            Add(Paragraph{"The stiffness analysis cannot solve this frame: " + a_.stiffnessFailure +
+                          "."});
+            return;
+        }
+        AddDifferences(*a_.stiffness);
+    }
+
+    Document Finish(const ReportOptions& options) {
+        doc_.title = options.title.empty() ? kHeading : options.title;
+        doc_.footer = std::string(kProgramName) + " " + std::string(ProgramVersion()) + ", " +
+                      options.time.date;
+        return std::move(doc_);
+    }
+
+private:
+    // One end of one member and how far the two methods differ there.
+    struct EndDifference {
+        bool beam = false;
+        int line = 0;   // column line or bay, from 0
+        int level = 0;  // storey or level, from 0
+        bool atEnd = false;
+        double difference = 0;
+    };
+
+    void AddDifferences(const MemberTable& exact) {
+        Table table{{{"Member", "", Align::Left},
+                     {"Line or bay", "", Align::Right},
+                     {"Storey or level", "", Align::Right},
+                     {"M start, portal", kMoment, Align::Right},
+                     {"M start, stiffness", kMoment, Align::Right},
+                     {"Difference", kMoment, Align::Right},
+                     {"M end, portal", kMoment, Align::Right},
+                     {"M end, stiffness", kMoment, Align::Right},
+                     {"Difference", kMoment, Align::Right}},
+                    {}};
+        EndDifference largest;
+        double largestSize = -1;
+        std::size_t largestRow = 0;
+        double largestMoment = 0;
+        auto add = [&](bool beam, int line, int level, const MemberForces& hand,
+                       const MemberForces& solved) {
+            const double start = hand.MStart - solved.MStart;
+            const double end = hand.MEnd - solved.MEnd;
+            largestMoment = std::fmax(largestMoment,
+                                      std::fmax(std::fabs(solved.MStart), std::fabs(solved.MEnd)));
+            for (const auto& [atEnd, d] : {std::pair{false, start}, std::pair{true, end}}) {
+                if (std::fabs(d) > largestSize) {
+                    largest = {beam, line, level, atEnd, d};
+                    largestSize = std::fabs(d);
+                    largestRow = table.rows.size();
+                }
+            }
+            table.rows.push_back(
+                {{beam ? "Beam" : "Column", IntToStr(line + 1), IntToStr(level + 1),
+                  Result(hand.MStart), Result(solved.MStart), Result(start), Result(hand.MEnd),
+                  Result(solved.MEnd), Result(end)}});
+        };
+        for (int s = 0; s < frame_.CountY; ++s)
+            for (int c = 0; c < frame_.CountX; ++c)
+                add(false, c, s, a_.portal.Columns[c][s], exact.Columns[c][s]);
+        for (int l = 0; l < frame_.CountY; ++l)
+            for (int b = 0; b < frame_.CountX - 1; ++b)
+                add(true, b, l, a_.portal.Beams[b][l], exact.Beams[b][l]);
+        table.rows[largestRow].strong = true;
+
+        std::string where;
+        if (largest.beam)
+            where = std::string(largest.atEnd ? "the right" : "the left") +
+                    " end of the beam of bay " + IntToStr(largest.line + 1) + " at level " +
+                    IntToStr(largest.level + 1);
+        else
+            where = std::string(largest.atEnd ? "the foot" : "the head") +
+                    " of the column on column line " + IntToStr(largest.line + 1) + " in storey " +
+                    IntToStr(largest.level + 1);
+        std::string text = "The largest difference is " + Result(largest.difference) + " " +
+                           kMoment + ", at " + where;
+        if (largestMoment > 0)
+            text += ": " + Result(100 * std::fabs(largest.difference) / largestMoment) +
+                    " % of the largest end moment of the stiffness analysis, " +
+                    Result(largestMoment) + " " + kMoment;
+        text += ". It is set in bold in the table.";
+        Add(Paragraph{text});
+        Add(std::move(table));
+    }
+
+    Table ColumnTable(const MemberTable& members) const {
+        Table table{ForceColumns("Column line", "Storey"), {}};
+        for (int s = 0; s < frame_.CountY; ++s)
+            for (int c = 0; c < frame_.CountX; ++c)
+                table.rows.push_back(ForceRow(c, s, members.Columns[c][s]));
+        return table;
+    }
+
+    Table BeamTable(const MemberTable& members) const {
+        Table table{ForceColumns("Bay", "Level"), {}};
+        for (int l = 0; l < frame_.CountY; ++l)
+            for (int b = 0; b < frame_.CountX - 1; ++b)
+                table.rows.push_back(ForceRow(b, l, members.Beams[b][l]));
+        return table;
+    }
+
+    static std::vector<TableColumn> ForceColumns(const char* line, const char* level) {
+        return {{line, "", Align::Right},           {level, "", Align::Right},
+                {"M start", kMoment, Align::Right}, {"M end", kMoment, Align::Right},
+                {"V", kForce, Align::Right},        {"N", kForce, Align::Right}};
+    }
+
+    TableRow ForceRow(int line, int level, const MemberForces& m) const {
+        return {{IntToStr(line + 1), IntToStr(level + 1), Result(m.MStart), Result(m.MEnd),
+                 Result(m.V), Result(m.N)}};
+    }
+
+    // Whether any of the first `count` entries differs from the default of 1.
+    static bool Given(const Row& values, int count) {
+        for (int k = 0; k < count; ++k)
+            if (values[k] != 1.0)
+                return true;
+        return false;
+    }
+
+    static std::string Count(int n, const char* noun) {
+        return IntToStr(n) + " " + noun + (n == 1 ? "" : "s");
+    }
+
+    void Section(const std::string& name) { Add(Heading{IntToStr(++section_) + " " + name, 1}); }
+    void Subsection(const std::string& name) { Add(Heading{name, 2}); }
+    void Add(Block block) { doc_.blocks.push_back(std::move(block)); }
+
+    std::string Result(double value) const { return FormatFixed3(value, sep_); }
+    std::string Input(double value) const { return FloatToStr(value, sep_); }
+
+    const ReportAnalysis& a_;
+    const FrameModel& frame_;
+    char sep_;
+    Document doc_;
+    int section_ = 0;
+};
+
+}  // namespace
+
+std::string_view ProgramVersion() {
+    return KIVREL_VERSION;
+}
+
+ReportTime LocalReportTime(std::time_t when) {
+    std::tm local{};
+    localtime_r(&when, &local);
+    char date[32] = {};
+    char dateTime[32] = {};
+    std::strftime(date, sizeof date, "%Y-%m-%d", &local);
+    std::strftime(dateTime, sizeof dateTime, "%Y-%m-%d %H:%M", &local);
+    return {date, dateTime};
+}
+
+Document BuildReport(const ReportAnalysis& analysis, const ReportOptions& options) {
+    ReportBuilder builder(analysis, options);
+    builder.Title(options);
+    builder.Frame();
+    builder.Input();
+    builder.Method();
+    builder.Members();
+    builder.Comparison();
+    return builder.Finish(options);
+}
+
+}  // namespace kivrel

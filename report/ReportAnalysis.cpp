@@ -1,0 +1,24 @@
+#include "methods/Methods.h"
+#include "model/Analysis.h"
+#include "report/Report.h"
+
+namespace kivrel {
+
+ReportAnalysis AnalyseForReport(const FrameInput& input, bool compare) {
+    ReportAnalysis analysis;
+    analysis.input = input;
+    RunAnalysis(analysis.input.frame);
+    analysis.portal = PortalMembers(analysis.input.frame);
+    if (compare) {
+        try {
+            analysis.stiffness = StiffnessAnalysis(input).members;
+        } catch (const MethodError& e) {
+            analysis.stiffnessFailure = e.what();
+        } catch (const FloatError& e) {
+            analysis.stiffnessFailure = e.what();
+        }
+    }
+    return analysis;
+}
+
+}  // namespace kivrel

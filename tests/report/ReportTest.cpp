@@ -1,0 +1,282 @@
+#include "report/Report.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "runtime/Conversions.h"
+#include "support/Frames.h"
+
+namespace kivrel {
+namespace {
+
+using testing_support::MakeFrame;
+
+// A member table with a different value in every entry, so that a row or a
+// column in the wrong place shows.
+MemberTable Distinct(const FrameModel& frame, double scale) {
+    MemberTable t;
+    t.CountX = frame.CountX;
+    t.CountY = frame.CountY;
+    for (int c = 0; c < frame.CountX; ++c) {
+        for (int s = 0; s < frame.CountY; ++s) {
+            const double k = 100.0 * c + s;
+            t.Columns[c][s] = {-scale * (k + 0.25), scale * (k + 0.5), k + 0.0625, -k - 0.75};
+            if (c + 1 < frame.CountX)
+                t.Beams[c][s] = {scale * (k + 1000.125), -scale * k, -k - 0.5, k};
+        }
+        t.Reactions[c] = {-1.5 * c, 2.25 * c, 3.0625 * c};
+    }
+    return t;
+}
+
+ReportAnalysis Analysis(const FrameModel& frame) {
+    ReportAnalysis a;
+    a.input.frame = frame;
+    a.portal = Distinct(frame, 1.0);
+    return a;
+}
+
+ReportOptions Options(char separator = '.') {
+    ReportOptions o;
+    o.decimalSeparator = separator;
+    o.time = {"2031-04-05", "2031-04-05 06:07"};
+    return o;
+}
+
+std::vector<const Heading*> Headings(const Document& doc) {
+    std::vector<const Heading*> found;
+    for (const Block& block : doc.blocks)
+        if (const auto* h = std::get_if<Heading>(&block))
+            found.push_back(h);
+    return found;
+}
+
+// The first block of type T after the heading whose text ends in `name`; null when none.
+template <typename T>
+const T* After(const Document& doc, const std::string& name) {
+    bool seen = false;
+    for (const Block& block : doc.blocks) {
+        if (const auto* h = std::get_if<Heading>(&block)) {
+            const std::string& text = h->text;
+            seen = text.size() >= name.size() &&
+                   text.compare(text.size() - name.size(), name.size(), name) == 0;
+        } else if (seen) {
+            if (const auto* found = std::get_if<T>(&block))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<std::string> Headers(const Table& table) {
+    std::vector<std::string> names;
+    for (const TableColumn& c : table.columns)
+        names.push_back(c.unit.empty() ? c.heading : c.heading + " (" + c.unit + ")");
+    return names;
+}
+
+const FrameModel kIrregular = MakeFrame({4.5, 6}, {3.25, 4}, {1000, -2500.5});
+
+TEST(ReportTitle, ShowsTitleAndAuthorOnlyWhenGiven) {
+    const ReportAnalysis a = Analysis(kIrregular);
+    const Document bare = BuildReport(a, Options());
+    const auto& head = std::get<TitleBlock>(bare.blocks.at(0));
+    EXPECT_FALSE(head.heading.empty());
+    EXPECT_EQ(head.title, "");
+    EXPECT_EQ(head.lines, std::vector<std::string>{"Date: 2031-04-05 06:07"});
+    EXPECT_EQ(bare.footer, "KIVREL " + std::string(ProgramVersion()) + ", 2031-04-05");
+
+    ReportOptions named = Options();
+    named.title = "Block C, frame 3";
+    named.author = "R. Hooke";
+    const Document doc = BuildReport(a, named);
+    const auto& full = std::get<TitleBlock>(doc.blocks.at(0));
+    EXPECT_EQ(full.title, "Block C, frame 3");
+    EXPECT_EQ(full.lines, (std::vector<std::string>{"Author: R. Hooke", "Date: 2031-04-05 06:07"}));
+    EXPECT_EQ(doc.title, "Block C, frame 3");
+}
+
+TEST(ReportTitle, VersionIsTheBuildsOwn) {
+    const std::string version(ProgramVersion());
+    ASSERT_FALSE(version.empty());
+    EXPECT_EQ(std::count(version.begin(), version.end(), '.'), 2) << version;
+}
+
+TEST(ReportInput, TablesHoldTheInputAsTheDialogsShowIt) {
+    const Document doc = BuildReport(Analysis(kIrregular), Options(','));
+    const Table* bays = After<Table>(doc, "Bays");
+    ASSERT_NE(bays, nullptr);
+    EXPECT_EQ(Headers(*bays), (std::vector<std::string>{"Bay", "Width (m)"}));
+    ASSERT_EQ(bays->rows.size(), 2u);
+    EXPECT_EQ(bays->rows[0].cells, (std::vector<std::string>{"1", "4,5"}));
+    EXPECT_EQ(bays->rows[1].cells, (std::vector<std::string>{"2", "6"}));
+    const Table* storeys = After<Table>(doc, "Storeys");
+    ASSERT_NE(storeys, nullptr);
+    EXPECT_EQ(Headers(*storeys), (std::vector<std::string>{"Storey", "Height (m)"}));
+    ASSERT_EQ(storeys->rows.size(), 2u);
+    EXPECT_EQ(storeys->rows[0].cells, (std::vector<std::string>{"1", "3,25"}));
+    const Table* levels = After<Table>(doc, "Levels");
+    ASSERT_NE(levels, nullptr);
+    EXPECT_EQ(Headers(*levels), (std::vector<std::string>{"Level", "Force (kg)"}));
+    ASSERT_EQ(levels->rows.size(), 2u);
+    EXPECT_EQ(levels->rows[1].cells, (std::vector<std::string>{"2", "-2500,5"}));
+    EXPECT_EQ(After<Table>(doc, "Column lines"), nullptr) << "no areas given";
+}
+
+struct PropertyCase {
+    const char* name;
+    void (*change)(MemberProperties&);
+    const char* heading;  // of the table that gains a column, or of the table that appears
+    std::size_t columns;  // that table's columns afterwards; 0 when nothing shows
+};
+
+class ReportProperties : public ::testing::TestWithParam<PropertyCase> {};
+
+TEST_P(ReportProperties, ShownWhereTheyDifferFromOne) {
+    ReportAnalysis a = Analysis(kIrregular);
+    GetParam().change(a.input.properties);
+    const Document doc = BuildReport(a, Options());
+    std::size_t storeys = After<Table>(doc, "Storeys")->columns.size();
+    std::size_t levels = After<Table>(doc, "Levels")->columns.size();
+    const Table* lines = After<Table>(doc, "Column lines");
+    const std::string heading = GetParam().heading;
+    if (heading == "Storeys") {
+        EXPECT_EQ(storeys, GetParam().columns);
+        EXPECT_EQ(After<Table>(doc, "Storeys")->rows[1].cells.back(), "0.5");
+    } else {
+        EXPECT_EQ(storeys, 2u);
+    }
+    if (heading == "Levels") {
+        EXPECT_EQ(levels, GetParam().columns);
+        EXPECT_EQ(After<Table>(doc, "Levels")->rows[0].cells.back(), "3");
+    } else {
+        EXPECT_EQ(levels, 2u);
+    }
+    if (heading == "Column lines") {
+        ASSERT_NE(lines, nullptr);
+        EXPECT_EQ(lines->rows.size(), 3u);
+        EXPECT_EQ(lines->rows[2].cells, (std::vector<std::string>{"3", "2"}));
+    } else {
+        EXPECT_EQ(lines, nullptr);
+    }
+}
+
+const PropertyCase kPropertyCases[] = {
+    {"Defaults", [](MemberProperties&) {}, "", 0},
+    {"ColumnInertia", [](MemberProperties& p) { p.ColumnInertia[1] = 0.5; }, "Storeys", 3},
+    {"BeamInertia", [](MemberProperties& p) { p.BeamInertia[0] = 3; }, "Levels", 3},
+    {"ColumnArea", [](MemberProperties& p) { p.ColumnArea[2] = 2; }, "Column lines", 2},
+    // Entries beyond the frame's counts are not the frame's.
+    {"UnusedEntries",
+     [](MemberProperties& p) {
+         p.ColumnInertia[2] = 7;
+         p.BeamInertia[5] = 7;
+         p.ColumnArea[3] = 7;
+     },
+     "", 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Report, ReportProperties, ::testing::ValuesIn(kPropertyCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReportMembers, ColumnsAndBeamsApartInTheirOrderWithUnits) {
+    const ReportAnalysis a = Analysis(kIrregular);
+    const Document doc = BuildReport(a, Options(','));
+    const Table* columns = After<Table>(doc, "Columns");
+    const Table* beams = After<Table>(doc, "Beams");
+    const Table* reactions = After<Table>(doc, "Support reactions");
+    ASSERT_NE(columns, nullptr);
+    ASSERT_NE(beams, nullptr);
+    ASSERT_NE(reactions, nullptr);
+    EXPECT_EQ(Headers(*columns),
+              (std::vector<std::string>{"Column line", "Storey", "M start (kg·m)", "M end (kg·m)",
+                                        "V (kg)", "N (kg)"}));
+    EXPECT_EQ(Headers(*beams), (std::vector<std::string>{"Bay", "Level", "M start (kg·m)",
+                                                         "M end (kg·m)", "V (kg)", "N (kg)"}));
+    EXPECT_EQ(Headers(*reactions),
+              (std::vector<std::string>{"Column line", "H (kg)", "V (kg)", "M (kg·m)"}));
+
+    // Storeys from the top, column lines from the left within a storey.
+    ASSERT_EQ(columns->rows.size(), 6u);
+    std::size_t row = 0;
+    for (int s = 0; s < 2; ++s) {
+        for (int c = 0; c < 3; ++c, ++row) {
+            const MemberForces& m = a.portal.Columns[c][s];
+            EXPECT_EQ(
+                columns->rows[row].cells,
+                (std::vector<std::string>{std::to_string(c + 1), std::to_string(s + 1),
+                                          FormatFixed3(m.MStart, ','), FormatFixed3(m.MEnd, ','),
+                                          FormatFixed3(m.V, ','), FormatFixed3(m.N, ',')}))
+                << row;
+        }
+    }
+    // The values are the table's, each once: a half-way value rounds away from zero.
+    EXPECT_EQ(columns->rows[4].cells[4], "101,063");
+    ASSERT_EQ(beams->rows.size(), 4u);
+    EXPECT_EQ(beams->rows[3].cells,
+              (std::vector<std::string>{"2", "2", "1101,125", "-101,000", "-101,500", "101,000"}));
+    ASSERT_EQ(reactions->rows.size(), 3u);
+    EXPECT_EQ(reactions->rows[2].cells,
+              (std::vector<std::string>{"3", "-3,000", "4,500", "6,125"}));
+}
+
+TEST(ReportComparison, LeftOutWhenNotAsked) {
+    const Document doc = BuildReport(Analysis(kIrregular), Options());
+    for (const Heading* h : Headings(doc))
+        EXPECT_EQ(h->text.find("stiffness"), std::string::npos) << h->text;
+}
+
+TEST(ReportComparison, NamesTheCauseWhenTheStiffnessAnalysisFails) {
+    ReportAnalysis a = Analysis(kIrregular);
+    a.stiffnessFailure = "The span of bay 2 is zero";
+    const Document doc = BuildReport(a, Options());
+    const Paragraph* last = std::get_if<Paragraph>(&doc.blocks.back());
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->text,
+              "The stiffness analysis cannot solve this frame: The span of bay 2 is zero.");
+    EXPECT_EQ(After<Table>(doc, "Comparison with the stiffness analysis"), nullptr);
+}
+
+TEST(ReportComparison, TableOfDifferencesWithTheLargestNamed) {
+    ReportAnalysis a = Analysis(kIrregular);
+    MemberTable exact = a.portal;
+    exact.Columns[1][1].MEnd -= 80;  // column line 2, storey 2, foot: portal is 80 more
+    exact.Beams[0][0].MStart += 30;  // bay 1, level 1, left end
+    a.stiffness = exact;
+    const Document doc = BuildReport(a, Options());
+    const Table* table = After<Table>(doc, "Comparison with the stiffness analysis");
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->rows.size(), 6u + 4u);
+    EXPECT_EQ(table->columns.size(), 9u);
+    int strong = 0;
+    for (const TableRow& row : table->rows)
+        strong += row.strong;
+    EXPECT_EQ(strong, 1);
+    const TableRow& column = table->rows[4];  // storey 2, column line 2
+    EXPECT_TRUE(column.strong);
+    EXPECT_EQ(column.cells[0], "Column");
+    EXPECT_EQ(column.cells[8], "80.000");
+    EXPECT_EQ(column.cells[5], "0.000");
+    EXPECT_EQ(table->rows[6].cells[5], "-30.000");  // beam of bay 1 at level 1
+    EXPECT_EQ(table->rows[6].cells[0], "Beam");
+
+    const Paragraph* named = nullptr;
+    for (const Block& block : doc.blocks)
+        if (const auto* p = std::get_if<Paragraph>(&block))
+            if (p->text.find("largest difference") != std::string::npos)
+                named = p;
+    ASSERT_NE(named, nullptr);
+    // The largest end moment by the stiffness analysis: beam of bay 2 at level 2, 1101.125.
+    const std::string percent = FormatFixed3(8000.0 / 1101.125, '.');
+    EXPECT_NE(named->text.find("80.000 kg·m"), std::string::npos) << named->text;
+    EXPECT_NE(named->text.find("foot of the column on column line 2 in storey 2"),
+              std::string::npos)
+        << named->text;
+    EXPECT_NE(named->text.find(percent + " %"), std::string::npos) << named->text;
+}
+
+}  // namespace
+}  // namespace kivrel
