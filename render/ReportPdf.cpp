@@ -17,11 +17,13 @@
 #include <cmath>
 #include <cstddef>
 #include <map>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
 
 #include "render/QtCanvas.h"
+#include "runtime/FileBytes.h"
 
 namespace kivrel {
 namespace {
@@ -479,18 +481,27 @@ private:
         caption_ = 0, footer_ = 0;
 };
 
+// save() now, restore() however the scope is left, a drawing's exception too.
+class SavedState {
+public:
+    explicit SavedState(QPainter& painter) : painter_(painter) { painter_.save(); }
+    ~SavedState() { painter_.restore(); }
+    SavedState(const SavedState&) = delete;
+    SavedState& operator=(const SavedState&) = delete;
+
+private:
+    QPainter& painter_;
+};
+
 void PaintPage(QPainter& painter, QtCanvas& canvas, const Layout& layout, const Page& page) {
     for (const BoxItem& box : page.boxes)
         painter.fillRect(box.rect, box.color);
     for (const PictureItem& picture : page.pictures) {
-        painter.save();
+        const SavedState saved(painter);
         painter.translate(picture.origin);
         painter.setClipRect(QRectF(0, 0, picture.width, picture.height));
-        {
-            QtCanvas::Attachment attached(canvas, painter);
-            picture.drawing->draw(canvas, picture.width, picture.height);
-        }
-        painter.restore();
+        const QtCanvas::Attachment attached(canvas, painter);
+        picture.drawing->draw(canvas, picture.width, picture.height);
     }
     painter.setPen(kInk);
     int font = -1;
@@ -528,14 +539,18 @@ QByteArray ReportPdf(const Document& document) {
         for (std::size_t p = 0; p < pages.size(); ++p) {
             if (p > 0)
                 writer.newPage();
-            painter.save();
+            const SavedState saved(painter);
             painter.scale(scale, scale);
             PaintPage(painter, canvas, layout, pages[p]);
-            painter.restore();
         }
         painter.end();
     }
     return bytes;
+}
+
+void SaveReportPdf(const Document& document, const std::string& path) {
+    const QByteArray pdf = ReportPdf(document);
+    SaveFileBytes(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
 }
 
 }  // namespace kivrel

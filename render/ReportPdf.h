@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <string>
 
 #include "report/Document.h"
 
@@ -12,6 +13,11 @@ namespace kivrel {
 // page goes on over the next with its heading row repeated. Drawings are
 // painted through the Qt canvas. Needs a QGuiApplication for the fonts.
 QByteArray ReportPdf(const Document& document);
+
+// Writes ReportPdf(document) to `path` through SaveFileBytes, once the
+// whole PDF is made: a report that fails to be made or written leaves the
+// old file as it was. Throws SaveFileBytes's FileError.
+void SaveReportPdf(const Document& document, const std::string& path);
 
 // The number of pages ReportPdf makes of the document.
 int ReportPageCount(const Document& document);

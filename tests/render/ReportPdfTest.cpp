@@ -2,14 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QGuiApplication>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "PdfText.h"
 #include "preview/Canvas.h"
 #include "report/Document.h"
+#include "runtime/Errors.h"
 
 namespace kivrel {
 namespace {
@@ -192,6 +204,115 @@ TEST(ReportPdf, DrawingsAreDrawnAtTheirSizeThroughTheCanvas) {
     EXPECT_TRUE(Contains(pdf.pages[2], "page caption"));
     EXPECT_TRUE(Contains(pdf.pages[2], "page 642x"));
     EXPECT_TRUE(Contains(pdf.pages[3], "After."));
+}
+
+namespace fs = std::filesystem;
+
+std::string FileText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class SavedReport : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::path(::testing::TempDir()) / "kivrel-report-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        target_ = dir_ / "report.pdf";
+        Document old;
+        old.blocks.push_back(Paragraph{"The old report."});
+        SaveReportPdf(old, target_.string());
+        before_ = FileText(target_);
+        ASSERT_TRUE(before_.rfind("%PDF-", 0) == 0);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+
+    // The folder holds the old report and nothing else.
+    void ExpectOldReportOnly() {
+        EXPECT_EQ(FileText(target_), before_);
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+    }
+
+    static Document LongReport() {
+        Document doc;
+        doc.blocks.push_back(LongTable(400));
+        return doc;
+    }
+
+    fs::path dir_;
+    fs::path target_;
+    std::string before_;
+};
+
+TEST_F(SavedReport, ReplacesTheOldFileWhole) {
+    SaveReportPdf(LongReport(), target_.string());
+    const std::string after = FileText(target_);
+    EXPECT_NE(after, before_);
+    EXPECT_GT(ReadPdf(QByteArray::fromStdString(after)).pageCount, 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+TEST_F(SavedReport, ReportThatFailsToBeMadeWritesNothing) {
+    Document doc = LongReport();
+    doc.blocks.push_back(Drawing{
+        "", 1.0, false, [](Canvas&, int, int) { throw std::runtime_error("drawing failed"); }});
+    EXPECT_THROW(SaveReportPdf(doc, target_.string()), std::runtime_error);
+    ExpectOldReportOnly();
+}
+
+TEST_F(SavedReport, TargetInAMissingFolderIsRefused) {
+    const fs::path elsewhere = dir_ / "missing" / "report.pdf";
+    try {
+        SaveReportPdf(LongReport(), elsewhere.string());
+        ADD_FAILURE() << "no error";
+    } catch (const FileError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Cannot create file \"" + elsewhere.string() + "\". No such file or directory");
+    }
+    ExpectOldReportOnly();
+}
+
+// A disk that fills up part way: the report is made first, then its save runs
+// in a child whose files may not grow beyond a few kilobytes.
+TEST_F(SavedReport, FullDiskLeavesTheOldFileAsItWas) {
+    const Document doc = LongReport();
+    int channel[2];
+    ASSERT_EQ(pipe(channel), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0) << std::strerror(errno);
+    if (child == 0) {
+        close(channel[0]);
+        std::string message = "no error";
+        signal(SIGXFSZ, SIG_IGN);
+        const rlim_t limit = 4096;
+        const rlimit size{limit, limit};
+        if (setrlimit(RLIMIT_FSIZE, &size) != 0) {
+            message = "setrlimit failed";
+        } else {
+            try {
+                SaveReportPdf(doc, target_.string());
+            } catch (const FileError& e) {
+                message = e.what();
+            }
+        }
+        const ssize_t written = write(channel[1], message.data(), message.size());
+        _exit(written == static_cast<ssize_t>(message.size()) ? 0 : 1);
+    }
+    close(channel[1]);
+    std::string message;
+    char buffer[256];
+    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;)
+        message.append(buffer, static_cast<std::size_t>(n));
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(message, "Stream write error");
+    ExpectOldReportOnly();
 }
 
 }  // namespace
