@@ -8,7 +8,7 @@
 #include <ostream>
 #include <sstream>
 
-#include "batch/Checks.h"
+#include "methods/Checks.h"
 #include "model/Analysis.h"
 #include "model/FrameFile.h"
 #include "results/ResultTable.h"

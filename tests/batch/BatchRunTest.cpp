@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "BatchSupport.h"
-#include "batch/Checks.h"
+#include "methods/Checks.h"
 #include "model/FrameFile.h"
 #include "results/TextExport.h"
 

@@ -1,4 +1,4 @@
-#include "batch/Checks.h"
+#include "methods/Checks.h"
 
 #include <gtest/gtest.h>
 
