@@ -91,23 +91,64 @@ EquilibriumChecks CheckEquilibrium(const FrameModel& frame) {
     return checks;
 }
 
-std::vector<std::string> EquilibriumLines(const EquilibriumChecks& checks, char decimalSeparator) {
-    auto value = [&](double v) { return FormatField12(FormatFixed3(v, decimalSeparator)); };
-    auto difference = [&](double v) { return DifferenceField(FloatToStr(v, decimalSeparator)); };
-    auto number = [](std::size_t n) {
-        return FormatField12(IntToStr(static_cast<std::int64_t>(n)));
-    };
+namespace {
 
-    std::vector<std::string> lines;
-    lines.push_back("Equilibrium checks");
+std::string Value(double v, char decimalSeparator) {
+    return FormatField12(FormatFixed3(v, decimalSeparator));
+}
+
+std::string Difference(double v, char decimalSeparator) {
+    return DifferenceField(FloatToStr(v, decimalSeparator));
+}
+
+std::string Number(std::size_t n) {
+    return FormatField12(IntToStr(static_cast<std::int64_t>(n)));
+}
+
+void AddStoreyLines(const std::vector<EquilibriumChecks::Storey>& storeys, char decimalSeparator,
+                    std::vector<std::string>& lines) {
     lines.push_back("Storeys: the column shears added up against the storey shear, kg");
     lines.push_back(FormatField12("Storey") + FormatField12("Column sum") + FormatField12("Shear") +
                     DifferenceField("Difference"));
-    for (std::size_t s = 0; s < checks.storeys.size(); ++s) {
-        const EquilibriumChecks::Storey& storey = checks.storeys[s];
-        lines.push_back(number(s + 1) + value(storey.columnSum) + value(storey.shear) +
-                        difference(storey.difference));
+    for (std::size_t s = 0; s < storeys.size(); ++s) {
+        const EquilibriumChecks::Storey& storey = storeys[s];
+        lines.push_back(Number(s + 1) + Value(storey.columnSum, decimalSeparator) +
+                        Value(storey.shear, decimalSeparator) +
+                        Difference(storey.difference, decimalSeparator));
     }
+}
+
+void AddJointLines(double residual, int columnLine, int level, char decimalSeparator,
+                   std::vector<std::string>& lines) {
+    lines.push_back("Joints: columns above and below less beams left and right, kg m");
+    if (residual == 0)
+        lines.push_back("Largest residual 0: every joint balances exactly");
+    else
+        lines.push_back("Largest residual " + FloatToStr(residual, decimalSeparator) +
+                        " at column line " + IntToStr(columnLine) + ", level " + IntToStr(level));
+}
+
+void AddBalanceLines(const MemberChecks& checks, char decimalSeparator,
+                     std::vector<std::string>& lines) {
+    lines.push_back("Axial forces: the columns of every storey added up, kg");
+    lines.push_back(FormatField12("Storey") + DifferenceField("Sum"));
+    for (std::size_t s = 0; s < checks.axialSums.size(); ++s)
+        lines.push_back(Number(s + 1) + Difference(checks.axialSums[s], decimalSeparator));
+    lines.push_back(
+        "Base: the reactions' moment about the foot of column line 1 against the forces', kg m");
+    lines.push_back(FormatField12("Forces") + FormatField12("Reactions") +
+                    DifferenceField("Difference"));
+    lines.push_back(Value(checks.forcesMoment, decimalSeparator) +
+                    Value(checks.reactionsMoment, decimalSeparator) +
+                    Difference(checks.baseDifference, decimalSeparator));
+}
+
+}  // namespace
+
+std::vector<std::string> EquilibriumLines(const EquilibriumChecks& checks, char decimalSeparator) {
+    std::vector<std::string> lines;
+    lines.push_back("Equilibrium checks");
+    AddStoreyLines(checks.storeys, decimalSeparator, lines);
 
     lines.push_back("Levels: every beam shear against the share by tributary width, kg");
     std::string heading = FormatField12("Level");
@@ -117,19 +158,92 @@ std::vector<std::string> EquilibriumLines(const EquilibriumChecks& checks, char 
     lines.push_back(heading + FormatField12("Share") + DifferenceField("Difference"));
     for (std::size_t s = 0; s < checks.levels.size(); ++s) {
         const EquilibriumChecks::Level& level = checks.levels[s];
-        std::string line = number(s + 1);
+        std::string line = Number(s + 1);
         for (double v : level.beamShears)
-            line += value(v);
-        lines.push_back(line + value(level.share) + difference(level.difference));
+            line += Value(v, decimalSeparator);
+        lines.push_back(line + Value(level.share, decimalSeparator) +
+                        Difference(level.difference, decimalSeparator));
     }
 
-    lines.push_back("Joints: columns above and below less beams left and right, kg m");
-    if (checks.jointResidual == 0)
-        lines.push_back("Largest residual 0: every joint balances exactly");
-    else
-        lines.push_back("Largest residual " + FloatToStr(checks.jointResidual, decimalSeparator) +
-                        " at column line " + IntToStr(checks.jointColumnLine) + ", level " +
-                        IntToStr(checks.jointLevel));
+    AddJointLines(checks.jointResidual, checks.jointColumnLine, checks.jointLevel, decimalSeparator,
+                  lines);
+    return lines;
+}
+
+MemberChecks CheckMembers(const FrameModel& frame, const MemberTable& table) {
+    const int nx = table.CountX;
+    const int ny = table.CountY;
+    MemberChecks checks;
+
+    Wide shear = 0;
+    for (int s = 0; s < ny; ++s) {
+        shear += frame.ForceX[Index(s)];
+        Wide shears = 0;
+        Wide axial = 0;
+        for (int c = 0; c < nx; ++c) {
+            shears += table.Columns[Index(c)][Index(s)].V;
+            axial += table.Columns[Index(c)][Index(s)].N;
+        }
+        checks.storeys.push_back({Narrow(shears), Narrow(shear), Narrow(shears - shear)});
+        checks.axialSums.push_back(Narrow(axial));
+    }
+
+    Wide largest = 0;
+    for (int s = 0; s < ny; ++s)
+        for (int c = 0; c < nx; ++c) {
+            // The head of the column below carries -M_start, the foot of the
+            // column above M_end, the beam on the left -M_end, that on the right M_start.
+            Wide residual = 0.0L - table.Columns[Index(c)][Index(s)].MStart;
+            if (s >= 1)
+                residual += table.Columns[Index(c)][Index(s - 1)].MEnd;
+            if (c >= 1)
+                residual += table.Beams[Index(c - 1)][Index(s)].MEnd;
+            if (c + 1 < nx)
+                residual -= table.Beams[Index(c)][Index(s)].MStart;
+            if (std::fabs(residual) > std::fabs(largest)) {
+                largest = residual;
+                checks.jointColumnLine = c + 1;
+                checks.jointLevel = s + 1;
+            }
+        }
+    checks.jointResidual = Narrow(largest);
+
+    // Heights of the levels above the bases, from the lowest storey up.
+    Wide height = 0;
+    Wide forces = 0;
+    for (int s = ny - 1; s >= 0; --s) {
+        height += frame.SpaceY[Index(s)];
+        forces += frame.ForceX[Index(s)] * height;
+    }
+    Wide x = 0;
+    Wide reactions = 0;
+    for (int c = 0; c < nx; ++c) {
+        if (c >= 1)
+            x += frame.SpaceX[Index(c - 1)];
+        const SupportReaction& r = table.Reactions[Index(c)];
+        reactions += r.M + x * r.V;
+    }
+    checks.forcesMoment = Narrow(forces);
+    checks.reactionsMoment = Narrow(reactions);
+    checks.baseDifference = Narrow(reactions - forces);
+    return checks;
+}
+
+std::vector<std::string> MethodCheckLines(Method method, const FrameModel& frame,
+                                          const MemberTable& table, char decimalSeparator) {
+    const MemberChecks members = CheckMembers(frame, table);
+    std::vector<std::string> lines;
+    if (method == Method::Portal) {
+        lines = EquilibriumLines(CheckEquilibrium(frame), decimalSeparator);
+    } else {
+        lines.push_back(method == Method::Cantilever
+                            ? "Equilibrium checks of the cantilever method"
+                            : "Equilibrium checks of the stiffness analysis");
+        AddStoreyLines(members.storeys, decimalSeparator, lines);
+        AddJointLines(members.jointResidual, members.jointColumnLine, members.jointLevel,
+                      decimalSeparator, lines);
+    }
+    AddBalanceLines(members, decimalSeparator, lines);
     return lines;
 }
 
