@@ -19,7 +19,7 @@ constexpr double kMinReciprocalCondition = 1e-10;
 
 using SparseMatrix = Eigen::SparseMatrix<double>;
 using Vector = Eigen::VectorXd;
-using Solver = Eigen::SimplicialLLT<SparseMatrix, Eigen::Lower, Eigen::NaturalOrdering<int>>;
+using Solver = Eigen::SimplicialLDLT<SparseMatrix, Eigen::Lower, Eigen::NaturalOrdering<int>>;
 
 [[noreturn]] void Refuse(const std::string& cause) {
     throw MethodError("stiffness analysis: " + cause);
@@ -142,16 +142,17 @@ std::string Estimate(double value) {
         text, std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 1).ptr);
 }
 
-// The largest column sum of |A| of a symmetric matrix.
-double Norm1(const SparseMatrix& a) {
-    double norm = 0.0;
-    for (int k = 0; k < a.outerSize(); ++k) {
-        double sum = 0.0;
-        for (SparseMatrix::InnerIterator it(a, k); it; ++it)
-            sum += std::fabs(it.value());
-        norm = std::max(norm, sum);
-    }
-    return norm;
+// The largest column sum of |A| of a symmetric matrix given by its lower
+// triangle.
+double Norm1(const SparseMatrix& lower) {
+    Vector sums = Vector::Zero(lower.cols());
+    for (int k = 0; k < lower.outerSize(); ++k)
+        for (SparseMatrix::InnerIterator it(lower, k); it; ++it) {
+            sums[it.col()] += std::fabs(it.value());
+            if (it.row() != it.col())
+                sums[it.row()] += std::fabs(it.value());
+        }
+    return sums.maxCoeff();
 }
 
 // A lower bound on the 1-norm of the inverse of the symmetric matrix that
@@ -202,13 +203,12 @@ StiffnessSolution StiffnessAnalysis(const FrameInput& input) {
     const Unknowns unknowns(frame.CountX);
     const int n = unknowns.Count(frame.CountY);
 
-    // The stiffness matrix, both triangles, from every member's contribution.
+    // The lower triangle of the stiffness matrix, from every member's
+    // contribution; the solver reads no more of it.
     std::vector<Eigen::Triplet<double>> entries;
-    entries.reserve(static_cast<std::size_t>(n) * 16);
+    entries.reserve(static_cast<std::size_t>(n) * 8);
     auto add = [&](int i, int j, double value) {
-        entries.emplace_back(i, j, value);
-        if (i != j)
-            entries.emplace_back(j, i, value);
+        entries.emplace_back(std::max(i, j), std::min(i, j), value);
     };
     for (std::size_t s = 0; s < ny; ++s) {
         // A column: its head turns and sways with level s, its foot with the
@@ -261,7 +261,7 @@ StiffnessSolution StiffnessAnalysis(const FrameInput& input) {
         load[unknowns.Sway(s)] = frame.ForceX[s] * scale[unknowns.Sway(s)];
 
     Solver solver(A);
-    if (solver.info() != Eigen::Success)
+    if (solver.info() != Eigen::Success || !(solver.vectorD().array() > 0).all())
         Refuse("the system is singular to working precision: " + StiffnessRange(input));
     const double reciprocalCondition = 1.0 / (Norm1(A) * InverseNorm1Estimate(solver, n));
     if (!(reciprocalCondition >= kMinReciprocalCondition))
