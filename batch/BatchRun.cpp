@@ -1,8 +1,5 @@
 #include "batch/BatchRun.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <istream>
 #include <iterator>
 #include <ostream>
@@ -24,29 +21,6 @@ namespace {
 constexpr const char* kProgram = "kivrel-batch";
 constexpr const char* kStdinName = "<stdin>";
 constexpr const char* kStreamWriteError = "Stream write error";
-
-// A file's bytes, or the system's text for why they cannot be read.
-class FileReadError : public Error {
-public:
-    using Error::Error;
-};
-
-std::string ReadFileBytes(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr)
-        throw FileReadError(std::strerror(errno));
-    std::string text;
-    char buffer[65536];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        text.append(buffer, got);
-    // A folder opens but does not read.
-    const int err = std::ferror(file) ? errno : 0;
-    std::fclose(file);
-    if (err != 0)
-        throw FileReadError(std::strerror(err));
-    return text;
-}
 
 std::string ReadStream(std::istream& in) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -206,8 +180,8 @@ int RunBatch(const std::vector<std::string>& args, char systemSeparator, std::is
     const char separator = options.decimalSeparator.value_or(systemSeparator);
     std::vector<std::string> lines;
     try {
-        const std::string text = fromStdin ? ReadStream(in) : ReadFileBytes(options.input);
-        const FrameInput input = ParseFrameFile(text, name);
+        const FrameInput input =
+            fromStdin ? ParseFrameFile(ReadStream(in), name) : ReadFrameFile(options.input, name);
         const Method method = options.method.value_or(Method::Portal);
         if (options.compare) {
             lines = CompareMethods(input, separator);
@@ -224,8 +198,6 @@ int RunBatch(const std::vector<std::string>& args, char systemSeparator, std::is
                 lines.insert(lines.end(), checks.begin(), checks.end());
             }
         }
-    } catch (const FileReadError& e) {
-        return fail(kExitBadInput, name + ": " + e.what());
     } catch (const FrameFileError& e) {
         return fail(kExitBadInput, e.what());
     } catch (const FloatError& e) {
