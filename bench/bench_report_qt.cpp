@@ -39,7 +39,8 @@ kivrel::ReportOptions Options() {
 void BM_BuildReport_20x20(benchmark::State& state) {
     const kivrel::FrameInput input = Frame20x20();
     for (auto _ : state) {
-        kivrel::Document doc = kivrel::BuildReport(kivrel::AnalyseForReport(input, true), Options());
+        kivrel::Document doc =
+            kivrel::BuildReport(kivrel::AnalyseForReport(input, true), Options());
         benchmark::DoNotOptimize(doc.blocks.data());
     }
 }

@@ -140,6 +140,75 @@ public:
         Add(std::move(reactions));
     }
 
+    void Checks() {
+        const EquilibriumChecks& portal = a_.portalChecks;
+        const MemberChecks& members = a_.memberChecks;
+        Section("Equilibrium checks");
+        Add(Paragraph{
+            "Each check works a balance out afresh from the input and the member forces above. "
+            "A residual is the result less the reference, shown in full: what the arithmetic "
+            "leaves over, zero where the balance holds exactly."});
+
+        Subsection("Storey shears");
+        Table storeys{{{"Storey", "", Align::Right},
+                       {"Column shears added up", kForce, Align::Right},
+                       {"Storey shear", kForce, Align::Right},
+                       {"Residual", kForce, Align::Right}},
+                      {}};
+        for (std::size_t s = 0; s < members.storeys.size(); ++s) {
+            const EquilibriumChecks::Storey& storey = members.storeys[s];
+            storeys.rows.push_back({{Number(s), Result(storey.columnSum), Result(storey.shear),
+                                     Residual(storey.difference)}});
+        }
+        Add(std::move(storeys));
+
+        Subsection("Beam shears");
+        Add(Paragraph{
+            "By tributary sharing every beam of a level carries the same shear; the residual "
+            "is that of the beam farthest from the share."});
+        Table levels{{{"Level", "", Align::Right},
+                      {"Share", kForce, Align::Right},
+                      {"Residual", kForce, Align::Right}},
+                     {}};
+        for (std::size_t l = 0; l < portal.levels.size(); ++l) {
+            const EquilibriumChecks::Level& level = portal.levels[l];
+            levels.rows.push_back({{Number(l), Result(level.share), Residual(level.difference)}});
+        }
+        Add(std::move(levels));
+
+        Subsection("Joint moments");
+        std::string joints =
+            "At every joint the moments of the columns above and below less those of the beams "
+            "on the left and right: ";
+        if (members.jointResidual == 0)
+            joints += "every joint balances exactly, the largest residual is 0 kg·m.";
+        else
+            joints += "the largest residual is " + Residual(members.jointResidual) +
+                      " kg·m, at column line " + IntToStr(members.jointColumnLine) + ", level " +
+                      IntToStr(members.jointLevel) + ".";
+        Add(Paragraph{joints});
+
+        Subsection("Vertical balance");
+        Add(Paragraph{
+            "No load acts downwards, so the axial forces of the columns of every storey add up "
+            "to zero."});
+        Table axial{{{"Storey", "", Align::Right}, {"Axial forces added up", kForce, Align::Right}},
+                    {}};
+        for (std::size_t s = 0; s < members.axialSums.size(); ++s)
+            axial.rows.push_back({{Number(s), Residual(members.axialSums[s])}});
+        Add(std::move(axial));
+
+        Subsection("Overturning at the base");
+        Add(Paragraph{
+            "About the foot of column line 1, the moment of the level forces against that of "
+            "the support reactions."});
+        Add(Table{{{"Level forces", kMoment, Align::Right},
+                   {"Support reactions", kMoment, Align::Right},
+                   {"Residual", kMoment, Align::Right}},
+                  {{{Result(members.forcesMoment), Result(members.reactionsMoment),
+                     Residual(members.baseDifference)}}}});
+    }
+
     void Comparison() {
         if (!a_.stiffness && a_.stiffnessFailure.empty())
             return;
@@ -151,8 +220,7 @@ public:
             "is given. A difference is the portal method's moment less the stiffness "
             "analysis's."});
         if (!a_.stiffness) {
-            Add(Paragraph{"The stiffness analysis cannot solve this frame: " + a_.stiffnessFailure +
-                          "."});
+            Add(Paragraph{"No comparison: " + a_.stiffnessFailure + "."});
             return;
         }
         AddDifferences(*a_.stiffness);
@@ -281,6 +349,10 @@ private:
 
     std::string Result(double value) const { return FormatFixed3(value, sep_); }
     std::string Input(double value) const { return FloatToStr(value, sep_); }
+    std::string Residual(double value) const { return FloatToStr(value, sep_); }
+    static std::string Number(std::size_t index) {
+        return IntToStr(static_cast<std::int64_t>(index) + 1);
+    }
 
     const ReportAnalysis& a_;
     const FrameModel& frame_;
@@ -312,6 +384,7 @@ Document BuildReport(const ReportAnalysis& analysis, const ReportOptions& option
     builder.Input();
     builder.Method();
     builder.Members();
+    builder.Checks();
     builder.Comparison();
     return builder.Finish(options);
 }

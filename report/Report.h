@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "methods/Checks.h"
 #include "methods/MemberTable.h"
 #include "model/FrameInput.h"
 #include "report/Document.h"
@@ -34,15 +35,17 @@ struct ReportOptions {
 struct ReportAnalysis {
     FrameInput input;  // the frame with the results of RunAnalysis, and its properties
     MemberTable portal;
+    EquilibriumChecks portalChecks;  // the balances the portal method rests on
+    MemberChecks memberChecks;       // the balances any member table must hold
     // The stiffness analysis, when asked for and the method could solve the
     // frame; otherwise, when asked for, the message saying why it could not.
     std::optional<MemberTable> stiffness;
     std::string stiffnessFailure;
 };
 
-// Runs the portal method (RunAnalysis on a copy of the frame) and, with
-// `compare`, the stiffness analysis. Throws the analysis's FloatError; a
-// stiffness analysis that fails only leaves its message.
+// Runs the portal method (RunAnalysis on a copy of the frame), its checks
+// and, with `compare`, the stiffness analysis. Throws the analysis's or the
+// checks' FloatError; a stiffness analysis that fails only leaves its message.
 ReportAnalysis AnalyseForReport(const FrameInput& input, bool compare);
 
 // The calculation report: title block, frame, input, method, member forces

@@ -1,3 +1,4 @@
+#include "methods/Checks.h"
 #include "methods/Methods.h"
 #include "model/Analysis.h"
 #include "report/Report.h"
@@ -9,6 +10,8 @@ ReportAnalysis AnalyseForReport(const FrameInput& input, bool compare) {
     analysis.input = input;
     RunAnalysis(analysis.input.frame);
     analysis.portal = PortalMembers(analysis.input.frame);
+    analysis.portalChecks = CheckEquilibrium(analysis.input.frame);
+    analysis.memberChecks = CheckMembers(analysis.input.frame, analysis.portal);
     if (compare) {
         try {
             analysis.stiffness = StiffnessAnalysis(input).members;

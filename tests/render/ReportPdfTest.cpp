@@ -19,9 +19,13 @@
 #include <vector>
 
 #include "PdfText.h"
+#include "model/FrameInput.h"
 #include "preview/Canvas.h"
 #include "report/Document.h"
+#include "report/Report.h"
+#include "runtime/Conversions.h"
 #include "runtime/Errors.h"
+#include "support/Frames.h"
 
 namespace kivrel {
 namespace {
@@ -205,6 +209,107 @@ TEST(ReportPdf, DrawingsAreDrawnAtTheirSizeThroughTheCanvas) {
     EXPECT_TRUE(Contains(pdf.pages[2], "page 642x"));
     EXPECT_TRUE(Contains(pdf.pages[3], "After."));
 }
+
+// Every expected row, as the words of one line of the text, in this order;
+// on failure the first row not found after the one before it.
+std::string MissingRow(const PdfReading& pdf, const std::vector<std::vector<std::string>>& rows) {
+    std::vector<std::vector<std::string>> lines;
+    for (const std::string& page : pdf.pages)
+        for (auto& line : Words(page))
+            lines.push_back(std::move(line));
+    std::size_t at = 0;
+    for (const auto& row : rows) {
+        while (at < lines.size() && lines[at] != row)
+            ++at;
+        if (at == lines.size()) {
+            std::string shown;
+            for (const std::string& word : row)
+                shown += word + " ";
+            return shown;
+        }
+        ++at;
+    }
+    return "";
+}
+
+// The report of a frame as Export, Report (PDF)... writes it, read back.
+class FrameReport : public ::testing::TestWithParam<char> {
+protected:
+    static ReportOptions Options(char separator) {
+        ReportOptions o;
+        o.title = "Frame report";
+        o.author = "Tester";
+        o.decimalSeparator = separator;
+        o.time = {"2031-04-05", "2031-04-05 06:07"};
+        return o;
+    }
+
+    // The member table's rows and the input's, and the pages, as the PDF shows them.
+    static void ExpectReadable(const FrameInput& input, char separator) {
+        const ReportAnalysis a = AnalyseForReport(input, true);
+        ASSERT_TRUE(a.stiffness.has_value()) << a.stiffnessFailure;
+        const Document doc = BuildReport(a, Options(separator));
+        const PdfReading pdf = ReadPdf(ReportPdf(doc));
+        ASSERT_GT(pdf.pageCount, 1);
+        EXPECT_EQ(pdf.pageCount, ReportPageCount(doc));
+        ASSERT_EQ(static_cast<int>(pdf.pages.size()), pdf.pageCount);
+        for (int p = 0; p < pdf.pageCount; ++p)
+            EXPECT_TRUE(
+                Contains(pdf.pages[static_cast<std::size_t>(p)], PageLabel(p + 1, pdf.pageCount)))
+                << "page " << p + 1;
+
+        const FrameModel& f = input.frame;
+        auto result = [&](double v) { return FormatFixed3(v, separator); };
+        auto given = [&](double v) { return FloatToStr(v, separator); };
+        std::vector<std::vector<std::string>> rows;
+        for (int b = 0; b < f.CountX - 1; ++b)
+            rows.push_back({std::to_string(b + 1), given(f.SpaceX[b])});
+        for (int s = 0; s < f.CountY; ++s)
+            rows.push_back({std::to_string(s + 1), given(f.SpaceY[s])});
+        for (int l = 0; l < f.CountY; ++l)
+            rows.push_back({std::to_string(l + 1), given(f.ForceX[l])});
+        const MemberTable& m = a.portal;
+        for (int s = 0; s < f.CountY; ++s)
+            for (int c = 0; c < f.CountX; ++c) {
+                const MemberForces& x = m.Columns[c][s];
+                rows.push_back({std::to_string(c + 1), std::to_string(s + 1), result(x.MStart),
+                                result(x.MEnd), result(x.V), result(x.N)});
+            }
+        for (int l = 0; l < f.CountY; ++l)
+            for (int b = 0; b < f.CountX - 1; ++b) {
+                const MemberForces& x = m.Beams[b][l];
+                rows.push_back({std::to_string(b + 1), std::to_string(l + 1), result(x.MStart),
+                                result(x.MEnd), result(x.V), result(x.N)});
+            }
+        for (int c = 0; c < f.CountX; ++c) {
+            const SupportReaction& r = m.Reactions[c];
+            rows.push_back({std::to_string(c + 1), result(r.H), result(r.V), result(r.M)});
+        }
+        EXPECT_EQ(MissingRow(pdf, rows), "");
+    }
+};
+
+TEST_P(FrameReport, StartUpFrame) {
+    ExpectReadable({testing_support::StartUpFrame(), {}}, GetParam());
+}
+
+TEST_P(FrameReport, Frame20By20) {
+    FrameInput input;
+    FrameModel& f = input.frame;
+    f.CountX = 20;
+    f.CountY = 20;
+    for (std::size_t k = 0; k < 20; ++k) {
+        f.SpaceX[k] = 3.5 + 0.25 * static_cast<double>(k % 7);
+        f.SpaceY[k] = 2.75 + 0.125 * static_cast<double>(k % 4);
+        f.ForceX[k] = 1000 + 37.5 * static_cast<double>(k);
+    }
+    ExpectReadable(input, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, FrameReport, ::testing::Values('.', ','),
+                         [](const auto& info) {
+                             return std::string(info.param == '.' ? "Point" : "Comma");
+                         });
 
 namespace fs = std::filesystem;
 

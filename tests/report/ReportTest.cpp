@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "methods/Methods.h"
+#include "model/Analysis.h"
 #include "runtime/Conversions.h"
+#include "runtime/Errors.h"
+#include "support/ErrorOf.h"
 #include "support/Frames.h"
 
 namespace kivrel {
@@ -230,14 +235,18 @@ TEST(ReportComparison, LeftOutWhenNotAsked) {
 }
 
 TEST(ReportComparison, NamesTheCauseWhenTheStiffnessAnalysisFails) {
-    ReportAnalysis a = Analysis(kIrregular);
-    a.stiffnessFailure = "The span of bay 2 is zero";
+    // Stiffnesses 10^300 apart: the hand method copes, the solve cannot.
+    FrameInput input{testing_support::StartUpFrame(), {}};
+    input.properties.ColumnInertia[0] = 1e300;
+    const ReportAnalysis a = AnalyseForReport(input, true);
+    ASSERT_FALSE(a.stiffness.has_value());
+    EXPECT_NE(a.stiffnessFailure.find("singular"), std::string::npos) << a.stiffnessFailure;
     const Document doc = BuildReport(a, Options());
     const Paragraph* last = std::get_if<Paragraph>(&doc.blocks.back());
     ASSERT_NE(last, nullptr);
-    EXPECT_EQ(last->text,
-              "The stiffness analysis cannot solve this frame: The span of bay 2 is zero.");
+    EXPECT_EQ(last->text, "No comparison: " + a.stiffnessFailure + ".");
     EXPECT_EQ(After<Table>(doc, "Comparison with the stiffness analysis"), nullptr);
+    EXPECT_NE(After<Table>(doc, "Columns"), nullptr);
 }
 
 TEST(ReportComparison, TableOfDifferencesWithTheLargestNamed) {
@@ -276,6 +285,118 @@ TEST(ReportComparison, TableOfDifferencesWithTheLargestNamed) {
               std::string::npos)
         << named->text;
     EXPECT_NE(named->text.find(percent + " %"), std::string::npos) << named->text;
+}
+
+// The report of a frame as the export makes it, with the methods themselves.
+class ReportOfAFrame : public ::testing::Test {
+protected:
+    static FrameInput StartUp() { return {testing_support::StartUpFrame(), {}}; }
+};
+
+TEST_F(ReportOfAFrame, PortalFailureStopsTheReport) {
+    FrameInput input = StartUp();
+    input.frame.SpaceX.fill(0);
+    EXPECT_EQ(testing_support::ErrorOf([&] { AnalyseForReport(input, true); }), kInvalidOpMessage);
+}
+
+TEST_F(ReportOfAFrame, MemberTablesAreThePortalMethods) {
+    const FrameInput input = StartUp();
+    const ReportAnalysis a = AnalyseForReport(input, false);
+    FrameModel analysed = input.frame;
+    RunAnalysis(analysed);
+    const MemberTable portal = PortalMembers(analysed);
+    EXPECT_FALSE(a.stiffness.has_value());
+    EXPECT_EQ(a.stiffnessFailure, "");
+    const Document doc = BuildReport(a, Options(','));
+    const Table* columns = After<Table>(doc, "Columns");
+    const Table* beams = After<Table>(doc, "Beams");
+    ASSERT_NE(columns, nullptr);
+    ASSERT_NE(beams, nullptr);
+    ASSERT_EQ(columns->rows.size(), 20u);
+    ASSERT_EQ(beams->rows.size(), 15u);
+    for (int s = 0; s < 5; ++s) {
+        for (int c = 0; c < 4; ++c) {
+            const MemberForces& m = portal.Columns[c][s];
+            const auto& cells = columns->rows[static_cast<std::size_t>(4 * s + c)].cells;
+            EXPECT_EQ(cells[2], FormatFixed3(m.MStart, ','));
+            EXPECT_EQ(cells[3], FormatFixed3(m.MEnd, ','));
+            EXPECT_EQ(cells[4], FormatFixed3(m.V, ','));
+            EXPECT_EQ(cells[5], FormatFixed3(m.N, ','));
+        }
+        for (int b = 0; b < 3; ++b) {
+            const MemberForces& m = portal.Beams[b][s];
+            const auto& cells = beams->rows[static_cast<std::size_t>(3 * s + b)].cells;
+            EXPECT_EQ(cells[2], FormatFixed3(m.MStart, ','));
+            EXPECT_EQ(cells[5], FormatFixed3(m.N, ','));
+        }
+    }
+    // The result table's numbers: a column's end moment as M_end.
+    for (int s = 0; s < 5; ++s)
+        for (int c = 0; c < 4; ++c)
+            EXPECT_EQ(columns->rows[static_cast<std::size_t>(4 * s + c)].cells[3],
+                      FormatFixed3(analysed.ColumnMoment[c][s], ','));
+    EXPECT_EQ(columns->rows[0].cells[2], "-250,000");
+    for (const Heading* h : Headings(doc))
+        EXPECT_EQ(h->text.find("stiffness"), std::string::npos) << h->text;
+}
+
+TEST_F(ReportOfAFrame, ChecksShowTheirResiduals) {
+    const ReportAnalysis a = AnalyseForReport(StartUp(), false);
+    const Document doc = BuildReport(a, Options());
+    const Table* storeys = After<Table>(doc, "Storey shears");
+    const Table* levels = After<Table>(doc, "Beam shears");
+    const Table* axial = After<Table>(doc, "Vertical balance");
+    const Table* base = After<Table>(doc, "Overturning at the base");
+    ASSERT_TRUE(storeys && levels && axial && base);
+    ASSERT_EQ(storeys->rows.size(), 5u);
+    ASSERT_EQ(levels->rows.size(), 5u);
+    ASSERT_EQ(axial->rows.size(), 5u);
+    ASSERT_EQ(base->rows.size(), 1u);
+    for (std::size_t s = 0; s < 5; ++s) {
+        const EquilibriumChecks::Storey& check = a.memberChecks.storeys[s];
+        EXPECT_EQ(storeys->rows[s].cells,
+                  (std::vector<std::string>{
+                      std::to_string(s + 1), FormatFixed3(1000.0 * (s + 1), '.'),
+                      FormatFixed3(1000.0 * (s + 1), '.'), FloatToStr(check.difference, '.')}));
+        EXPECT_EQ(axial->rows[s].cells[1], FloatToStr(a.memberChecks.axialSums[s], '.'));
+        EXPECT_EQ(levels->rows[s].cells[1], FormatFixed3(a.portalChecks.levels[s].share, '.'));
+    }
+    // 1000 kg at heights 15, 12, 9, 6 and 3 m.
+    EXPECT_EQ(base->rows[0].cells[0], "45000.000");
+    EXPECT_EQ(base->rows[0].cells[2], FloatToStr(a.memberChecks.baseDifference, '.'));
+    const Paragraph* joints = After<Paragraph>(doc, "Joint moments");
+    ASSERT_NE(joints, nullptr);
+    EXPECT_NE(joints->text.find(a.memberChecks.jointResidual == 0 ? "balances exactly"
+                                                                  : "largest residual is"),
+              std::string::npos)
+        << joints->text;
+}
+
+TEST_F(ReportOfAFrame, ComparisonBoldsTheLargestDifferenceOfAllEnds) {
+    const ReportAnalysis a = AnalyseForReport(StartUp(), true);
+    ASSERT_TRUE(a.stiffness.has_value()) << a.stiffnessFailure;
+    const Document doc = BuildReport(a, Options());
+    const Table* table = After<Table>(doc, "Comparison with the stiffness analysis");
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->rows.size(), 35u);
+    double largest = 0;
+    for (int s = 0; s < 5; ++s)
+        for (int c = 0; c < 4; ++c)
+            for (double d : {a.portal.Columns[c][s].MStart - a.stiffness->Columns[c][s].MStart,
+                             a.portal.Columns[c][s].MEnd - a.stiffness->Columns[c][s].MEnd,
+                             a.portal.Beams[c][s].MStart - a.stiffness->Beams[c][s].MStart,
+                             a.portal.Beams[c][s].MEnd - a.stiffness->Beams[c][s].MEnd})
+                largest = std::fmax(largest, std::fabs(d));
+    ASSERT_GT(largest, 1.0);
+    const TableRow* strong = nullptr;
+    for (const TableRow& row : table->rows)
+        if (row.strong)
+            strong = &row;
+    ASSERT_NE(strong, nullptr);
+    const std::string start = strong->cells[5], end = strong->cells[8];
+    EXPECT_TRUE(start == FormatFixed3(largest, '.') || start == FormatFixed3(-largest, '.') ||
+                end == FormatFixed3(largest, '.') || end == FormatFixed3(-largest, '.'))
+        << start << " " << end << " against " << largest;
 }
 
 }  // namespace
