@@ -118,9 +118,15 @@ struct TableFonts {
     int heading = 0;
 };
 
+struct MeasuredText {
+    QString text;
+    double width = 0;
+};
+
 // A table's columns fitted to their contents, and its heading cells wrapped.
 struct TableGeometry {
     TableFonts fonts;
+    std::vector<std::vector<MeasuredText>> texts;  // every cell's text, a row at a time
     std::vector<double> widths;
     std::vector<QStringList> headings;  // the lines of each heading cell, the unit last
     std::vector<bool> rightAligned;
@@ -259,17 +265,17 @@ private:
     }
 
     void Place(const Table& table, std::size_t) {
-        const TableGeometry g = Fit(table);
+        const TableGeometry& g = Fit(table);
         const std::size_t first = std::min<std::size_t>(table.rows.size(), 2);
         double top = Room(g.headHeight + g.rowHeight * static_cast<double>(first), 10);
         y_ = top;
         TableHead(g);
-        for (const TableRow& row : table.rows) {
+        for (std::size_t r = 0; r < table.rows.size(); ++r) {
             if (y_ + g.rowHeight > bodyHeight_) {
                 NewPage();
                 TableHead(g);
             }
-            TableLine(g, table, row);
+            TableLine(g, table, r);
         }
         Box(QRectF(0, y_, Sum(g.widths), kRule), kRuleGrey);
         y_ += kRule;
@@ -334,7 +340,7 @@ private:
                    fonts_.LineHeight(body_) * static_cast<double>(std::min<qsizetype>(lines, 2));
         }
         if (const auto* table = std::get_if<Table>(&block)) {
-            const TableGeometry g = Fit(*table);
+            const TableGeometry& g = Fit(*table);
             const auto rows = std::min<std::size_t>(table->rows.size(), 2);
             return 10 + g.headHeight + g.rowHeight * static_cast<double>(rows);
         }
@@ -362,15 +368,25 @@ private:
     // Each column as wide as its widest cell and its heading, a long heading
     // wrapped; a table wider than the page has its headings wrapped at every
     // word, then is set in a smaller size.
-    TableGeometry Fit(const Table& table) {
-        TableGeometry g;
+    const TableGeometry& Fit(const Table& table) {
+        // A table is measured once, though its heading asks first.
+        auto known = fitted_.find(&table);
+        if (known != fitted_.end())
+            return known->second;
+        TableGeometry& g = fitted_[&table];
         for (int pixels = kTablePixels;; --pixels) {
             g.fonts = TableFontsAt(pixels);
             std::vector<double> cells(table.columns.size(), 0);
-            for (const TableRow& row : table.rows) {
+            g.texts.assign(table.rows.size(), {});
+            for (std::size_t r = 0; r < table.rows.size(); ++r) {
+                const TableRow& row = table.rows[r];
                 const int font = row.strong ? g.fonts.strong : g.fonts.body;
-                for (std::size_t c = 0; c < row.cells.size() && c < cells.size(); ++c)
-                    cells[c] = std::max(cells[c], fonts_.Width(font, Q(row.cells[c])));
+                for (std::size_t c = 0; c < row.cells.size() && c < cells.size(); ++c) {
+                    QString text = Q(row.cells[c]);
+                    const double width = fonts_.Width(font, text);
+                    cells[c] = std::max(cells[c], width);
+                    g.texts[r].push_back({std::move(text), width});
+                }
             }
             for (const bool wrapped : {false, true}) {
                 g.widths = cells;
@@ -432,16 +448,16 @@ private:
         Content();
     }
 
-    void TableLine(const TableGeometry& g, const Table& table, const TableRow& row) {
-        const int font = row.strong ? g.fonts.strong : g.fonts.body;
+    void TableLine(const TableGeometry& g, const Table& table, std::size_t r) {
+        const int font = table.rows[r].strong ? g.fonts.strong : g.fonts.body;
+        const std::vector<MeasuredText>& texts = g.texts[r];
         double x = 0;
         for (std::size_t c = 0; c < g.widths.size(); ++c) {
-            if (c < row.cells.size()) {
-                const QString text = Q(row.cells[c]);
+            if (c < texts.size()) {
                 const bool right = table.columns[c].align == Align::Right;
                 const double left =
-                    right ? x + g.widths[c] - kCellPadX - fonts_.Width(font, text) : x + kCellPadX;
-                Text(font, left, y_ + kCellPadY, text);
+                    right ? x + g.widths[c] - kCellPadX - texts[c].width : x + kCellPadX;
+                Text(font, left, y_ + kCellPadY, texts[c].text);
             }
             x += g.widths[c];
         }
@@ -472,6 +488,7 @@ private:
     FontSet fonts_;
     const std::vector<Block>* blocks_ = nullptr;
     std::map<int, TableFonts> tableFonts_;
+    std::map<const Table*, TableGeometry> fitted_;
     std::vector<Page> pages_;
     double width_ = 0, height_ = 0;
     double bodyHeight_ = 0, footerHeight_ = 0;
