@@ -19,12 +19,20 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <ctime>
 #include <exception>
 
 #include "forms/ClipboardText.h"
 #include "forms/ErrorReport.h"
 #include "forms/QtStringTable.h"
+#include "forms/UMain.h"
+#include "forms/UReport.h"
+#include "methods/MemberCsv.h"
+#include "methods/Methods.h"
+#include "render/ReportPdf.h"
+#include "report/Report.h"
 #include "results/TextExport.h"
+#include "runtime/FileBytes.h"
 
 namespace kivrel {
 
@@ -76,14 +84,20 @@ void CentreOnDesktop(QWidget& window) {
 
 }  // namespace
 
-TSaveDialog::TSaveDialog(QWidget* parent) : QFileDialog(parent, "Save Output Result") {
+TSaveDialog::TSaveDialog(QWidget* parent)
+    : TSaveDialog(parent, "Save Output Result", "*.Txt", "TXT", "Kivrel-Output") {
     setObjectName("SaveDialog1");
+}
+
+TSaveDialog::TSaveDialog(QWidget* parent, const QString& title, const QString& filter,
+                         const QString& suffix, const QString& proposal)
+    : QFileDialog(parent, title) {
     setOption(QFileDialog::DontUseNativeDialog);
     setAcceptMode(QFileDialog::AcceptSave);
     setFileMode(QFileDialog::AnyFile);
-    setNameFilter("*.Txt");
-    setDefaultSuffix("TXT");
-    fileName_ = "Kivrel-Output";
+    setNameFilter(filter);
+    setDefaultSuffix(suffix);
+    fileName_ = proposal;
 }
 
 bool TSaveDialog::Execute() {
@@ -134,6 +148,13 @@ TfrmAnalys::TfrmAnalys(QWidget* parent) : QDialog(parent) {
     N1->setObjectName("N1");
     Close1 = File1->addAction("&Close");
     Close1->setObjectName("Close1");
+    Export1 = MainMenu1->addMenu("&Export");
+    Export1->setObjectName("Export1");
+    ExportReport1 = Export1->addAction("&Report (PDF)...");
+    ExportReport1->setObjectName("ExportReport1");
+    ExportReport1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    ExportMembers1 = Export1->addAction("&Member Forces (CSV)...");
+    ExportMembers1->setObjectName("ExportMembers1");
 
     // Heading row and column as header sections: 5 by 5 cells before any analysis.
     sgOut = new QTableWidget(4, 4, this);
@@ -183,6 +204,8 @@ TfrmAnalys::TfrmAnalys(QWidget* parent) : QDialog(parent) {
     connect(Save1, &QAction::triggered, this, &TfrmAnalys::Save1Click);
     connect(Close1, &QAction::triggered, this, &TfrmAnalys::Close1Click);
     connect(Copy1, &QAction::triggered, this, &TfrmAnalys::Copy1Click);
+    connect(ExportReport1, &QAction::triggered, this, &TfrmAnalys::ExportReport1Click);
+    connect(ExportMembers1, &QAction::triggered, this, &TfrmAnalys::ExportMembers1Click);
 }
 
 void TfrmAnalys::Save1Click() {
@@ -219,6 +242,47 @@ void TfrmAnalys::Copy1Click() {
         const std::string text = SelectionWithHeadingsText(QtStringTable(*sgOut), left + 1, top + 1,
                                                            right + 1, bottom + 1);
         QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    } catch (const std::exception& e) {
+        ReportError(e);
+    }
+}
+
+// Both exports are of the program's frame, which the analysis shown has just filled.
+void TfrmAnalys::ExportReport1Click() {
+    try {
+        if (!frmReport)
+            frmReport = new TfrmReport(this);
+        if (frmReport->ShowModal() != 1)
+            return;
+        if (!ReportSaveDialog1) {
+            ReportSaveDialog1 =
+                new TSaveDialog(this, "Export Report", "*.pdf", "pdf", "Kivrel-Report");
+            ReportSaveDialog1->setObjectName("ReportSaveDialog1");
+        }
+        if (!ReportSaveDialog1->Execute())
+            return;
+        const ReportChoices choices = frmReport->Choices();
+        const ReportOptions options{choices.title, choices.author, choices.compare,
+                                    DecimalSeparator(), LocalReportTime(std::time(nullptr))};
+        SaveReportPdf(
+            BuildReport(AnalyseForReport({Frame(), Properties()}, choices.compare), options),
+            QFile::encodeName(ReportSaveDialog1->FileName()).toStdString());
+    } catch (const std::exception& e) {
+        ReportError(e);
+    }
+}
+
+void TfrmAnalys::ExportMembers1Click() {
+    try {
+        const std::string csv = MemberCsvText(PortalMembers(Frame()));
+        if (!MembersSaveDialog1) {
+            MembersSaveDialog1 =
+                new TSaveDialog(this, "Export Member Forces", "*.csv", "csv", "Kivrel-Members");
+            MembersSaveDialog1->setObjectName("MembersSaveDialog1");
+        }
+        if (!MembersSaveDialog1->Execute())
+            return;
+        SaveFileBytes(QFile::encodeName(MembersSaveDialog1->FileName()).toStdString(), csv);
     } catch (const std::exception& e) {
         ReportError(e);
     }

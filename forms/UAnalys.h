@@ -10,6 +10,8 @@
 
 namespace kivrel {
 
+class TfrmReport;
+
 // The save dialog of the result file: Qt's own dialog, kept for the whole run.
 // Like a file name property, it proposes the path saved last; a cancelled
 // dialog leaves the proposal as it was.
@@ -17,6 +19,10 @@ class TSaveDialog : public QFileDialog {
     Q_OBJECT
 public:
     explicit TSaveDialog(QWidget* parent);
+    // A save dialog of another file: its title, name filter, extension added
+    // to a name typed without one, and the name proposed at first.
+    TSaveDialog(QWidget* parent, const QString& title, const QString& filter, const QString& suffix,
+                const QString& proposal);
 
     // Shows the dialog modally; true when a file name was confirmed.
     bool Execute();
@@ -45,11 +51,21 @@ public:
     // "Copy" in sgOut's context menu, Ctrl+C.
     QAction* Copy1;
     TSaveDialog* SaveDialog1 = nullptr;  // made at the first Save..., then kept
+    // Export, Report (PDF)... (Ctrl+R) and Member Forces (CSV)...: the
+    // calculation report and the portal method's member table of this analysis.
+    QMenu* Export1;
+    QAction* ExportReport1;
+    QAction* ExportMembers1;
+    TfrmReport* frmReport = nullptr;           // made at the first report, then kept
+    TSaveDialog* ReportSaveDialog1 = nullptr;  // likewise
+    TSaveDialog* MembersSaveDialog1 = nullptr;
 
     void Save1Click();
     void Close1Click();
     // The selected cells as tab-separated lines, headings of whole rows and columns included.
     void Copy1Click();
+    void ExportReport1Click();
+    void ExportMembers1Click();
 
     // 2 (mrCancel) whichever way the window is closed.
     int ShowModal();

@@ -55,6 +55,9 @@ QFont MakeFont(const char* family, int pixels, bool bold = false, bool italic = 
     // Unhinted advances are the outline's own, so the spacing measured here
     // is the spacing on paper at any zoom.
     font.setHintingPreference(QFont::PreferNoHinting);
+    // No ligatures: a reader searching for "stiffness" or copying a value
+    // out must get the letters, not the glyph "ﬀ".
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 

@@ -18,7 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "PdfText.h"
 #include "model/FrameInput.h"
 #include "preview/Canvas.h"
 #include "report/Document.h"
@@ -26,6 +25,7 @@
 #include "runtime/Conversions.h"
 #include "runtime/Errors.h"
 #include "support/Frames.h"
+#include "support/PdfText.h"
 
 namespace kivrel {
 namespace {
@@ -107,7 +107,7 @@ TEST(ReportPdf, FontsAreDejaVuAndEmbedded) {
     Document doc;
     doc.blocks.push_back(TitleBlock{"Heading", "A title", {"Author: someone"}});
     doc.blocks.push_back(Heading{"1 Section", 1});
-    doc.blocks.push_back(Paragraph{"Text with a kg·m in it."});
+    doc.blocks.push_back(Paragraph{"Text with a kg·m, the stiffness of fixed bases, in it."});
     doc.blocks.push_back(LongTable(3));
     const PdfReading pdf = ReadPdf(ReportPdf(doc));
     ASSERT_FALSE(pdf.fonts.empty());
@@ -125,6 +125,8 @@ TEST(ReportPdf, FontsAreDejaVuAndEmbedded) {
     }
     EXPECT_GE(listed, 3) << pdf.fonts;
     EXPECT_TRUE(Contains(pdf.pages.at(0), "kg·m"));
+    // Letters, not ligatures, so that the text can be searched and copied.
+    EXPECT_TRUE(Contains(pdf.pages.at(0), "stiffness of fixed")) << pdf.pages.at(0);
 }
 
 TEST(ReportPdf, LongTableGoesOnWithItsHeadingRepeated) {

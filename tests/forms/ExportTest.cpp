@@ -1,0 +1,175 @@
+// The output window's Export menu: the calculation report as PDF and the
+// member forces as CSV, written from the analysis the window shows.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+#include "WindowsFixture.h"
+#include "forms/QtStringTable.h"
+#include "forms/UAnalys.h"
+#include "forms/UMain.h"
+#include "forms/UReport.h"
+#include "methods/MemberCsv.h"
+#include "methods/Methods.h"
+#include "results/TextExport.h"
+#include "runtime/Conversions.h"
+#include "support/PdfText.h"
+
+namespace kivrel {
+namespace {
+
+using testing_support::ReadBytes;
+using testing_support::TypeFileName;
+
+class Export : public testing_support::MainWindows {
+protected:
+    // A 3 by 2 frame analysed: the output window is shown with its table.
+    void Analyse(const std::function<void(TfrmAnalys*)>& inWindow) {
+        frmMain->seX->setValue(3);
+        frmMain->seY->setValue(2);
+        WhenShown<TfrmAnalys>([&, inWindow](TfrmAnalys* w) {
+            inWindow(w);
+            w->Close1->trigger();
+        });
+        frmMain->btnAnalys->click();
+    }
+
+    // Export, Report (PDF)... with these answers; an empty path cancels the save.
+    void ExportReport(TfrmAnalys* w, const QString& title, const QString& author, bool compare,
+                      const QString& path) {
+        WhenShown<TfrmReport>([&, title, author, compare, path](TfrmReport* dialog) {
+            dialog->edTitle->setText(title);
+            dialog->edAuthor->setText(author);
+            dialog->cbCompare->setChecked(compare);
+            WhenShown<TSaveDialog>([path](TSaveDialog* save) {
+                EXPECT_EQ(save->objectName(), "ReportSaveDialog1");
+                EXPECT_EQ(save->nameFilters(), QStringList{"*.pdf"});
+                EXPECT_EQ(save->defaultSuffix(), "pdf");
+                if (path.isEmpty()) {
+                    save->reject();
+                    return;
+                }
+                TypeFileName(save, path);
+                save->accept();
+            });
+            dialog->btnOK->click();
+        });
+        w->ExportReport1->trigger();
+    }
+
+    static std::string AllText(const QString& path) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return "";
+        std::string all;
+        for (const std::string& page : testing_support::ReadPdf(file.readAll()).pages)
+            all += page;
+        return all;
+    }
+};
+
+TEST_F(Export, MenuBesideFileWhichKeepsItsThreeItems) {
+    TfrmAnalys* w = frmAnalys;
+    const QList<QAction*> file = w->File1->actions();
+    ASSERT_EQ(file.size(), 3);
+    EXPECT_EQ(file[0], w->Save1);
+    EXPECT_EQ(file[1], w->N1);
+    EXPECT_EQ(file[2], w->Close1);
+    EXPECT_EQ(w->Export1->objectName(), "Export1");
+    EXPECT_EQ(w->Export1->title(), "&Export");
+    EXPECT_TRUE(w->MainMenu1->actions().contains(w->Export1->menuAction()));
+    ASSERT_EQ(w->Export1->actions(), (QList<QAction*>{w->ExportReport1, w->ExportMembers1}));
+    EXPECT_EQ(w->ExportReport1->text(), "&Report (PDF)...");
+    EXPECT_EQ(w->ExportReport1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+    EXPECT_EQ(w->ExportMembers1->text(), "&Member Forces (CSV)...");
+}
+
+TEST_F(Export, ReportWithTheAnswersOfItsDialog) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString full = folder.filePath("full.pdf");
+    const QString plain = folder.filePath("plain");
+    bool defaults = false;
+    std::vector<std::string> before, after;
+    Analyse([&](TfrmAnalys* w) {
+        before = BuildResultLines(QtStringTable(*w->sgOut));
+        // The dialog's first answers: no title, no author, the comparison on.
+        WhenShown<TfrmReport>([&](TfrmReport* dialog) {
+            EXPECT_EQ(dialog->objectName(), "frmReport");
+            defaults = dialog->edTitle->text().isEmpty() && dialog->edAuthor->text().isEmpty() &&
+                       dialog->cbCompare->isChecked();
+            dialog->btnCancel->click();
+        });
+        w->ExportReport1->trigger();
+        ExportReport(w, "Block C, frame 3", "R. Hooke", true, full);
+        ExportReport(w, "", "", false, plain);
+        ExportReport(w, "Cancelled", "", true, "");
+        EXPECT_TRUE(w->isVisible());
+        after = BuildResultLines(QtStringTable(*w->sgOut));
+    });
+    EXPECT_TRUE(defaults);
+    EXPECT_EQ(before.size(), 9u);
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), (QStringList{"full.pdf", "plain.pdf"}));
+    EXPECT_TRUE(reports.empty()) << reports.front();
+
+    const std::string withAll = AllText(full);
+    EXPECT_NE(withAll.find("Block C, frame 3"), std::string::npos);
+    EXPECT_NE(withAll.find("Author: R. Hooke"), std::string::npos);
+    EXPECT_NE(withAll.find("Comparison with the stiffness analysis"), std::string::npos) << withAll;
+    // The 3 by 2 frame's column of line 2 in storey 1: 250 kg·m at both ends.
+    const MemberForces column = PortalMembers(Frame()).Columns[1][0];
+    EXPECT_NE(withAll.find(FormatFixed3(column.MEnd, DecimalSeparator())), std::string::npos);
+
+    const std::string without = AllText(plain + ".pdf");
+    ASSERT_FALSE(without.empty()) << "the extension is added";
+    EXPECT_EQ(without.find("Author:"), std::string::npos);
+    EXPECT_EQ(without.find("Comparison with the stiffness analysis"), std::string::npos);
+    EXPECT_NE(without.find("Member forces by the portal method"), std::string::npos);
+    EXPECT_EQ(frmAnalys->ReportSaveDialog1->FileName(), plain + ".pdf");
+}
+
+TEST_F(Export, MemberForcesAsTheMethodsCsv) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath("members");
+    QString proposed;
+    Analyse([&](TfrmAnalys* w) {
+        WhenShown<TSaveDialog>([&](TSaveDialog* save) {
+            EXPECT_EQ(save->objectName(), "MembersSaveDialog1");
+            EXPECT_EQ(save->nameFilters(), QStringList{"*.csv"});
+            proposed = QFileInfo(save->selectedFiles().value(0)).completeBaseName();
+            TypeFileName(save, path);
+            save->accept();
+        });
+        w->ExportMembers1->trigger();
+    });
+    EXPECT_EQ(proposed, "Kivrel-Members");
+    EXPECT_EQ(ReadBytes(path + ".csv"), MemberCsvText(PortalMembers(Frame())));
+    EXPECT_TRUE(reports.empty()) << reports.front();
+}
+
+TEST_F(Export, FailedWriteIsReportedAndKeepsTheOldFile) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    // A link into a folder that does not exist: the dialog takes it, creating fails.
+    const QString dangling = folder.filePath("dangling.pdf");
+    ASSERT_TRUE(QFile::link(folder.filePath("gone/report.pdf"), dangling));
+    Analyse([&](TfrmAnalys* w) { ExportReport(w, "", "", true, dangling); });
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].rfind("Cannot create file \"" + dangling.toStdString() + "\".", 0), 0u)
+        << reports[0];
+    EXPECT_FALSE(QFile::exists(folder.filePath("gone")));
+}
+
+}  // namespace
+}  // namespace kivrel
