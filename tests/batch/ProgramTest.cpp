@@ -114,6 +114,15 @@ const RefusedCase kRefusedCases[] = {
      "",
      2,
      "FRAME: no frame in the file: columns, storeys, bays and heights are required"},
+    // A binary file given by mistake: one short line that any terminal shows.
+    {"BinaryFile",
+     {"-o", "OUT", "FRAME"},
+     "\x7F"
+     "ELF\x02\x01\x01\xC3\xA4\xE9"
+     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijkl x\n",
+     2,
+     "FRAME:1: unknown key '?ELF???\xC3\xA4\\xE9"
+     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcde...'"},
     {"CountOutOfRange",
      {"--check", "-o", "OUT", "FRAME"},
      "storeys 25\n",
