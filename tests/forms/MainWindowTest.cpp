@@ -496,13 +496,51 @@ TEST_F(Windows, PaintingFailureIsReportedOncePerFailingState) {
     }
     EXPECT_EQ(reports.size(), 1u);
     EXPECT_EQ(Preview().pixelColor(100, 200), Qt::black);  // the field alone
+}
 
-    // Another size is another failing state.
-    frmMain->resize(700, 520);
+// Dragging a window edge goes through dozens of sizes: the failing frame is
+// reported once, however often the box is resized and repainted.
+TEST_F(Windows, PaintingFailureIsReportedOncePerFrameWhateverTheSize) {
+    Frame().SpaceX.fill(0.0);
+    frmMain->pbPreview->repaint();
+    QApplication::processEvents();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0], "Invalid floating point operation.");
+
+    for (int step = 1; step <= 5; ++step) {
+        const QSize before = frmMain->pbPreview->size();
+        const int paints = Paints();
+        frmMain->resize(689 + 13 * step, 497 + 7 * step);
+        QApplication::processEvents();
+        frmMain->pbPreview->repaint();
+        QApplication::processEvents();
+        EXPECT_NE(frmMain->pbPreview->size(), before) << "step " << step;
+        EXPECT_GT(Paints(), paints) << "step " << step;
+    }
+    EXPECT_EQ(reports.size(), 1u);
+
+    // Another failing frame: bays of 4, -4 and 0 m add up to 0.
+    Frame().SpaceX[0] = 4.0;
+    Frame().SpaceX[1] = -4.0;
+    frmMain->pbPreview->repaint();
+    frmMain->resize(640, 480);
     QApplication::processEvents();
     frmMain->pbPreview->repaint();
     QApplication::processEvents();
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[1], "Floating point division by zero.");
+
+    // A drawing that succeeds ends the failure; the same failing frame again
+    // is reported again.
+    Frame().SpaceX[1] = 4.0;
+    frmMain->pbPreview->repaint();
+    QApplication::processEvents();
     EXPECT_EQ(reports.size(), 2u);
+    Frame().SpaceX[1] = -4.0;
+    frmMain->pbPreview->repaint();
+    QApplication::processEvents();
+    ASSERT_EQ(reports.size(), 3u);
+    EXPECT_EQ(reports[2], "Floating point division by zero.");
 }
 
 TEST_F(Windows, DirectDrawingFailureIsReportedByItsHandlerOnly) {
