@@ -168,6 +168,12 @@ TfrmAnalys::TfrmAnalys(QWidget* parent) : QDialog(parent) {
     Copy1->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     Copy1->setShortcutVisibleInContextMenu(true);
     sgOut->addAction(Copy1);
+    CopyValues1 = new QAction("Copy Values", sgOut);
+    CopyValues1->setObjectName("CopyValues1");
+    CopyValues1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    CopyValues1->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    CopyValues1->setShortcutVisibleInContextMenu(true);
+    sgOut->addAction(CopyValues1);
     sgOut->setContextMenuPolicy(Qt::ActionsContextMenu);
     sgOut->setFocus();
 
@@ -183,6 +189,7 @@ TfrmAnalys::TfrmAnalys(QWidget* parent) : QDialog(parent) {
     connect(Save1, &QAction::triggered, this, &TfrmAnalys::Save1Click);
     connect(Close1, &QAction::triggered, this, &TfrmAnalys::Close1Click);
     connect(Copy1, &QAction::triggered, this, &TfrmAnalys::Copy1Click);
+    connect(CopyValues1, &QAction::triggered, this, &TfrmAnalys::CopyValues1Click);
 }
 
 void TfrmAnalys::Save1Click() {
@@ -203,6 +210,14 @@ void TfrmAnalys::Close1Click() {
 }
 
 void TfrmAnalys::Copy1Click() {
+    CopySelection(&SelectionWithHeadingsText);
+}
+
+void TfrmAnalys::CopyValues1Click() {
+    CopySelection(&SelectionValuesText);
+}
+
+void TfrmAnalys::CopySelection(std::string (*build)(const StringTable&, int, int, int, int)) {
     try {
         const QList<QTableWidgetSelectionRange> ranges = sgOut->selectedRanges();
         if (ranges.isEmpty())
@@ -216,8 +231,8 @@ void TfrmAnalys::Copy1Click() {
             right = std::max(right, r.rightColumn());
             bottom = std::max(bottom, r.bottomRow());
         }
-        const std::string text = SelectionWithHeadingsText(QtStringTable(*sgOut), left + 1, top + 1,
-                                                           right + 1, bottom + 1);
+        const std::string text =
+            build(QtStringTable(*sgOut), left + 1, top + 1, right + 1, bottom + 1);
         QGuiApplication::clipboard()->setText(QString::fromStdString(text));
     } catch (const std::exception& e) {
         ReportError(e);

@@ -7,6 +7,9 @@
 #include <QMenuBar>
 #include <QString>
 #include <QTableWidget>
+#include <string>
+
+#include "results/StringTable.h"
 
 namespace kivrel {
 
@@ -44,12 +47,16 @@ public:
     QAction* Close1;
     // "Copy" in sgOut's context menu, Ctrl+C.
     QAction* Copy1;
+    // "Copy Values" beside it, Ctrl+Shift+C.
+    QAction* CopyValues1;
     TSaveDialog* SaveDialog1 = nullptr;  // made at the first Save..., then kept
 
     void Save1Click();
     void Close1Click();
     // The selected cells as tab-separated lines, headings of whole rows and columns included.
     void Copy1Click();
+    // The same cells as numbers a spreadsheet can add up, whole rows labelled.
+    void CopyValues1Click();
 
     // 2 (mrCancel) whichever way the window is closed.
     int ShowModal();
@@ -58,6 +65,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Puts the text `build` makes of the selected body cells (table addresses) on the clipboard.
+    void CopySelection(std::string (*build)(const StringTable&, int, int, int, int));
+
     bool shownBefore_ = false;
 };
 
