@@ -622,6 +622,71 @@ TEST_F(DialogPaste, ContextMenuPasteAtTheClickedBayOfSgL) {
     });
 }
 
+// The open editor's own context menu: a block goes down the column as the
+// grid's Paste sends it, not into the one cell as a text that OK cannot read.
+TEST_F(DialogPaste, EditorMenuPastesABlockDownTheColumn) {
+    FrameModel frame = FrameWithLevels(5);
+    TfrmGrid dialog;
+    QtStringTable sgL(*dialog.sgL), sgH(*dialog.sgH);
+    FillSpacingGrids(frame, sgL, sgH, '.');
+
+    const int result = DriveModal(dialog, true, [&] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(FocusedEditor(), Qt::Key_Down);
+        QLineEdit* editor = FocusedEditor();
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(dialog.sgH->isAncestorOf(editor));
+        QGuiApplication::clipboard()->setText("4\n5\n6\n7\n8\n9\n");
+        QStringList items;
+        QString tip;
+        const bool shown = RightClickMenu(editor, editor->rect().center(), [&](QMenu& menu) {
+            for (const QAction* action : menu.actions())
+                if (!action->isSeparator())
+                    items << action->text();
+            ClickMenuItem(menu, "edit-paste");
+            // Read at once: the offscreen platform deactivates the dialog once
+            // the menu has gone, which closes the editor and hides the tooltip.
+            tip = QToolTip::text();
+            EXPECT_EQ(dialog.sgH->CurrentEditor(), editor) << "still open on storey 2";
+            EXPECT_EQ(editor->text(), "4");
+        });
+        ASSERT_TRUE(shown);
+        EXPECT_GE(items.size(), 6) << "the editor's own menu: " << items.join('|').toStdString();
+        const char* heights[] = {"3", "4", "5", "6", "7"};
+        for (int storey = 1; storey <= 5; ++storey)
+            EXPECT_EQ(sgH.Cell(1, storey), heights[storey - 1]) << "storey " << storey;
+        EXPECT_EQ(sgL.Cell(1, 1), "4");
+        EXPECT_EQ(tip, "2 values left out: no more rows");
+    });
+    ASSERT_EQ(result, 1);
+    EXPECT_EQ(ErrorOf([&] { StoreSpacingGrids(frame, sgL, sgH, '.'); }), "");
+    const double stored[] = {3, 4, 5, 6, 7};
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(frame.SpaceY[k], stored[k]) << "storey " << k + 1;
+}
+
+// One value from the editor's menu is the editor's own paste at the cursor.
+TEST_F(DialogPaste, EditorMenuPastesOneValueAsText) {
+    FrameModel frame = FrameWithLevels(3);
+    TfrmF dialog;
+    QtStringTable sgF(*dialog.sgF);
+    FillForcesGrid(frame, sgF, '.');
+
+    DriveModal(dialog, false, [&] {
+        QLineEdit* editor = FocusedEditor();
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_End);
+        QGuiApplication::clipboard()->setText("25\r\n");
+        ASSERT_TRUE(RightClickMenu(editor, editor->rect().center(), [&](QMenu& menu) {
+            ClickMenuItem(menu, "edit-paste");
+            EXPECT_EQ(editor->text(), "100025");
+        }));
+        EXPECT_EQ(sgF.Cell(1, 1), "100025");
+        EXPECT_EQ(sgF.Cell(1, 2), "1000");
+        EXPECT_FALSE(QToolTip::isVisible());
+    });
+}
+
 TEST_F(DialogPaste, CtrlVInSgHPastesThere) {
     FrameModel frame = FrameWithLevels(5);
     TfrmGrid dialog;
