@@ -769,6 +769,117 @@ TEST_F(Windows, ErrorBoxShowsTheTextWithItsFullStop) {
     EXPECT_FALSE(QCoreApplication::applicationName().isEmpty());
 }
 
+// ---- Start-up -------------------------------------------------------------
+
+// Notes, in order, the first paint of the main window, every hidden window
+// being built (each sets its caption while it is built) and every input
+// event, and in which state the windows were when each input event came.
+class StartUpLog : public QObject {
+public:
+    StartUpLog() { QCoreApplication::instance()->installEventFilter(this); }
+    ~StartUpLog() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    std::vector<std::string> entries;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const std::string name = watched->objectName().toStdString();
+        if (event->type() == QEvent::Paint && watched == frmMain && !painted_) {
+            painted_ = true;
+            entries.push_back("paint frmMain");
+        } else if (event->type() == QEvent::WindowTitleChange && qobject_cast<QDialog*>(watched)) {
+            entries.push_back("built " + name);
+        } else if (event->type() == QEvent::MouseButtonPress) {
+            entries.push_back("press " + name +
+                              (frmF && frmGrid && frmAnalys ? " with" : " without") +
+                              " the hidden windows");
+        }
+        return false;
+    }
+
+private:
+    bool painted_ = false;
+};
+
+class StartUp : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Frame() = FrameModel{};
+        SetErrorReportHook([this](const QString& text) { reports.push_back(text.toStdString()); });
+    }
+    void TearDown() override {
+        SetErrorReportHook({});
+        EXPECT_TRUE(reports.empty()) << reports.front();
+    }
+
+    std::vector<std::string> reports;
+};
+
+// The main window is shown first; the three hidden windows follow its first
+// paint in their order, hidden, and leave the main window as it was.
+TEST_F(StartUp, HiddenWindowsFollowTheFirstPaintInTheirOrder) {
+    StartUpLog log;
+    auto windows = std::make_unique<kivrel::Windows>();
+    ASSERT_NE(frmMain, nullptr);
+    EXPECT_EQ(frmF, nullptr);
+    EXPECT_EQ(frmGrid, nullptr);
+    EXPECT_EQ(frmAnalys, nullptr);
+    EXPECT_EQ(Frame().CountX, 4) << "FormCreate ran while the main window was built";
+
+    frmMain->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frmMain));
+    QApplication::processEvents();
+    ASSERT_NE(frmF, nullptr);
+    ASSERT_NE(frmGrid, nullptr);
+    ASSERT_NE(frmAnalys, nullptr);
+    EXPECT_EQ(log.entries, (std::vector<std::string>{"paint frmMain", "built frmF", "built frmGrid",
+                                                     "built frmAnalys"}));
+    QWidgetList shown;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            shown << w;
+    EXPECT_EQ(shown, QWidgetList{frmMain}) << "the others stay hidden";
+    EXPECT_EQ(frmAnalys->sgOut->columnCount(), 4) << "the empty 5 by 5 table";
+
+    windows.reset();
+    EXPECT_EQ(frmMain, nullptr);
+    EXPECT_EQ(frmF, nullptr);
+    EXPECT_EQ(frmAnalys, nullptr);
+}
+
+// A click that comes before the first paint finds every window built: "Fx..."
+// opens the forces dialog with the start-up forces.
+TEST_F(StartUp, InputBeforeTheFirstPaintFindsTheHiddenWindowsBuilt) {
+    StartUpLog log;
+    kivrel::Windows windows;
+    frmMain->show();
+    ASSERT_EQ(frmMain->pbPreview->PaintCount(), 0) << "the first paint comes from the event loop";
+    std::string level5;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<TfrmF*>(QApplication::activeModalWidget())) {
+            level5 = QtStringTable(*dialog->sgF).Cell(1, 5);
+            dialog->reject();
+        }
+    });
+    QTest::mouseClick(frmMain->btnF, Qt::LeftButton);
+    EXPECT_EQ(level5, "1000");
+    ASSERT_GE(log.entries.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(log.entries.begin(), log.entries.begin() + 4),
+              (std::vector<std::string>{"built frmF", "built frmGrid", "built frmAnalys",
+                                        "press btnF with the hidden windows"}));
+}
+
+// Never shown, never clicked: only the main window was ever built.
+TEST_F(StartUp, AWindowNeverShownLeavesTheOthersUnbuilt) {
+    {
+        kivrel::Windows windows;
+        QApplication::processEvents();
+        EXPECT_NE(frmMain, nullptr);
+        EXPECT_EQ(frmF, nullptr);
+    }
+    EXPECT_EQ(frmMain, nullptr);
+}
+
 // The start-up frame's table as the file holds it: 21 lines of 8 fields.
 std::string StartUpFile() {
     struct Storey {
