@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <vector>
 
 #include "runtime/Conversions.h"
+#include "runtime/FileBytes.h"
 
 namespace kivrel {
 namespace {
@@ -299,6 +301,88 @@ FrameFileError::FrameFileError(const std::string& file, int line, const std::str
 
 FrameInput ParseFrameFile(std::string_view text, const std::string& fileName) {
     return Parser(fileName).Parse(text);
+}
+
+namespace {
+
+// A frame file is a few hundred bytes; anything far larger is some other file.
+constexpr std::size_t kMaxFrameFileBytes = std::size_t{1} << 20;
+
+// The shortest digits that read back to the same double, with "." (to_chars
+// writes no locale's separator).
+std::string ShortestText(double value) {
+    if (!std::isfinite(value))
+        ThrowInvalidOp();
+    std::array<char, 32> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return std::string(buffer.data(), result.ptr);
+}
+
+void AppendList(std::string& text, Key key, const Row& values, int count) {
+    text += kKeyNames[key];
+    for (int k = 0; k < count; ++k) {
+        text += ' ';
+        text += ShortestText(values[static_cast<std::size_t>(k)]);
+    }
+    text += '\n';
+}
+
+// A property key is written only when it says more than its default.
+void AppendProperty(std::string& text, Key key, const Row& values, int count) {
+    const auto end = values.begin() + count;
+    if (std::any_of(values.begin(), end, [](double v) { return v != 1.0; }))
+        AppendList(text, key, values, count);
+}
+
+}  // namespace
+
+FrameInput ReadFrameFile(const std::string& path, const std::string& shownName) {
+    std::string text;
+    try {
+        text = ReadFileBytes(path, kMaxFrameFileBytes);
+    } catch (const FileError& e) {
+        throw FrameFileError(shownName, 0, e.what());
+    }
+    return ParseFrameFile(text, shownName);
+}
+
+std::string FrameFileText(const FrameModel& frame, const MemberProperties& properties) {
+    CheckColumnLines(frame.CountX);
+    CheckStoreys(frame.CountY);
+    std::string text = "# KIVREL " KIVREL_VERSION " frame file\n";
+    text += std::string(kKeyNames[kColumns]) + ' ' + IntToStr(frame.CountX) + '\n';
+    text += std::string(kKeyNames[kStoreys]) + ' ' + IntToStr(frame.CountY) + '\n';
+    AppendList(text, kBays, frame.SpaceX, frame.CountX - 1);
+    AppendList(text, kHeights, frame.SpaceY, frame.CountY);
+    AppendList(text, kForces, frame.ForceX, frame.CountY);
+    AppendProperty(text, kColumnInertia, properties.ColumnInertia, frame.CountY);
+    AppendProperty(text, kBeamInertia, properties.BeamInertia, frame.CountY);
+    AppendProperty(text, kColumnAreas, properties.ColumnArea, frame.CountX);
+    return text;
+}
+
+void StoreFrameInput(FrameModel& frame, MemberProperties& properties, const FrameInput& input,
+                     std::string_view spaceX, std::string_view spaceY, char decimalSeparator) {
+    const FrameModel& file = input.frame;
+    ApplyDirX(frame, file.CountX, spaceX, decimalSeparator);
+    ApplyDirY(frame, file.CountY, spaceY, decimalSeparator);
+    std::copy_n(file.SpaceX.begin(), file.CountX - 1, frame.SpaceX.begin());
+    std::copy_n(file.SpaceY.begin(), file.CountY, frame.SpaceY.begin());
+    std::copy_n(file.ForceX.begin(), file.CountY, frame.ForceX.begin());
+    properties = input.properties;
+}
+
+std::string SpacingText(double value, char decimalSeparator) {
+    std::string text = FloatToStr(value, decimalSeparator);
+    try {
+        StrToFloat(text, decimalSeparator);
+        return text;
+    } catch (const FloatError&) {
+        // Within half a unit of the 15th digit of the largest double.
+        text = ShortestText(value);
+        std::replace(text.begin(), text.end(), '.', decimalSeparator);
+        return text;
+    }
 }
 
 }  // namespace kivrel

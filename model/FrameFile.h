@@ -44,4 +44,29 @@ private:
 // Throws FrameFileError at the first fault.
 FrameInput ParseFrameFile(std::string_view text, const std::string& fileName);
 
+// Reads and parses the frame file at `path`; a file that cannot be read
+// throws FrameFileError "FILE: <system's text>", FILE being `shownName`.
+FrameInput ReadFrameFile(const std::string& path, const std::string& shownName);
+
+// The frame file of a frame: a comment naming the program and its version,
+// then columns, storeys, bays, heights and forces, then each property key
+// whose values in use are not all 1; the entries in use only, every number
+// with "." in the shortest form that reads back to the same double, LF line
+// ends. ParseFrameFile gives back every value in use bit for bit.
+// Throws std::out_of_range for counts the frame cannot hold.
+std::string FrameFileText(const FrameModel& frame, const MemberProperties& properties);
+
+// Opening a frame file in the main window, on the model: the counts, then
+// every spacing in use from the uniform texts of Space X and Space Y (as a
+// change of Dir X, Dir Y and the two spacings stores them), then every bay,
+// storey and force of the file as the dialogs' OK stores them, and the
+// properties. Entries beyond the counts keep their values.
+void StoreFrameInput(FrameModel& frame, MemberProperties& properties, const FrameInput& input,
+                     std::string_view spaceX, std::string_view spaceY, char decimalSeparator);
+
+// The text that Space X or Space Y shows for a uniform spacing `value`: as
+// FloatToStr writes it, or in full when those 15 digits would read back
+// beyond the range of a double.
+std::string SpacingText(double value, char decimalSeparator);
+
 }  // namespace kivrel

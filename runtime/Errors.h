@@ -24,7 +24,7 @@ public:
     using Error::Error;
 };
 
-// The result file could not be created or written.
+// A file could not be read, created or written.
 class FileError : public Error {
 public:
     using Error::Error;

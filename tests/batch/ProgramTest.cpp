@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "BatchSupport.h"
+#include "model/FrameFile.h"
+#include "runtime/FileBytes.h"
 
 namespace kivrel {
 namespace {
@@ -133,6 +135,37 @@ const RefusedCase kRefusedCases[] = {
      "columns 3\nstoreys 2\nbays 0 0\nheights 3\n",
      1,
      "FRAME: Invalid floating point operation"},
+    {"ColumnInertiaTooMany",
+     {"--members", "--method", "stiffness", "-o", "OUT", "FRAME"},
+     "columns 3\nstoreys 2\nbays 4\nheights 3\ncolumn-inertia 1 2 3\n",
+     2,
+     "FRAME:5: column-inertia needs 2 values (one a storey) or one for all, got 3 values"},
+    {"BeamInertiaTooFew",
+     {"--compare", "-o", "OUT", "FRAME"},
+     "columns 3\nstoreys 3\nbays 4\nheights 3\nbeam-inertia 1 2\n",
+     2,
+     "FRAME:5: beam-inertia needs 3 values (one a level) or one for all, got 2 values"},
+    {"ColumnAreasZero",
+     {"--members", "--method", "cantilever", "-o", "OUT", "FRAME"},
+     "columns 3\nstoreys 1\nbays 4\nheights 3\ncolumn-areas 1 0 1\n",
+     2,
+     "FRAME:5: column-areas: '0' is not positive"},
+    {"BeamInertiaNegative",
+     {"-o", "OUT", "FRAME"},
+     "columns 3\nstoreys 1\nbays 4\nheights 3\nbeam-inertia -1\n",
+     2,
+     "FRAME:5: beam-inertia: '-1' is not positive"},
+    {"ColumnInertiaLetters",
+     {"--check", "-o", "OUT", "FRAME"},
+     "columns 3\nstoreys 2\nbays 4\nheights 3\ncolumn-inertia 1 I\n",
+     2,
+     "FRAME:5: column-inertia: 'I' is not a valid floating point value"},
+    {"StiffnessCannotSolve",
+     {"--members", "--method", "stiffness", "-o", "OUT", "FRAME"},
+     "columns 3\nstoreys 2\nbays 4\nheights 0 3\n",
+     1,
+     "FRAME: stiffness analysis: storey 1 has a height of 0 m; every storey must be higher than "
+     "zero"},
     {"UsageError",
      {"-o", "OUT", "FRAME", "--verbose"},
      "",
@@ -201,6 +234,65 @@ TEST(Program, HelpAndVersion) {
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.out.starts_with("kivrel-batch ")) << run.out;
 }
+
+// The result file File, Save... writes for `frame`, made as the window makes it.
+std::string WindowResultFile(FrameModel frame) {
+    RunAnalysis(frame);
+    MemoryTable table;
+    FillResultTable(frame, table, '.');
+    return ResultFileText(BuildResultLines(table));
+}
+
+struct SavedFrame {
+    const char* name;
+    FrameModel frame;
+};
+
+void PrintTo(const SavedFrame& c, std::ostream* os) {
+    *os << c.name;
+}
+
+FrameModel IrregularFrame(int columnLines, int storeys) {
+    FrameModel frame;
+    frame.CountX = columnLines;
+    frame.CountY = storeys;
+    for (int k = 0; k < MaxCount; ++k) {
+        frame.SpaceX[k] = 2.9 + k / 7.0;  // 17 digits to read back
+        frame.SpaceY[k] = 3.1 + 0.37 * k;
+        frame.ForceX[k] = (k % 3 == 1 ? -1.0 : 1.0) * (1000.0 / (k + 1) + 1e-9);
+    }
+    return frame;
+}
+
+const SavedFrame kSavedFrames[] = {
+    {"StartUp",
+     [] {
+         FrameModel frame;
+         InitFrame(frame, 4, 5, "4", "3", '.');
+         return frame;
+     }()},
+    {"Irregular5x3", IrregularFrame(5, 3)},
+    {"Irregular20x20", IrregularFrame(20, 20)},
+};
+
+class SavedFrameFile : public testing::TestWithParam<SavedFrame> {};
+
+// A frame saved by the window and run by the batch program gives the file
+// File, Save... gives for it in the window.
+TEST_P(SavedFrameFile, GivesTheWindowsResultFileByteForByte) {
+    TempDir dir;
+    const FrameModel& frame = GetParam().frame;
+    const fs::path saved = dir / "frame.kivrel";
+    SaveFileBytes(saved.string(), FrameFileText(frame, MemberProperties()));
+    const fs::path result = dir / "Kivrel-Output.TXT";
+    const Outcome run = RunProgram(dir, {"-o", result.string(), saved.string()});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(ReadFile(result), WindowResultFile(frame));
+}
+
+INSTANTIATE_TEST_SUITE_P(Program, SavedFrameFile, testing::ValuesIn(kSavedFrames),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kivrel
