@@ -28,7 +28,7 @@ constexpr double kBottomRoom = 88;
 
 constexpr double kLabelSize = 11;
 constexpr double kTitleSize = 13;
-constexpr double kGap = 3;  // between a label and what it tells about
+constexpr double kGap = 3;          // between a label and what it tells about
 constexpr double kLabelMargin = 2;  // between two labels
 // Drawing area a value needs around it to be read as its member's.
 constexpr double kAreasPerValue = 4;
@@ -119,10 +119,10 @@ struct Label {
     std::vector<Box> turned;
     double weight = 0;  // larger values are placed first
     Site site = Site::Given;
-    Point at;                // the joint, or the member's middle
-    Point tip;               // the value drawn off there
-    double inward = 0;       // along the member, away from the joint
-    Point defaultOut;        // the side of a value of 0
+    Point at;           // the joint, or the member's middle
+    Point tip;          // the value drawn off there
+    double inward = 0;  // along the member, away from the joint
+    Point defaultOut;   // the side of a value of 0
 };
 
 class DiagramPainter {
@@ -237,8 +237,8 @@ private:
     }
 
     void Frame(bool ghost) {
-        const Pen pen = ghost ? Pen{kGhostInk, 1.0, LineStyle::Dashed}
-                              : Pen{kFrameInk, 2.0, LineStyle::Solid};
+        const Pen pen =
+            ghost ? Pen{kGhostInk, 1.0, LineStyle::Dashed} : Pen{kFrameInk, 2.0, LineStyle::Solid};
         const int n = layout_.columnLines, m = layout_.storeys;
         const double base = layout_.Y[static_cast<std::size_t>(m)];
         for (int c = 0; c < n; ++c) {
@@ -248,7 +248,8 @@ private:
         }
         for (int l = 0; l < m; ++l) {
             const double y = layout_.Y[static_cast<std::size_t>(l)];
-            const Point beams[] = {{layout_.X[0], y}, {layout_.X[static_cast<std::size_t>(n - 1)], y}};
+            const Point beams[] = {{layout_.X[0], y},
+                                   {layout_.X[static_cast<std::size_t>(n - 1)], y}};
             Line(beams, pen);
         }
         // Fixed bases: a ground line with its hatching.
@@ -420,13 +421,13 @@ private:
             const Point defaultOut{n.x * side, n.y * side};
             if (input_.quantity == Quantity::Moment) {
                 for (std::size_t e = 0; e < 2; ++e)
-                    add(values[e], column ? Label::Site::ColumnEnd : Label::Site::BeamEnd,
-                        ends[e], Plus(ends[e], n, values[e] * scale_ * side), e == 0 ? 1.0 : -1.0,
+                    add(values[e], column ? Label::Site::ColumnEnd : Label::Site::BeamEnd, ends[e],
+                        Plus(ends[e], n, values[e] * scale_ * side), e == 0 ? 1.0 : -1.0,
                         defaultOut);
             } else {
                 const Point middle{(ends[0].x + ends[1].x) / 2, (ends[0].y + ends[1].y) / 2};
-                add(values[0], column ? Label::Site::ColumnMiddle : Label::Site::BeamMiddle,
-                    middle, Plus(middle, n, values[0] * scale_ * side), 0, defaultOut);
+                add(values[0], column ? Label::Site::ColumnMiddle : Label::Site::BeamMiddle, middle,
+                    Plus(middle, n, values[0] * scale_ * side), 0, defaultOut);
             }
         }
         std::stable_sort(out.begin(), out.end(),
@@ -456,18 +457,22 @@ private:
                 up.push_back(Corner({x, at.y}, w, h, out, 0));
                 for (int k = 1; k <= 3; ++k)
                     up.push_back(Corner({x, at.y + inward * (kGap + k * h)}, w, h, out, inward));
-                up.push_back(Corner({tip.x - out * kGap, at.y + inward * kGap}, w, h, -out, inward));
+                up.push_back(
+                    Corner({tip.x - out * kGap, at.y + inward * kGap}, w, h, -out, inward));
                 up.push_back(Corner({at.x - out * kGap, at.y + inward * kGap}, w, h, -out, inward));
                 turned.push_back(Corner({x, at.y + inward * kGap}, h, w, out, inward));
-                turned.push_back(Corner({at.x - out * kGap, at.y + inward * kGap}, h, w, -out, inward));
+                turned.push_back(
+                    Corner({at.x - out * kGap, at.y + inward * kGap}, h, w, -out, inward));
                 break;
             }
             case Label::Site::BeamEnd: {
                 const double out = Outward(tip.y, at.y, label.defaultOut.y);
                 const double y = tip.y + out * kGap;
                 for (int k = 0; k <= 3; ++k)
-                    up.push_back(Corner({at.x + inward * (kGap + k * w / 2), y}, w, h, inward, out));
-                up.push_back(Corner({at.x + inward * kGap, tip.y - out * kGap}, w, h, inward, -out));
+                    up.push_back(
+                        Corner({at.x + inward * (kGap + k * w / 2), y}, w, h, inward, out));
+                up.push_back(
+                    Corner({at.x + inward * kGap, tip.y - out * kGap}, w, h, inward, -out));
                 up.push_back(Corner({at.x + inward * kGap, at.y - out * kGap}, w, h, inward, -out));
                 break;
             }
@@ -716,8 +721,8 @@ std::vector<Point> MemberDiagramOutline(const DiagramLayout& layout, MemberRef m
     std::vector<Point> outline{ends[0], Plus(ends[0], n, da)};
     if ((da > 0 && db < 0) || (da < 0 && db > 0)) {
         const double t = da / (da - db);
-        outline.push_back({ends[0].x + (ends[1].x - ends[0].x) * t,
-                           ends[0].y + (ends[1].y - ends[0].y) * t});
+        outline.push_back(
+            {ends[0].x + (ends[1].x - ends[0].x) * t, ends[0].y + (ends[1].y - ends[0].y) * t});
     }
     outline.push_back(Plus(ends[1], n, db));
     outline.push_back(ends[1]);
@@ -743,7 +748,8 @@ std::vector<Point> DeflectedMember(const DiagramLayout& layout, const FrameModel
         for (int k = 0; k <= samples; ++k) {
             const double t = static_cast<double>(k) / samples;
             const double u = Hermite(t, u0, length * r0, u1, length * r1);
-            curve.push_back({ends[0].x + exaggeration * u, ends[0].y + (ends[1].y - ends[0].y) * t});
+            curve.push_back(
+                {ends[0].x + exaggeration * u, ends[0].y + (ends[1].y - ends[0].y) * t});
         }
     } else {
         // Members are axially rigid: a beam's ends move with their level.
@@ -753,8 +759,8 @@ std::vector<Point> DeflectedMember(const DiagramLayout& layout, const FrameModel
         for (int k = 0; k <= samples; ++k) {
             const double t = static_cast<double>(k) / samples;
             const double v = Hermite(t, 0.0, length * r0, 0.0, length * r1);
-            curve.push_back({ends[0].x + (ends[1].x - ends[0].x) * t + shift,
-                             ends[0].y - exaggeration * v});
+            curve.push_back(
+                {ends[0].x + (ends[1].x - ends[0].x) * t + shift, ends[0].y - exaggeration * v});
         }
     }
     return curve;
@@ -775,8 +781,8 @@ double DeflectionExaggeration(const DiagramLayout& layout, const FrameModel& fra
     }
     const double wide = layout.X[static_cast<std::size_t>(layout.columnLines - 1)] - layout.X[0];
     const double high = layout.Y[static_cast<std::size_t>(layout.storeys)] - layout.Y[0];
-    const double target = kDeflectionFraction * (std::min(wide, high) > 0 ? std::min(wide, high)
-                                                                          : std::max(wide, high));
+    const double target = kDeflectionFraction *
+                          (std::min(wide, high) > 0 ? std::min(wide, high) : std::max(wide, high));
     if (!(largest > 0) || !std::isfinite(largest))
         return 0;
     const double exaggeration = target / largest;
@@ -809,8 +815,7 @@ void DrawDiagram(VectorCanvas& canvas, const DiagramInput& input, double width, 
     DiagramPainter(canvas, input, width, height).Draw();
 }
 
-std::optional<MemberRef> MemberAt(const DiagramInput& input, double width, double height,
-                                  Point p) {
+std::optional<MemberRef> MemberAt(const DiagramInput& input, double width, double height, Point p) {
     const DiagramLayout layout = ComputeDiagramLayout(input.frame, width, height);
     const std::vector<MemberRef> members = FrameMembers(input.frame.CountX, input.frame.CountY);
     std::optional<MemberRef> nearest;

@@ -58,9 +58,10 @@ struct MethodResult {
 struct DiagramInput {
     FrameModel frame;  // counts, spacings and level forces; its results are not read
     Quantity quantity = Quantity::Moment;
-    std::optional<MethodResult> first;   // solid, filled, with its values and reactions
-    std::optional<MethodResult> second;  // dashed over the first, with its values where room is left
-    std::optional<MemberRef> selected;   // drawn highlighted
+    std::optional<MethodResult> first;  // solid, filled, with its values and reactions
+    std::optional<MethodResult>
+        second;                         // dashed over the first, with its values where room is left
+    std::optional<MemberRef> selected;  // drawn highlighted
     char decimalSeparator = '.';
 };
 
@@ -72,10 +73,10 @@ struct DiagramLayout {
     double height = 0;
     int columnLines = 0;
     int storeys = 0;
-    double scale = 0;                           // drawing units per metre
-    std::array<double, MaxCount> X{};           // x of every column line, from the left
-    std::array<double, MaxCount + 1> Y{};       // y of every level from the roof; Y[storeys] is the base
-    double valueSpan = 0;                       // what the largest value spans, drawing units
+    double scale = 0;                      // drawing units per metre
+    std::array<double, MaxCount> X{};      // x of every column line, from the left
+    std::array<double, MaxCount + 1> Y{};  // y of every level from the roof; Y[storeys] is the base
+    double valueSpan = 0;                  // what the largest value spans, drawing units
 };
 
 // The inks of a diagram: the first method's outline, fill and values, the
@@ -146,7 +147,6 @@ void DrawDiagram(VectorCanvas& canvas, const DiagramInput& input, double width, 
 
 // The member under p on a drawing of that size: the nearest member axis
 // within a few units, else the first method's diagram that contains p.
-std::optional<MemberRef> MemberAt(const DiagramInput& input, double width, double height,
-                                  Point p);
+std::optional<MemberRef> MemberAt(const DiagramInput& input, double width, double height, Point p);
 
 }  // namespace kivrel

@@ -76,7 +76,8 @@ void LabelPlacer::ForCells(const Box& box, Visit visit) const {
         const double k = std::floor((v - origin) / cellSize_);
         return static_cast<int>(std::clamp(k, 0.0, static_cast<double>(count - 1)));
     };
-    const int c0 = cell(box.left, bounds_.left, columns_), c1 = cell(box.right, bounds_.left, columns_);
+    const int c0 = cell(box.left, bounds_.left, columns_),
+              c1 = cell(box.right, bounds_.left, columns_);
     const int r0 = cell(box.top, bounds_.top, rows_), r1 = cell(box.bottom, bounds_.top, rows_);
     for (int r = r0; r <= r1; ++r)
         for (int c = c0; c <= c1; ++c)
@@ -135,16 +136,15 @@ bool LabelPlacer::Collides(const Item& item, const Box& box) const {
             if (std::exchange(polygonSeen_[item.index], query_) == query_)
                 return false;
             const Box& extent = polygonExtents_[item.index];
-            if (extent.right <= box.left || extent.left >= box.right ||
-                extent.bottom <= box.top || extent.top >= box.bottom)
+            if (extent.right <= box.left || extent.left >= box.right || extent.bottom <= box.top ||
+                extent.top >= box.bottom)
                 return false;
             const std::vector<Point>& polygon = polygons_[item.index];
             // An edge through the box, or the box wholly inside.
             for (std::size_t k = 0; k < polygon.size(); ++k)
                 if (SegmentCrossesBox(polygon[k], polygon[(k + 1) % polygon.size()], box))
                     return true;
-            return InsidePolygon({(box.left + box.right) / 2, (box.top + box.bottom) / 2},
-                                 polygon);
+            return InsidePolygon({(box.left + box.right) / 2, (box.top + box.bottom) / 2}, polygon);
         }
     }
     return false;

@@ -30,8 +30,7 @@ struct Box {
     double Height() const { return bottom - top; }
     // Boxes that only touch do not overlap.
     bool Overlaps(const Box& other) const {
-        return left < other.right && other.left < right && top < other.bottom &&
-               other.top < bottom;
+        return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
     }
     bool Contains(const Box& inner) const {
         return inner.left >= left && inner.right <= right && inner.top >= top &&

@@ -91,10 +91,10 @@ std::string RenderPicture(PictureFormat format, int width, int height, const Dra
         case PictureFormat::Pdf: {
             QPdfWriter pdf(&buffer);
             pdf.setResolution(96);
-            pdf.setPageLayout(QPageLayout(
-                QPageSize(QSizeF(width * kPointsPerPixel, height * kPointsPerPixel),
-                          QPageSize::Point, QString(), QPageSize::ExactMatch),
-                QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+            pdf.setPageLayout(
+                QPageLayout(QPageSize(QSizeF(width * kPointsPerPixel, height * kPointsPerPixel),
+                                      QPageSize::Point, QString(), QPageSize::ExactMatch),
+                            QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
             pdf.setTitle(QString::fromStdString(title));
             pdf.setCreator("KIVREL");
             Paint(pdf, width, height, draw);

@@ -191,9 +191,9 @@ void QtVectorCanvas::Text(Point anchor, std::string_view text, const TextStyle& 
         // The page's y points down, so Qt turns clockwise for a positive angle.
         painter.rotate(-style.angle);
     }
-    const QPointF baseline = turned ? QPointF(origin.x, origin.y + face.metrics.ascent())
-                                    : QPointF(anchor.x + origin.x,
-                                              anchor.y + origin.y + face.metrics.ascent());
+    const QPointF baseline =
+        turned ? QPointF(origin.x, origin.y + face.metrics.ascent())
+               : QPointF(anchor.x + origin.x, anchor.y + origin.y + face.metrics.ascent());
     // On pixels the kept glyphs are placed directly, skipping the text
     // layout; SVG and PDF keep text as text.
     const QPaintEngine* engine = painter.paintEngine();

@@ -8,77 +8,25 @@
 #include <string>
 #include <vector>
 
+#include "HandTables.h"
 #include "RecordingVectorCanvas.h"
 #include "diagrams/LabelPlacer.h"
-#include "model/Analysis.h"
 #include "support/Frames.h"
 
 namespace kivrel {
 namespace {
 
 using testing_support::MakeFrame;
+using testing_support::OneBay;
+using testing_support::PortalMoments;
+using testing_support::PortalOneBay;
 using testing_support::RecordingVectorCanvas;
 using testing_support::StartUpFrame;
+using testing_support::StiffnessOneBay;
 using testing_support::UniformFrame;
 using Kind = MemberRef::Kind;
 
 constexpr double kTight = 1e-9;
-
-// The worked example of the methods: one bay of 6 m, one storey of 4 m,
-// 1000 kg at the roof, by the portal method and by the stiffness method.
-FrameModel OneBay() {
-    return MakeFrame({6}, {4}, {1000});
-}
-
-MethodResult PortalOneBay() {
-    MethodResult r{Method::Portal, {}, std::nullopt};
-    r.members.CountX = 2;
-    r.members.CountY = 1;
-    r.members.Columns[0][0] = {-1000, 1000, 500, 1000.0 / 3};
-    r.members.Columns[1][0] = {-1000, 1000, 500, -1000.0 / 3};
-    r.members.Beams[0][0] = {1000, -1000, -1000.0 / 3, -500};
-    r.members.Reactions[0] = {-500, -1000.0 / 3, 1000};
-    r.members.Reactions[1] = {-500, 1000.0 / 3, 1000};
-    return r;
-}
-
-MethodResult StiffnessOneBay() {
-    MethodResult r{Method::Stiffness, {}, Displacements{}};
-    r.members.CountX = 2;
-    r.members.CountY = 1;
-    r.members.Columns[0][0] = {-800, 1200, 500, 800.0 / 3};
-    r.members.Columns[1][0] = {-800, 1200, 500, -800.0 / 3};
-    r.members.Beams[0][0] = {800, -800, -800.0 / 3, -500};
-    r.members.Reactions[0] = {-500, -800.0 / 3, 1200};
-    r.members.Reactions[1] = {-500, 800.0 / 3, 1200};
-    r.shape->sway[0] = 2.0;
-    r.shape->rotation[0][0] = -0.2;
-    r.shape->rotation[1][0] = -0.2;
-    return r;
-}
-
-// The portal method's signed moments and shears from RunAnalysis, as the
-// member table holds them; axial forces and reactions play no part here.
-MethodResult PortalMoments(FrameModel frame) {
-    RunAnalysis(frame);
-    MethodResult r{Method::Portal, {}, std::nullopt};
-    r.members.CountX = frame.CountX;
-    r.members.CountY = frame.CountY;
-    for (int s = 0; s < frame.CountY; ++s) {
-        const auto j = static_cast<std::size_t>(s);
-        for (int c = 0; c < frame.CountX; ++c) {
-            const auto i = static_cast<std::size_t>(c);
-            const double m = frame.ColumnMoment[i][j];
-            r.members.Columns[i][j] = {-m, m, 2 * m / frame.SpaceY[j], 0};
-        }
-        for (int b = 0; b + 1 < frame.CountX; ++b) {
-            const auto i = static_cast<std::size_t>(b);
-            const double m = frame.BeamMoment[i][j];
-            r.members.Beams[i][j] = {m, -m, -2 * m / frame.SpaceX[i], 0};
-        }
-    }
-    return r;
-}
 
 DiagramInput Input(const FrameModel& frame, Quantity quantity, std::optional<MethodResult> first,
                    std::optional<MethodResult> second = std::nullopt) {
@@ -225,8 +173,7 @@ TEST(MomentDiagram, HandMethodsCrossAtMidHeightAndMidSpanOnAnIrregularFrame) {
     for (const MemberRef& m : FrameMembers(frame.CountX, frame.CountY)) {
         const MemberForces& f = m.kind == Kind::Column ? result.members.Columns[m.index][m.level]
                                                        : result.members.Beams[m.index][m.level];
-        const std::vector<Point> outline =
-            MemberDiagramOutline(layout, m, f, Quantity::Moment, k);
+        const std::vector<Point> outline = MemberDiagramOutline(layout, m, f, Quantity::Moment, k);
         ASSERT_EQ(outline.size(), 5u);
         const std::array<Point, 2> ends = MemberEnds(layout, m);
         ExpectPoint(outline[2], {(ends[0].x + ends[1].x) / 2, (ends[0].y + ends[1].y) / 2},
@@ -262,8 +209,7 @@ TEST(ShearAndAxialDiagrams, AreBandsOnTheOtherSideForPositiveValues) {
 
 TEST(CompareDiagram, SecondMethodIsDashedOnTheSameScale) {
     const FrameModel frame = OneBay();
-    const DiagramInput input =
-        Input(frame, Quantity::Moment, PortalOneBay(), StiffnessOneBay());
+    const DiagramInput input = Input(frame, Quantity::Moment, PortalOneBay(), StiffnessOneBay());
     RecordingVectorCanvas canvas;
     DrawDiagram(canvas, input, 800, 600);
     const DiagramLayout layout = ComputeDiagramLayout(frame, 800, 600);
@@ -273,7 +219,8 @@ TEST(CompareDiagram, SecondMethodIsDashedOnTheSameScale) {
     const std::vector<RecordingVectorCanvas::Line> dashed = DashedLines(canvas);
     ASSERT_EQ(dashed.size(), 3u);
     ExpectPoint(dashed[0].points[1], {layout.X[0] + 800 * k, layout.Y[0]}, "stiffness column top");
-    ExpectPoint(dashed[0].points[3], {layout.X[0] - 1200 * k, layout.Y[1]}, "stiffness column foot");
+    ExpectPoint(dashed[0].points[3], {layout.X[0] - 1200 * k, layout.Y[1]},
+                "stiffness column foot");
     ASSERT_EQ(FirstDiagrams(canvas).size(), 3u);
     ExpectPoint(FirstDiagrams(canvas)[0].points[1], {layout.X[0] + 1000 * k, layout.Y[0]},
                 "portal column top");
@@ -328,7 +275,8 @@ TEST(Deflection, MembersFollowTheJointsAndTheBasesStayPut) {
         DeflectedMember(layout, frame, {Kind::Column, 0, 0}, shape, a, 256);
     const double dz = 4.0 / 256;
     EXPECT_NEAR((fine[1].x - fine[0].x) / a / dz, -0.2, 0.01);
-    const std::vector<Point> beam = DeflectedMember(layout, frame, {Kind::Beam, 0, 0}, shape, a, 16);
+    const std::vector<Point> beam =
+        DeflectedMember(layout, frame, {Kind::Beam, 0, 0}, shape, a, 16);
     ExpectPoint(beam.front(), {layout.X[0] + 2.0 * a, layout.Y[0]}, "beam start");
     ExpectPoint(beam.back(), {layout.X[1] + 2.0 * a, layout.Y[0]}, "beam end");
     // A clockwise joint takes the beam down from its left end.
@@ -393,13 +341,12 @@ TEST_P(StartUpLabels, EveryValueIsShownAndNoneOverlap) {
     ExpectLabelsClear(canvas, frame, ComputeDiagramLayout(frame, c.width, height));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, StartUpLabels,
-    ::testing::Values(LabelCase{"MomentPicture", Quantity::Moment, 1200, 0},
-                      LabelCase{"MomentWindow", Quantity::Moment, 900, 560},
-                      LabelCase{"ShearPicture", Quantity::Shear, 1200, 0},
-                      LabelCase{"ShearWindow", Quantity::Shear, 900, 560}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sizes, StartUpLabels,
+                         ::testing::Values(LabelCase{"MomentPicture", Quantity::Moment, 1200, 0},
+                                           LabelCase{"MomentWindow", Quantity::Moment, 900, 560},
+                                           LabelCase{"ShearPicture", Quantity::Shear, 1200, 0},
+                                           LabelCase{"ShearWindow", Quantity::Shear, 900, 560}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Labels, TwentyByTwentyLabelsTheLargestValuesAndLeavesTheRest) {
     const FrameModel frame = UniformFrame(20, 20, 4, 3, 1000);
@@ -417,9 +364,9 @@ TEST(Labels, TwentyByTwentyLabelsTheLargestValuesAndLeavesTheRest) {
         largest = std::max({largest, std::fabs(f.MStart), std::fabs(f.MEnd)});
     }
     const std::string text = DiagramValueText(largest, '.');
-    EXPECT_TRUE(std::any_of(values.begin(), values.end(),
-                            [&](const auto& t) { return t.text == text; }))
-        << text;
+    EXPECT_TRUE(std::any_of(values.begin(), values.end(), [&](const auto& t) {
+        return t.text == text;
+    })) << text;
     ExpectLabelsClear(canvas, frame, ComputeDiagramLayout(frame, 1200, 900));
 }
 
@@ -462,8 +409,7 @@ TEST(MemberAt, FindsTheMemberUnderThePointerOrInsideItsDiagram) {
     const DiagramInput input = Input(frame, Quantity::Moment, PortalOneBay());
     const DiagramLayout layout = ComputeDiagramLayout(frame, 800, 600);
     const double midY = (layout.Y[0] + layout.Y[1]) / 2;
-    EXPECT_EQ(MemberAt(input, 800, 600, {layout.X[1] + 3, midY}),
-              (MemberRef{Kind::Column, 1, 0}));
+    EXPECT_EQ(MemberAt(input, 800, 600, {layout.X[1] + 3, midY}), (MemberRef{Kind::Column, 1, 0}));
     EXPECT_EQ(MemberAt(input, 800, 600, {(layout.X[0] + layout.X[1]) / 2, layout.Y[0] - 2}),
               (MemberRef{Kind::Beam, 0, 0}));
     // Inside the beam's diagram a quarter along, below the beam, where it is 500.

@@ -26,19 +26,18 @@ TEST_P(SegmentAndBox, CrossesOnlyThroughTheInside) {
     EXPECT_EQ(SegmentCrossesBox(c.b, c.a, box), c.crosses);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SegmentAndBox,
-    ::testing::Values(CrossCase{"Through", {0, 15}, {30, 15}, true},
-                      CrossCase{"Diagonal", {0, 0}, {30, 30}, true},
-                      CrossCase{"EndsInside", {15, 15}, {15, 40}, true},
-                      CrossCase{"WhollyInside", {12, 12}, {18, 18}, true},
-                      CrossCase{"AlongAnEdge", {0, 10}, {30, 10}, false},
-                      CrossCase{"TouchesACorner", {0, 20}, {10, 10}, false},
-                      CrossCase{"StopsShort", {0, 15}, {10, 15}, false},
-                      CrossCase{"Beside", {25, 0}, {25, 30}, false},
-                      CrossCase{"MissesTheCorner", {0, 15}, {15, 30}, false},
-                      CrossCase{"APoint", {15, 15}, {15, 15}, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SegmentAndBox,
+                         ::testing::Values(CrossCase{"Through", {0, 15}, {30, 15}, true},
+                                           CrossCase{"Diagonal", {0, 0}, {30, 30}, true},
+                                           CrossCase{"EndsInside", {15, 15}, {15, 40}, true},
+                                           CrossCase{"WhollyInside", {12, 12}, {18, 18}, true},
+                                           CrossCase{"AlongAnEdge", {0, 10}, {30, 10}, false},
+                                           CrossCase{"TouchesACorner", {0, 20}, {10, 10}, false},
+                                           CrossCase{"StopsShort", {0, 15}, {10, 15}, false},
+                                           CrossCase{"Beside", {25, 0}, {25, 30}, false},
+                                           CrossCase{"MissesTheCorner", {0, 15}, {15, 30}, false},
+                                           CrossCase{"APoint", {15, 15}, {15, 15}, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LabelPlacer, TakesTheFirstFreeCandidateAndKeepsItsPlace) {
     LabelPlacer placer({0, 0, 200, 100}, 16);
