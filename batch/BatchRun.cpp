@@ -5,7 +5,10 @@
 #include <ostream>
 #include <sstream>
 
-#include "batch/Checks.h"
+#include "methods/Checks.h"
+#include "methods/Compare.h"
+#include "methods/MemberCsv.h"
+#include "methods/Methods.h"
 #include "model/Analysis.h"
 #include "model/FrameFile.h"
 #include "results/ResultTable.h"
@@ -44,6 +47,25 @@ char SeparatorOption(const std::string& value) {
     return value[0];
 }
 
+Method MethodOption(const std::string& value) {
+    for (Method method : {Method::Portal, Method::Cantilever, Method::Stiffness})
+        if (value == MethodName(method))
+            return method;
+    throw UsageError("--method takes portal, cantilever or stiffness, not '" + value + "'");
+}
+
+// Each output is one of the result file, the member table and the comparison.
+void CheckCombination(const BatchOptions& options) {
+    if (options.members && options.compare)
+        throw UsageError("--members and --compare each write a whole output; give one");
+    if (options.check && (options.members || options.compare))
+        throw UsageError("--check adds to the result file, not to --members or --compare");
+    if (options.method && options.compare)
+        throw UsageError("--compare shows every method; --method does not apply to it");
+    if (options.method && !options.members && !options.check)
+        throw UsageError("--method chooses the method of --members or --check; give one of them");
+}
+
 bool Is(const std::string& arg, const std::string& name) {
     return arg == name || (arg.size() > name.size() && arg.compare(0, name.size(), name) == 0 &&
                            arg[name.size()] == '=');
@@ -66,6 +88,12 @@ BatchOptions ParseBatchOptions(const std::vector<std::string>& args) {
             options.version = true;
         } else if (isOption && arg == "--check") {
             options.check = true;
+        } else if (isOption && arg == "--members") {
+            options.members = true;
+        } else if (isOption && arg == "--compare") {
+            options.compare = true;
+        } else if (isOption && Is(arg, "--method")) {
+            options.method = MethodOption(OptionValue(args, i, "--method"));
         } else if (isOption && arg == "-o") {
             if (i + 1 >= args.size())
                 throw UsageError("option '-o' needs a file name");
@@ -85,6 +113,8 @@ BatchOptions ParseBatchOptions(const std::vector<std::string>& args) {
     }
     if (!haveInput && !options.help && !options.version)
         throw UsageError("no frame file given");
+    if (!options.help && !options.version)
+        CheckCombination(options);
     return options;
 }
 
@@ -96,20 +126,20 @@ CR LF line ends, numbers with the decimal separator of the regional settings.
 
   -o FILE                  write to FILE instead of standard output; an old
                            FILE is replaced only once the new one is complete
-  --check                  add the equilibrium checks of the method after the
-                           table: storey shears, beam shears, joint moments
+  --check                  add the equilibrium checks of the method
+  --method M               portal (default), cantilever or stiffness: the
+                           method of --check and --members
+  --members                write the method's member forces as CSV instead
+  --compare                write the three methods' end moments instead
   --decimal-separator C    write numbers with C, whatever the regional settings
   -h, --help               show this help and exit
   --version                show the version and exit
 
-The frame file holds one key a line, '#' starting a comment; its numbers
-always use '.'. Keys come in any order, each once; forces may be left out
-(1000 kg at every level); a list of one value serves every entry:
-  columns 4                # column lines, 2 to 20
-  storeys 5                # storeys, 1 to 20
-  bays 4 4 4               # bay widths in m, left to right
-  heights 3 3 3 3 3        # storey heights in m, top storey first
-  forces 1000 1000 1000 1000 1000   # kg, roof level first
+The frame file: one key a line, '#' starting a comment, numbers with '.', any
+order, one value serving a whole list. Required: columns (2 to 20), storeys (1
+to 20), bays (m, from the left), heights (m, top storey first). Optional:
+forces (kg, roof first; 1000 each) and, relative and positive, 1 by default,
+column-inertia (one a storey), beam-inertia (a level), column-areas (a line).
 
 Exit status: 0 done; 1 the analysis failed or the output could not be
 written; 2 a bad frame file or command line, with nothing written.
@@ -150,17 +180,29 @@ int RunBatch(const std::vector<std::string>& args, char systemSeparator, std::is
     const char separator = options.decimalSeparator.value_or(systemSeparator);
     std::vector<std::string> lines;
     try {
-        FrameModel frame = fromStdin ? ParseFrameFile(ReadStream(in), name).frame
-                                     : ReadFrameFile(options.input, name).frame;
-        lines = BatchResultLines(frame, separator);
-        if (options.check) {
-            const std::vector<std::string> checks =
-                EquilibriumLines(CheckEquilibrium(frame), separator);
-            lines.insert(lines.end(), checks.begin(), checks.end());
+        const FrameInput input =
+            fromStdin ? ParseFrameFile(ReadStream(in), name) : ReadFrameFile(options.input, name);
+        const Method method = options.method.value_or(Method::Portal);
+        if (options.compare) {
+            lines = CompareMethods(input, separator);
+        } else if (options.members) {
+            lines = MemberCsvLines(RunMethod(method, input));
+        } else {
+            FrameModel frame = input.frame;
+            lines = BatchResultLines(frame, separator);
+            if (options.check) {
+                const MemberTable table =
+                    method == Method::Portal ? PortalMembers(frame) : RunMethod(method, input);
+                const std::vector<std::string> checks =
+                    MethodCheckLines(method, frame, table, separator);
+                lines.insert(lines.end(), checks.begin(), checks.end());
+            }
         }
     } catch (const FrameFileError& e) {
         return fail(kExitBadInput, e.what());
     } catch (const FloatError& e) {
+        return fail(kExitFailed, name + ": " + e.what());
+    } catch (const MethodError& e) {
         return fail(kExitFailed, name + ": " + e.what());
     }
 

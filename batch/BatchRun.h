@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "methods/MemberTable.h"
 #include "model/FrameModel.h"
 #include "runtime/Errors.h"
 
@@ -25,6 +26,9 @@ struct BatchOptions {
     std::string input;   // the frame file; "-" is standard input
     std::string output;  // empty: standard output
     bool check = false;
+    bool members = false;          // the member table as CSV instead of the result file
+    bool compare = false;          // the three methods' end moments side by side instead
+    std::optional<Method> method;  // of --check and --members; portal when not given
     bool help = false;
     bool version = false;
     std::optional<char> decimalSeparator;  // instead of the regional settings'

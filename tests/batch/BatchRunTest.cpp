@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "BatchSupport.h"
-#include "batch/Checks.h"
+#include "methods/Checks.h"
+#include "methods/Compare.h"
+#include "methods/MemberCsv.h"
+#include "methods/Methods.h"
 #include "model/FrameFile.h"
 #include "results/TextExport.h"
 
@@ -83,8 +86,73 @@ TEST(RunBatch, CheckAddsTheChecksAfterTheTable) {
     FrameModel frame = ParseFrameFile(kStartUpFrameFile, "f").frame;
     const std::string table = ResultFileText(BatchResultLines(frame, ','));
     ASSERT_TRUE(run.out.starts_with(table));
-    EXPECT_EQ(run.out.substr(table.size()),
-              ResultFileText(EquilibriumLines(CheckEquilibrium(frame), ',')));
+    // The checks it has always printed, then the balances of the member table.
+    const std::string checks = run.out.substr(table.size());
+    EXPECT_TRUE(checks.starts_with(ResultFileText(EquilibriumLines(CheckEquilibrium(frame), ','))));
+    EXPECT_EQ(checks,
+              ResultFileText(MethodCheckLines(Method::Portal, frame, PortalMembers(frame), ',')));
+}
+
+// A frame with everything a frame file can say, for the methods' options.
+constexpr const char* kPropertiesFrameFile =
+    "columns 4\nstoreys 3\nbays 4 8 5\nheights 3 4 5\nforces 1000 2000 1500\n"
+    "column-inertia 1 2 3\nbeam-inertia 2 2 3\ncolumn-areas 1 2 2 1\n";
+
+TEST(RunBatch, ThePropertiesLeaveTheResultFileAlone) {
+    const Outcome run = RunIn({"-"}, kPropertiesFrameFile);
+    EXPECT_EQ(run.status, kExitDone);
+    FrameModel frame = ParseFrameFile(kPropertiesFrameFile, "f").frame;
+    EXPECT_EQ(run.out, ResultFileText(BatchResultLines(frame, '.')));
+}
+
+TEST(RunBatch, MethodChoosesTheChecks) {
+    const FrameInput input = ParseFrameFile(kPropertiesFrameFile, "f");
+    for (Method method : {Method::Cantilever, Method::Stiffness}) {
+        const std::string name(MethodName(method));
+        SCOPED_TRACE(name);
+        const Outcome run = RunIn({"--check", "--method", name, "-"}, kPropertiesFrameFile, ',');
+        ASSERT_EQ(run.status, kExitDone) << run.err;
+        FrameModel frame = input.frame;
+        const std::string table = ResultFileText(BatchResultLines(frame, ','));
+        ASSERT_TRUE(run.out.starts_with(table));
+        EXPECT_EQ(
+            run.out.substr(table.size()),
+            ResultFileText(MethodCheckLines(method, input.frame, RunMethod(method, input), ',')));
+    }
+}
+
+TEST(RunBatch, MembersWritesTheMethodsCsv) {
+    TempDir dir;
+    const FrameInput input = ParseFrameFile(kPropertiesFrameFile, "f");
+    for (Method method : {Method::Portal, Method::Cantilever, Method::Stiffness}) {
+        const std::string name(MethodName(method));
+        SCOPED_TRACE(name);
+        const std::string csv = MemberCsvText(RunMethod(method, input));
+        // A CSV file's numbers keep their "." under any regional settings.
+        const Outcome run =
+            RunIn({"--members", "--method=" + name, "-"}, kPropertiesFrameFile, ',');
+        EXPECT_EQ(run.status, kExitDone);
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.out, csv);
+        const fs::path file = dir / (name + ".csv");
+        EXPECT_EQ(
+            RunIn({"-", "--method", name, "--members", "-o", file.string()}, kPropertiesFrameFile)
+                .status,
+            kExitDone);
+        EXPECT_EQ(ReadFile(file), csv);
+    }
+    // Portal without --method.
+    EXPECT_EQ(RunIn({"--members", "-"}, kPropertiesFrameFile).out,
+              MemberCsvText(RunMethod(Method::Portal, input)));
+}
+
+TEST(RunBatch, CompareWritesTheThreeMethods) {
+    const FrameInput input = ParseFrameFile(kPropertiesFrameFile, "f");
+    const Outcome run = RunIn({"--compare", "-"}, kPropertiesFrameFile, ',');
+    EXPECT_EQ(run.status, kExitDone);
+    EXPECT_EQ(run.out, ResultFileText(CompareMethods(input, ',')));
+    EXPECT_EQ(RunIn({"--decimal-separator", ".", "--compare", "-"}, kPropertiesFrameFile, ',').out,
+              ResultFileText(CompareMethods(input, '.')));
 }
 
 struct FailureCase {
@@ -107,6 +175,53 @@ const FailureCase kAnalysisFailures[] = {
     {"StoreyShearOverflows", "columns 2\nstoreys 2\nbays 4\nheights 3\nforces 1e308\n",
      "kivrel-batch: <stdin>: Floating point overflow\n"},
 };
+
+// What the methods of --members and --compare cannot solve.
+struct MethodFailureCase {
+    const char* name;
+    std::vector<std::string> args;
+    const char* frame;
+    const char* message;
+};
+
+void PrintTo(const MethodFailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const MethodFailureCase kMethodFailures[] = {
+    {"StiffnessZeroSpan",
+     {"--members", "--method", "stiffness", "-"},
+     "columns 3\nstoreys 2\nbays 4 0\nheights 3\n",
+     "kivrel-batch: <stdin>: stiffness analysis: bay 2 has a width of 0 m; every span must be "
+     "longer than zero\n"},
+    {"StiffnessIllConditioned",
+     {"--check", "--method", "stiffness", "-"},
+     "columns 3\nstoreys 2\nbays 4\nheights 3\ncolumn-inertia 1e12 1\n",
+     "kivrel-batch: <stdin>: stiffness analysis: the system is ill-conditioned (estimated "
+     "reciprocal condition number 2.7e-14): the members' stiffnesses differ too widely, I/L from "
+     "0.25 (the beam of bay 1, level 1) to 333333333333.333 (the columns of storey 1)\n"},
+    {"CompareZeroHeight",
+     {"--compare", "-"},
+     "columns 3\nstoreys 2\nbays 4\nheights 3 0\n",
+     "kivrel-batch: <stdin>: cantilever method: storey 2 has a height of 0 m, and a column's "
+     "shear is its end moments' difference over its height\n"},
+    {"PortalMembersZeroWidth",
+     {"--members", "-"},
+     "columns 3\nstoreys 2\nbays 0\nheights 3\n",
+     "kivrel-batch: <stdin>: Invalid floating point operation\n"},
+};
+
+class MethodFailure : public testing::TestWithParam<MethodFailureCase> {};
+
+TEST_P(MethodFailure, ReportsTheCause) {
+    const Outcome run = RunIn(GetParam().args, GetParam().frame);
+    EXPECT_EQ(run.status, kExitFailed);
+    EXPECT_EQ(run.err, GetParam().message);
+    EXPECT_EQ(run.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(RunBatch, MethodFailure, testing::ValuesIn(kMethodFailures),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class AnalysisFailure : public testing::TestWithParam<FailureCase> {};
 
@@ -148,6 +263,25 @@ const UsageCase kUsageCases[] = {
     {"SeparatorBlank",
      {"--decimal-separator", " ", "a.txt"},
      "--decimal-separator takes one printable ASCII character other than a digit, not ' '"},
+    {"MethodUnknown",
+     {"--method", "slope-deflection", "--members", "a.txt"},
+     "--method takes portal, cantilever or stiffness, not 'slope-deflection'"},
+    {"MethodEmpty",
+     {"--method=", "--check", "a.txt"},
+     "--method takes portal, cantilever or stiffness, not ''"},
+    {"MethodMissing", {"a.txt", "--members", "--method"}, "option '--method' needs a value"},
+    {"MethodAlone",
+     {"--method", "cantilever", "a.txt"},
+     "--method chooses the method of --members or --check; give one of them"},
+    {"MethodWithCompare",
+     {"--compare", "--method=stiffness", "a.txt"},
+     "--compare shows every method; --method does not apply to it"},
+    {"MembersAndCompare",
+     {"--members", "--compare", "a.txt"},
+     "--members and --compare each write a whole output; give one"},
+    {"CheckWithMembers",
+     {"--members", "--check", "a.txt"},
+     "--check adds to the result file, not to --members or --compare"},
     {"SeparatorNotAscii",
      {"--decimal-separator", "\xC2\xB7", "a.txt"},
      "--decimal-separator takes one printable ASCII character other than a digit, not '\xC2\xB7'"},
@@ -183,8 +317,8 @@ TEST(RunBatch, HelpFitsAScreen) {
         EXPECT_LE(line.size(), 79u) << line;
     EXPECT_LE(count, 24);
     // Every option the parser knows is explained.
-    for (const char* option :
-         {"-o FILE", "--check", "--decimal-separator C", "--help", "--version"})
+    for (const char* option : {"-o FILE", "--check", "--method M", "--members", "--compare",
+                               "--decimal-separator C", "--help", "--version"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
 }
 

@@ -1,4 +1,4 @@
-#include "batch/Checks.h"
+#include "methods/Checks.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "methods/Methods.h"
 #include "model/Analysis.h"
 #include "support/Frames.h"
 
@@ -107,6 +108,72 @@ TEST(EquilibriumLines, DifferencesInFullWithTheSeparator) {
     EXPECT_EQ(lines[7].size(), lines[6].size());
     EXPECT_TRUE(lines[7].ends_with("     0,333333333333333")) << lines[7];
     EXPECT_EQ(lines[10], "Largest residual -4,54747350886464E-13 at column line 3, level 2");
+}
+
+// Each member check sees a fault planted in a table, at its place and size.
+TEST(CheckMembers, ShowsAFaultInTheTable) {
+    FrameModel f = IrregularFrame();
+    MemberTable t = PortalMembers(f);
+    const MemberChecks clean = CheckMembers(f, t);
+    EXPECT_NEAR(clean.forcesMoment, clean.reactionsMoment, 1e-9);
+    EXPECT_GT(clean.forcesMoment, 1e4);
+
+    t.Columns[2][1].V += 1.0;     // column line 3, storey 2
+    t.Columns[4][2].N -= 0.25;    // column line 5, storey 3
+    t.Beams[3][1].MStart += 2.0;  // bay 4, level 2: the joint on its left
+    t.Reactions[5].V += 0.5;      // 0.5 kg at 3.7 + 5.3 + 4.1 + 6.9 + 2.2 m
+    const MemberChecks checks = CheckMembers(f, t);
+    EXPECT_NEAR(checks.storeys[1].difference, 1.0, 1e-9);
+    EXPECT_LE(std::fabs(checks.storeys[2].difference), 1e-11);
+    EXPECT_NEAR(checks.axialSums[2], -0.25, 1e-9);
+    EXPECT_LE(std::fabs(checks.axialSums[1]), 1e-11);
+    EXPECT_NEAR(checks.jointResidual, -2.0, 1e-9);
+    EXPECT_EQ(checks.jointColumnLine, 4);
+    EXPECT_EQ(checks.jointLevel, 2);
+    EXPECT_NEAR(checks.baseDifference, 0.5 * 22.2, 1e-9);
+    EXPECT_EQ(checks.forcesMoment, clean.forcesMoment);
+}
+
+TEST(MethodCheckLines, PortalAddsTheBalancesToTheChecksItHad) {
+    FrameModel f = MakeFrame({4}, {3}, {1000});
+    RunAnalysis(f);
+    const std::vector<std::string> before = EquilibriumLines(CheckEquilibrium(f), ',');
+    const std::vector<std::string> lines =
+        MethodCheckLines(Method::Portal, f, PortalMembers(f), ',');
+    ASSERT_EQ(lines.size(), before.size() + 6);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), lines.begin()));
+    const std::string b6(6, ' '), b11(11, ' '), b21(21, ' '), b23(23, ' '), b14(14, ' ');
+    EXPECT_EQ(
+        std::vector<std::string>(lines.begin() + static_cast<long>(before.size()), lines.end()),
+        (std::vector<std::string>{
+            "Axial forces: the columns of every storey added up, kg",
+            b6 + "Storey" + b21 + "Sum",
+            b11 + "1" + b23 + "0",
+            "Base: the reactions' moment about the foot of column line 1 against the "
+            "forces', kg m",
+            b6 + "Forces" + "   Reactions" + b14 + "Difference",
+            "    3000,000    3000,000" + b23 + "0",
+        }));
+}
+
+TEST(MethodCheckLines, OtherMethodsCheckTheirOwnTable) {
+    FrameInput input;
+    input.frame = MakeFrame({4, 6}, {3, 2.5}, {1000, 1500});
+    for (Method method : {Method::Cantilever, Method::Stiffness}) {
+        SCOPED_TRACE(std::string(MethodName(method)));
+        const MemberTable t = RunMethod(method, input);
+        const std::vector<std::string> lines = MethodCheckLines(method, input.frame, t, '.');
+        ASSERT_EQ(lines.size(), 14u);
+        EXPECT_EQ(lines[0], method == Method::Cantilever
+                                ? "Equilibrium checks of the cantilever method"
+                                : "Equilibrium checks of the stiffness analysis");
+        EXPECT_EQ(lines[1], "Storeys: the column shears added up against the storey shear, kg");
+        EXPECT_TRUE(lines[4].starts_with(std::string(11, ' ') + "2    2500.000    2500.000"))
+            << lines[4];
+        EXPECT_EQ(lines[5], "Joints: columns above and below less beams left and right, kg m");
+        EXPECT_EQ(lines[7], "Axial forces: the columns of every storey added up, kg");
+        EXPECT_TRUE(lines[13].starts_with("    9250.000    9250.000")) << lines[13];
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "methods/MemberTable.h"
 #include "model/FrameModel.h"
 
 namespace kivrel {
@@ -37,5 +38,34 @@ EquilibriumChecks CheckEquilibrium(const FrameModel& frame);
 // The checks as text lines, without line ends, in the 12-character fields
 // of the result file; values with three decimals, differences in full.
 std::vector<std::string> EquilibriumLines(const EquilibriumChecks& checks, char decimalSeparator);
+
+// The equilibrium of a member table, whichever method made it, against the
+// frame's inputs: what any table must satisfy, whatever its assumptions.
+struct MemberChecks {
+    std::vector<EquilibriumChecks::Storey> storeys;  // the columns' V against the storey shear
+    // Moments at a joint in the table's convention, read as the columns
+    // above and below less the beams left and right; the largest, and where.
+    double jointResidual = 0;
+    int jointColumnLine = 1;
+    int jointLevel = 1;
+    // The columns' N of each storey added up: no vertical load, so zero.
+    std::vector<double> axialSums;  // from the top
+    // About the foot of column line 1: the overturning moment of the level
+    // forces (clockwise) against the moment of the support reactions
+    // (counter-clockwise); the difference is the reactions' less the forces'.
+    double forcesMoment = 0;
+    double reactionsMoment = 0;
+    double baseDifference = 0;
+};
+
+// Throws FloatError "Floating point overflow" if a reference exceeds a double.
+MemberChecks CheckMembers(const FrameModel& frame, const MemberTable& table);
+
+// The lines that --check adds after the result table for `method`. For the
+// portal method `frame` holds a successful RunAnalysis, whose checks come
+// first, as they always have, followed by the vertical and base balance of
+// `table`; for the others, every check of `table` under a heading naming it.
+std::vector<std::string> MethodCheckLines(Method method, const FrameModel& frame,
+                                          const MemberTable& table, char decimalSeparator);
 
 }  // namespace kivrel

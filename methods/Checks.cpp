@@ -1,0 +1,250 @@
+#include "methods/Checks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "runtime/Conversions.h"
+#include "runtime/FloatMath.h"
+
+namespace kivrel {
+namespace {
+
+using Wide = long double;
+
+double Narrow(Wide value) {
+    return fp::Stored(static_cast<double>(value));
+}
+
+std::size_t Index(int k) {
+    return static_cast<std::size_t>(k);
+}
+
+// Wide enough for every difference in full, "-2.22044604925031E-300" included.
+std::string DifferenceField(const std::string& text) {
+    constexpr std::size_t kWidth = 24;
+    return std::string(kWidth - std::min(kWidth, text.size()), ' ') + text;
+}
+
+}  // namespace
+
+EquilibriumChecks CheckEquilibrium(const FrameModel& frame) {
+    const int nx = frame.CountX;
+    const int ny = frame.CountY;
+    EquilibriumChecks checks;
+
+    // The total width summed as the analysis sums it, which found it not zero.
+    double width = 0;
+    for (int b = 0; b + 1 < nx; ++b)
+        width = fp::Add(width, frame.SpaceX[Index(b)]);
+    if (width == 0)
+        ThrowZeroDivide();
+
+    // Storey shears from the roof down; the previous one enters the beams below it.
+    std::vector<Wide> shears;
+    Wide shear = 0;
+    for (int s = 0; s < ny; ++s) {
+        shear += frame.ForceX[Index(s)];
+        shears.push_back(shear);
+        Wide sum = 0;
+        for (int c = 0; c < nx; ++c)
+            sum += frame.ColumnShear[Index(c)][Index(s)];
+        checks.storeys.push_back({Narrow(sum), Narrow(shear), Narrow(sum - shear)});
+    }
+
+    for (int s = 0; s < ny; ++s) {
+        Wide moments = shears[Index(s)] * frame.SpaceY[Index(s)];
+        if (s >= 1)
+            moments += shears[Index(s - 1)] * frame.SpaceY[Index(s - 1)];
+        const Wide share = 0.5L * moments / static_cast<Wide>(width);
+        EquilibriumChecks::Level level;
+        Wide farthest = 0;
+        for (int b = 0; b + 1 < nx; ++b) {
+            const double v = frame.BeamShear[Index(b)][Index(s)];
+            level.beamShears.push_back(v);
+            if (std::fabs(v - share) > std::fabs(farthest))
+                farthest = v - share;
+        }
+        level.share = Narrow(share);
+        level.difference = Narrow(farthest);
+        checks.levels.push_back(std::move(level));
+    }
+
+    Wide largest = 0;
+    for (int s = 0; s < ny; ++s) {
+        for (int c = 0; c < nx; ++c) {
+            Wide residual = frame.ColumnMoment[Index(c)][Index(s)];
+            if (s >= 1)
+                residual += frame.ColumnMoment[Index(c)][Index(s - 1)];
+            if (c >= 1)
+                residual -= frame.BeamMoment[Index(c - 1)][Index(s)];
+            if (c + 1 < nx)
+                residual -= frame.BeamMoment[Index(c)][Index(s)];
+            if (std::fabs(residual) > std::fabs(largest)) {
+                largest = residual;
+                checks.jointColumnLine = c + 1;
+                checks.jointLevel = s + 1;
+            }
+        }
+    }
+    checks.jointResidual = Narrow(largest);
+    return checks;
+}
+
+namespace {
+
+std::string Value(double v, char decimalSeparator) {
+    return FormatField12(FormatFixed3(v, decimalSeparator));
+}
+
+std::string Difference(double v, char decimalSeparator) {
+    return DifferenceField(FloatToStr(v, decimalSeparator));
+}
+
+std::string Number(std::size_t n) {
+    return FormatField12(IntToStr(static_cast<std::int64_t>(n)));
+}
+
+void AddStoreyLines(const std::vector<EquilibriumChecks::Storey>& storeys, char decimalSeparator,
+                    std::vector<std::string>& lines) {
+    lines.push_back("Storeys: the column shears added up against the storey shear, kg");
+    lines.push_back(FormatField12("Storey") + FormatField12("Column sum") + FormatField12("Shear") +
+                    DifferenceField("Difference"));
+    for (std::size_t s = 0; s < storeys.size(); ++s) {
+        const EquilibriumChecks::Storey& storey = storeys[s];
+        lines.push_back(Number(s + 1) + Value(storey.columnSum, decimalSeparator) +
+                        Value(storey.shear, decimalSeparator) +
+                        Difference(storey.difference, decimalSeparator));
+    }
+}
+
+void AddJointLines(double residual, int columnLine, int level, char decimalSeparator,
+                   std::vector<std::string>& lines) {
+    lines.push_back("Joints: columns above and below less beams left and right, kg m");
+    if (residual == 0)
+        lines.push_back("Largest residual 0: every joint balances exactly");
+    else
+        lines.push_back("Largest residual " + FloatToStr(residual, decimalSeparator) +
+                        " at column line " + IntToStr(columnLine) + ", level " + IntToStr(level));
+}
+
+void AddBalanceLines(const MemberChecks& checks, char decimalSeparator,
+                     std::vector<std::string>& lines) {
+    lines.push_back("Axial forces: the columns of every storey added up, kg");
+    lines.push_back(FormatField12("Storey") + DifferenceField("Sum"));
+    for (std::size_t s = 0; s < checks.axialSums.size(); ++s)
+        lines.push_back(Number(s + 1) + Difference(checks.axialSums[s], decimalSeparator));
+    lines.push_back(
+        "Base: the reactions' moment about the foot of column line 1 against the forces', kg m");
+    lines.push_back(FormatField12("Forces") + FormatField12("Reactions") +
+                    DifferenceField("Difference"));
+    lines.push_back(Value(checks.forcesMoment, decimalSeparator) +
+                    Value(checks.reactionsMoment, decimalSeparator) +
+                    Difference(checks.baseDifference, decimalSeparator));
+}
+
+}  // namespace
+
+std::vector<std::string> EquilibriumLines(const EquilibriumChecks& checks, char decimalSeparator) {
+    std::vector<std::string> lines;
+    lines.push_back("Equilibrium checks");
+    AddStoreyLines(checks.storeys, decimalSeparator, lines);
+
+    lines.push_back("Levels: every beam shear against the share by tributary width, kg");
+    std::string heading = FormatField12("Level");
+    const std::size_t bays = checks.levels.empty() ? 0 : checks.levels.front().beamShears.size();
+    for (std::size_t b = 0; b < bays; ++b)
+        heading += FormatField12("Bay " + IntToStr(static_cast<std::int64_t>(b + 1)));
+    lines.push_back(heading + FormatField12("Share") + DifferenceField("Difference"));
+    for (std::size_t s = 0; s < checks.levels.size(); ++s) {
+        const EquilibriumChecks::Level& level = checks.levels[s];
+        std::string line = Number(s + 1);
+        for (double v : level.beamShears)
+            line += Value(v, decimalSeparator);
+        lines.push_back(line + Value(level.share, decimalSeparator) +
+                        Difference(level.difference, decimalSeparator));
+    }
+
+    AddJointLines(checks.jointResidual, checks.jointColumnLine, checks.jointLevel, decimalSeparator,
+                  lines);
+    return lines;
+}
+
+MemberChecks CheckMembers(const FrameModel& frame, const MemberTable& table) {
+    const int nx = table.CountX;
+    const int ny = table.CountY;
+    MemberChecks checks;
+
+    Wide shear = 0;
+    for (int s = 0; s < ny; ++s) {
+        shear += frame.ForceX[Index(s)];
+        Wide shears = 0;
+        Wide axial = 0;
+        for (int c = 0; c < nx; ++c) {
+            shears += table.Columns[Index(c)][Index(s)].V;
+            axial += table.Columns[Index(c)][Index(s)].N;
+        }
+        checks.storeys.push_back({Narrow(shears), Narrow(shear), Narrow(shears - shear)});
+        checks.axialSums.push_back(Narrow(axial));
+    }
+
+    Wide largest = 0;
+    for (int s = 0; s < ny; ++s)
+        for (int c = 0; c < nx; ++c) {
+            // The head of the column below carries -M_start, the foot of the
+            // column above M_end, the beam on the left -M_end, that on the right M_start.
+            Wide residual = 0.0L - table.Columns[Index(c)][Index(s)].MStart;
+            if (s >= 1)
+                residual += table.Columns[Index(c)][Index(s - 1)].MEnd;
+            if (c >= 1)
+                residual += table.Beams[Index(c - 1)][Index(s)].MEnd;
+            if (c + 1 < nx)
+                residual -= table.Beams[Index(c)][Index(s)].MStart;
+            if (std::fabs(residual) > std::fabs(largest)) {
+                largest = residual;
+                checks.jointColumnLine = c + 1;
+                checks.jointLevel = s + 1;
+            }
+        }
+    checks.jointResidual = Narrow(largest);
+
+    // Heights of the levels above the bases, from the lowest storey up.
+    Wide height = 0;
+    Wide forces = 0;
+    for (int s = ny - 1; s >= 0; --s) {
+        height += frame.SpaceY[Index(s)];
+        forces += frame.ForceX[Index(s)] * height;
+    }
+    Wide x = 0;
+    Wide reactions = 0;
+    for (int c = 0; c < nx; ++c) {
+        if (c >= 1)
+            x += frame.SpaceX[Index(c - 1)];
+        const SupportReaction& r = table.Reactions[Index(c)];
+        reactions += r.M + x * r.V;
+    }
+    checks.forcesMoment = Narrow(forces);
+    checks.reactionsMoment = Narrow(reactions);
+    checks.baseDifference = Narrow(reactions - forces);
+    return checks;
+}
+
+std::vector<std::string> MethodCheckLines(Method method, const FrameModel& frame,
+                                          const MemberTable& table, char decimalSeparator) {
+    const MemberChecks members = CheckMembers(frame, table);
+    std::vector<std::string> lines;
+    if (method == Method::Portal) {
+        lines = EquilibriumLines(CheckEquilibrium(frame), decimalSeparator);
+    } else {
+        lines.push_back(method == Method::Cantilever
+                            ? "Equilibrium checks of the cantilever method"
+                            : "Equilibrium checks of the stiffness analysis");
+        AddStoreyLines(members.storeys, decimalSeparator, lines);
+        AddJointLines(members.jointResidual, members.jointColumnLine, members.jointLevel,
+                      decimalSeparator, lines);
+    }
+    AddBalanceLines(members, decimalSeparator, lines);
+    return lines;
+}
+
+}  // namespace kivrel

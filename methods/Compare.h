@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "methods/MemberTable.h"
+#include "model/FrameInput.h"
+
+namespace kivrel {
+
+// Every member end's bending moment by the three methods side by side, with
+// each hand method's difference from the stiffness analysis in kg·m and in
+// per cent of the stiffness analysis's largest end moment, then one line per
+// hand method with its largest difference. Text lines without line ends, in
+// the 12-character fields of the result file, numbers with three decimals.
+std::vector<std::string> ComparisonLines(const MemberTable& portal, const MemberTable& cantilever,
+                                         const MemberTable& stiffness, char decimalSeparator);
+
+// The three methods run on `input`, then ComparisonLines. Throws the first
+// method's FloatError or MethodError.
+std::vector<std::string> CompareMethods(const FrameInput& input, char decimalSeparator);
+
+}  // namespace kivrel

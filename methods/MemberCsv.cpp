@@ -1,0 +1,50 @@
+#include "methods/MemberCsv.h"
+
+#include <charconv>
+#include <cstddef>
+
+namespace kivrel {
+namespace {
+
+void AppendNumber(std::string& line, double value) {
+    // Wide enough for the longest shortest form, "-2.2250738585072014e-308".
+    char buffer[32];
+    const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    line += ',';
+    line.append(buffer, result.ptr);
+}
+
+std::string CsvRow(const char* member, std::size_t number, std::size_t level,
+                   const MemberForces& forces) {
+    std::string line = member;
+    line += ',' + std::to_string(number + 1) + ',' + std::to_string(level + 1);
+    for (double value : {forces.MStart, forces.MEnd, forces.V, forces.N})
+        AppendNumber(line, value);
+    return line;
+}
+
+}  // namespace
+
+std::vector<std::string> MemberCsvLines(const MemberTable& table) {
+    const auto nx = static_cast<std::size_t>(table.CountX);
+    const auto ny = static_cast<std::size_t>(table.CountY);
+    std::vector<std::string> lines{kMemberCsvHeader};
+    for (std::size_t s = 0; s < ny; ++s)
+        for (std::size_t c = 0; c < nx; ++c)
+            lines.push_back(CsvRow("column", c, s, table.Columns[c][s]));
+    for (std::size_t s = 0; s < ny; ++s)
+        for (std::size_t b = 0; b + 1 < nx; ++b)
+            lines.push_back(CsvRow("beam", b, s, table.Beams[b][s]));
+    return lines;
+}
+
+std::string MemberCsvText(const MemberTable& table) {
+    std::string text;
+    for (const std::string& line : MemberCsvLines(table)) {
+        text += line;
+        text += "\r\n";
+    }
+    return text;
+}
+
+}  // namespace kivrel

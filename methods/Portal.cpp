@@ -1,0 +1,32 @@
+#include <cstddef>
+
+#include "methods/Methods.h"
+#include "methods/Statics.h"
+
+namespace kivrel {
+
+MemberTable PortalMembers(const FrameModel& analysed) {
+    MemberTable table = detail::EmptyTable(analysed);
+    const auto nx = static_cast<std::size_t>(analysed.CountX);
+    const auto ny = static_cast<std::size_t>(analysed.CountY);
+    // The analysis's own shears: with contraflexure at mid-length they are
+    // the end moments' difference over the length, and a storey of zero
+    // height, which the analysis accepts, leaves them defined.
+    for (std::size_t s = 0; s < ny; ++s) {
+        for (std::size_t c = 0; c < nx; ++c) {
+            const double m = analysed.ColumnMoment[c][s];
+            table.Columns[c][s] = {0.0 - m, m, analysed.ColumnShear[c][s], 0.0};
+        }
+        for (std::size_t b = 0; b + 1 < nx; ++b) {
+            const double m = analysed.BeamMoment[b][s];
+            table.Beams[b][s] = {m, 0.0 - m, 0.0 - analysed.BeamShear[b][s], 0.0};
+        }
+    }
+    detail::ColumnAxialForces(table);
+    detail::BeamAxialForces(analysed, table);
+    detail::SupportReactions(table);
+    detail::Finish(table);
+    return table;
+}
+
+}  // namespace kivrel
