@@ -10,7 +10,9 @@
 
 #include "HandTables.h"
 #include "RecordingVectorCanvas.h"
+#include "diagrams/DiagramSession.h"
 #include "diagrams/LabelPlacer.h"
+#include "model/Analysis.h"
 #include "support/Frames.h"
 
 namespace kivrel {
@@ -332,8 +334,12 @@ TEST_P(StartUpLabels, EveryValueIsShownAndNoneOverlap) {
     const FrameModel frame = StartUpFrame();
     const LabelCase& c = GetParam();
     const double height = c.height > 0 ? c.height : DiagramPictureHeight(frame, c.width);
+    FrameModel analysed = frame;
+    RunAnalysis(analysed);
+    const MethodOutcome portal = RunDiagramMethod(Method::Portal, analysed, MemberProperties{});
+    ASSERT_TRUE(portal.result) << portal.error;
     RecordingVectorCanvas canvas;
-    DrawDiagram(canvas, Input(frame, c.quantity, PortalMoments(frame)), c.width, height);
+    DrawDiagram(canvas, Input(frame, c.quantity, portal.result), c.width, height);
     const std::size_t members = 4 * 5 + 3 * 5;
     const std::size_t values = c.quantity == Quantity::Moment ? 2 * members : members;
     EXPECT_EQ(canvas.TextsIn(kFirstMethodInk).size(), values) << canvas.Transcript();
@@ -345,7 +351,9 @@ INSTANTIATE_TEST_SUITE_P(Sizes, StartUpLabels,
                          ::testing::Values(LabelCase{"MomentPicture", Quantity::Moment, 1200, 0},
                                            LabelCase{"MomentWindow", Quantity::Moment, 900, 560},
                                            LabelCase{"ShearPicture", Quantity::Shear, 1200, 0},
-                                           LabelCase{"ShearWindow", Quantity::Shear, 900, 560}),
+                                           LabelCase{"ShearWindow", Quantity::Shear, 900, 560},
+                                           LabelCase{"AxialPicture", Quantity::Axial, 1200, 0},
+                                           LabelCase{"AxialWindow", Quantity::Axial, 900, 560}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Labels, TwentyByTwentyLabelsTheLargestValuesAndLeavesTheRest) {
