@@ -10,6 +10,8 @@
 
 namespace kivrel {
 
+class TfrmDiagrams;
+
 // The save dialog of the result file: Qt's own dialog, kept for the whole run.
 // Like a file name property, it proposes the path saved last; a cancelled
 // dialog leaves the proposal as it was.
@@ -44,12 +46,17 @@ public:
     QAction* Close1;
     // "Copy" in sgOut's context menu, Ctrl+C.
     QAction* Copy1;
-    TSaveDialog* SaveDialog1 = nullptr;  // made at the first Save..., then kept
+    // View, Diagrams... (Ctrl+D): the forces of this analysis drawn on the frame.
+    QMenu* View1;
+    QAction* Diagrams1;
+    TfrmDiagrams* frmDiagrams = nullptr;  // made at the first Diagrams..., then kept
+    TSaveDialog* SaveDialog1 = nullptr;   // made at the first Save..., then kept
 
     void Save1Click();
     void Close1Click();
     // The selected cells as tab-separated lines, headings of whole rows and columns included.
     void Copy1Click();
+    void Diagrams1Click();
 
     // 2 (mrCancel) whichever way the window is closed.
     int ShowModal();
