@@ -232,7 +232,7 @@ private:
         for (const MemberRef& member : members_) {
             const std::vector<Point> outline = MemberDiagramOutline(
                 layout_, member, ForcesOf(result.members, member), input_.quantity, scale_);
-            Line(outline, Pen{kSecondInk, 1.5, LineStyle::Dashed});
+            Line(outline, Pen{kSecondInk, 1.0, LineStyle::Dashed});
         }
     }
 
@@ -430,8 +430,6 @@ private:
                     Plus(middle, n, values[0] * scale_ * side), 0, defaultOut);
             }
         }
-        std::stable_sort(out.begin(), out.end(),
-                         [](const Label& a, const Label& b) { return a.weight > b.weight; });
     }
 
     static double Outward(double tip, double axis, double fallback) {
@@ -441,14 +439,17 @@ private:
     // The boxes a member's value may take, best first: beside the tip of
     // its diagram and clear of it, then further along the member, then
     // inside the diagram or across the member, then turned along a column.
-    static void MakeCandidates(Label& label) {
+    static void MakeCandidates(const Label& label, bool lastResorts, std::vector<Box>& up,
+                               std::vector<Box>& turned) {
+        up.clear();
+        turned.clear();
         const double w = label.extent.width, h = label.extent.height;
         const Point at = label.at, tip = label.tip;
         const double inward = label.inward;
-        std::vector<Box>& up = label.upright;
-        std::vector<Box>& turned = label.turned;
         switch (label.site) {
             case Label::Site::Given:
+                up = label.upright;
+                turned = label.turned;
                 return;
             case Label::Site::ColumnEnd: {
                 const double out = Outward(tip.x, at.x, label.defaultOut.x);
@@ -503,19 +504,19 @@ private:
                 break;
             }
         }
-        Ring(label, tip);
+        if (lastResorts)
+            Ring(label, tip, up);
     }
 
     // Last resorts: boxes all round the tip, a little further out each ring.
-    static void Ring(Label& label, Point tip) {
+    static void Ring(const Label& label, Point tip, std::vector<Box>& up) {
         const double w = label.extent.width, h = label.extent.height;
         static constexpr double kDirections[][2] = {{1, 0}, {-1, 0}, {0, 1},  {0, -1},
                                                     {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
         for (int ring = 0; ring < 2; ++ring) {
             const double r = kGap + ring * h;
             for (const auto& d : kDirections)
-                label.upright.push_back(
-                    Corner({tip.x + d[0] * r, tip.y + d[1] * r}, w, h, d[0], d[1]));
+                up.push_back(Corner({tip.x + d[0] * r, tip.y + d[1] * r}, w, h, d[0], d[1]));
         }
     }
 
@@ -543,19 +544,30 @@ private:
     }
 
     // Places labels in order until `room` of them are drawn; returns how many were.
-    std::size_t PlaceAll(std::vector<Label>& labels,
+    std::size_t PlaceAll(const std::vector<Label>& labels,
                          std::size_t room = static_cast<std::size_t>(-1)) {
+        // The largest values first; the labels stay where they are, only their order is sorted.
+        std::vector<const Label*> order;
+        order.reserve(labels.size());
+        for (const Label& label : labels)
+            order.push_back(&label);
+        std::stable_sort(order.begin(), order.end(),
+                         [](const Label* a, const Label* b) { return a->weight > b->weight; });
+        // A crowded frame writes a value only close by its member.
+        const bool lastResorts = room >= labels.size();
         std::size_t drawn = 0;
-        for (Label& label : labels) {
+        std::vector<Box> up, turned;
+        for (const Label* next : order) {
+            const Label& label = *next;
             if (drawn >= room)
                 break;
-            MakeCandidates(label);
-            if (const auto k = placer_.Place(label.upright, kLabelMargin)) {
-                const Box& box = label.upright[*k];
+            MakeCandidates(label, lastResorts, up, turned);
+            if (const auto k = placer_.Place(up, kLabelMargin)) {
+                const Box& box = up[*k];
                 canvas_.Text({box.left, box.top}, label.text, label.style);
                 ++drawn;
-            } else if (const auto t = placer_.Place(label.turned, kLabelMargin)) {
-                const Box& box = label.turned[*t];
+            } else if (const auto t = placer_.Place(turned, kLabelMargin)) {
+                const Box& box = turned[*t];
                 TextStyle style = label.style;
                 style.angle = 90;
                 canvas_.Text({box.left, box.bottom}, label.text, style);
