@@ -91,7 +91,7 @@ Difference LargestDifference(const MemberTable& first, const MemberTable& second
         }
     }
     if (reference > 0)
-        largest.percent = 100.0 * std::fabs(largest.value) / reference;
+        largest.percent = 100.0 * largest.value / reference;
     return largest;
 }
 
@@ -203,11 +203,9 @@ std::string DiagramSession::Status(char decimalSeparator) {
 std::vector<std::string> DiagramSession::TableHeadings() {
     std::vector<std::string> headings = {
         "Member", "Line or bay", "Storey or level", "M start", "M end", "V", "N"};
-    if (const std::optional<Method> compared = ComparedMethod()) {
-        const std::string against = " less " + std::string(MethodName(*compared));
+    if (ComparedMethod())
         for (const char* name : {"M start", "M end", "V", "N"})
-            headings.push_back(name + against);
-    }
+            headings.push_back(std::string("\u0394") + name);
     return headings;
 }
 

@@ -35,7 +35,7 @@ MemberProperties PropertiesWithRatio(const MemberProperties& given, double ratio
 // largest value it makes.
 struct Difference {
     double value = 0;                // first less second
-    double percent = 0;              // of the second's largest magnitude; 0 when that is 0
+    double percent = 0;              // of the second's largest magnitude, signed; 0 when that is 0
     std::optional<MemberRef> where;  // none when the frame has no member
 };
 Difference LargestDifference(const MemberTable& first, const MemberTable& second,
@@ -81,7 +81,9 @@ public:
     // The member table of the shown method, one row a member in the order of
     // FrameMembers: kind, line or bay, storey or level, both end moments, the
     // shear and the axial force, then their differences to the compared
-    // method when there is one. Values are empty where the method failed.
+    // method when there is one (headed "ΔM start" and so on: the shown
+    // method's value less the compared one's). Values are empty where the
+    // method failed.
     std::vector<std::string> TableHeadings();
     std::vector<std::vector<std::string>> TableRows(char decimalSeparator);
 

@@ -123,7 +123,7 @@ TfrmDiagrams::TfrmDiagrams(QWidget* parent) : QDialog(parent) {
                    Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFont(DesignFont());
-    resize(1000 - kFrameWidth, 780 - kFrameHeight);
+    resize(1060 - kFrameWidth, 860 - kFrameHeight);
     setMinimumSize(640 - kFrameWidth, 480 - kFrameHeight);
     setSizeGripEnabled(true);
 
@@ -195,7 +195,7 @@ TfrmDiagrams::TfrmDiagrams(QWidget* parent) : QDialog(parent) {
     Splitter1->setObjectName("Splitter1");
     Splitter1->addWidget(pbDiagram);
     Splitter1->addWidget(sgMembers);
-    Splitter1->setStretchFactor(0, 3);
+    Splitter1->setStretchFactor(0, 4);
     Splitter1->setStretchFactor(1, 1);
     Splitter1->setChildrenCollapsible(false);
 
@@ -239,13 +239,18 @@ int TfrmDiagrams::ShowModal(const FrameModel& analysed, const MemberProperties& 
                             : "The frame file's second moments of area are used as they are");
     cbQuantityChange();
     if (!shownBefore_) {
+        // Centred on the desktop, and no larger than it.
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect desktop = screen->availableGeometry();
+            resize(size()
+                       .boundedTo(desktop.size() - QSize(kFrameWidth, kFrameHeight))
+                       .expandedTo(minimumSize()));
             QRect frame(QPoint(0, 0), size() + QSize(kFrameWidth, kFrameHeight));
-            frame.moveCenter(screen->availableGeometry().center());
+            frame.moveCenter(desktop.center());
             move(frame.topLeft());
         }
-        const int total = Splitter1->height() > 0 ? Splitter1->height() : 600;
-        Splitter1->setSizes({total * 3 / 4, total / 4});
+        // Four fifths for the drawing; the splitter scales these to its height.
+        Splitter1->setSizes({800, 200});
         shownBefore_ = true;
     }
     pbDiagram->setFocus();
@@ -405,6 +410,12 @@ void TfrmDiagrams::FillTable() {
     for (const std::string& h : headings)
         labels << FromStd(h);
     sgMembers->setHorizontalHeaderLabels(labels);
+    if (const std::optional<Method> compared = session_->ComparedMethod()) {
+        const QString tip = FromStd(MethodTitle(session_->ShownMethod())) + " less " +
+                            FromStd(MethodTitle(*compared)).toLower();
+        for (int c = 7; c < sgMembers->columnCount(); ++c)
+            sgMembers->horizontalHeaderItem(c)->setToolTip(tip);
+    }
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const std::vector<std::string>& row = rows[static_cast<std::size_t>(r)];
         for (int c = 0; c < static_cast<int>(headings.size()); ++c) {

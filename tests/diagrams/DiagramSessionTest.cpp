@@ -110,7 +110,7 @@ TEST(DiagramSession, StatusTellsTheLargestValueOrTheLargestDifference) {
     session.SetCompare(Method::Stiffness);
     // Portal less stiffness: -200 at the head of column 1, a sixth of the largest 1200.
     EXPECT_EQ(session.Status('.'),
-              "Largest difference -200.000 kg\u00B7m, 16.667% of the largest bending moment by "
+              "Largest difference -200.000 kg\u00B7m, -16.667% of the largest bending moment by "
               "the stiffness method, at column 1, storey 1");
     session.SetQuantity(Quantity::Axial);
     EXPECT_EQ(session.Status(','),
@@ -156,7 +156,8 @@ TEST(DiagramSession, TableHasEveryMemberWithItsDifferences) {
     session.SetCompare(Method::Stiffness);
     const std::vector<std::string> headings = session.TableHeadings();
     ASSERT_EQ(headings.size(), 11u);
-    EXPECT_EQ(headings[7], "M start less stiffness");
+    EXPECT_EQ(headings[7], "\u0394M start");
+    EXPECT_EQ(headings[10], "\u0394N");
     const std::vector<std::vector<std::string>> rows = session.TableRows(',');
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0],

@@ -17,7 +17,10 @@
 #include <QtTest/QTest>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "diagrams/Diagram.h"
@@ -28,6 +31,7 @@
 #include "forms/UDiagrams.h"
 #include "forms/UMain.h"
 #include "methods/Methods.h"
+#include "render/QtVectorCanvas.h"
 
 namespace kivrel {
 namespace {
@@ -117,6 +121,24 @@ private:
     std::unique_ptr<kivrel::Windows> windows_;
 };
 
+// Counts the values a drawing writes in the first method's ink, measuring
+// texts as the window's own canvas does.
+class ValueCounter : public VectorCanvas {
+public:
+    int values = 0;
+    void Polyline(std::span<const Point>, const Pen&) override {}
+    void Polygon(std::span<const Point>, const Fill&, const std::optional<Pen>&) override {}
+    void Text(Point, std::string_view, const TextStyle& style) override {
+        values += style.color == kFirstMethodInk;
+    }
+    TextExtent MeasureText(std::string_view text, const TextStyle& style) override {
+        return measure_.MeasureText(text, style);
+    }
+
+private:
+    QtVectorCanvas measure_;
+};
+
 // The point in the middle of a member on the window's drawing.
 QPoint MiddleOf(TfrmDiagrams* w, MemberRef member) {
     const DiagramLayout layout = ComputeDiagramLayout(
@@ -135,8 +157,12 @@ TEST_F(Diagrams, QuantityMethodSelectionExportAndClose) {
     QTemporaryDir dir;
     InDiagrams([&](TfrmDiagrams* w) {
         EXPECT_EQ(w->windowTitle(), "Diagrams (UNITS = Kg-m)");
-        // The start-up frame by the portal method: every member, its largest moment.
+        // The start-up frame by the portal method: every member, its largest moment,
+        // and at the window's first size every member end's moment written.
         EXPECT_EQ(w->sgMembers->rowCount(), 4 * 5 + 3 * 5);
+        ValueCounter counter;
+        DrawDiagram(counter, w->pbDiagram->Input(), w->pbDiagram->width(), w->pbDiagram->height());
+        EXPECT_EQ(counter.values, 2 * (4 * 5 + 3 * 5));
         EXPECT_EQ(w->sgMembers->columnCount(), 7);
         EXPECT_EQ(
             w->lblStatus->text().toStdString(),
