@@ -4,12 +4,12 @@
 // through the Qt canvas onto an image of a full-HD screen.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <optional>
 #include <string_view>
 
+#include "bench/QtBenchmarkMain.h"
 #include "diagrams/Diagram.h"
 #include "diagrams/DiagramSession.h"
 #include "model/Analysis.h"
@@ -96,16 +96,6 @@ BENCHMARK(BM_Diagram_Qt_Axial)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-// Fonts need the application object, so this program has its own main.
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int appArgc = 1;
-    QGuiApplication app(appArgc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunQtBenchmarks(argc, argv);
 }

@@ -74,17 +74,15 @@ void TDiagramBox::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
 }
 
-TExportDialog::TExportDialog(QWidget* parent) : QFileDialog(parent, "Export Picture") {
+TExportDialog::TExportDialog(QWidget* parent) : TSaveDialog(parent) {
     setObjectName("ExportDialog1");
-    setOption(QFileDialog::DontUseNativeDialog);
-    setAcceptMode(QFileDialog::AcceptSave);
-    setFileMode(QFileDialog::AnyFile);
+    setWindowTitle("Export Picture");
     setNameFilters({"PNG picture (*.png)", "SVG drawing (*.svg)", "PDF document (*.pdf)"});
     setDefaultSuffix("png");
     connect(this, &QFileDialog::filterSelected, this, [this](const QString& filter) {
         setDefaultSuffix(filter.contains("svg") ? "svg" : filter.contains("pdf") ? "pdf" : "png");
     });
-    fileName_ = "Kivrel-Diagram.png";
+    SetFileName("Kivrel-Diagram.png");
     sePictureWidth = new QSpinBox(this);
     sePictureWidth->setObjectName("sePictureWidth");
     sePictureWidth->setRange(16, 20000);
@@ -102,14 +100,7 @@ TExportDialog::TExportDialog(QWidget* parent) : QFileDialog(parent, "Export Pict
 
 bool TExportDialog::Execute(int width) {
     sePictureWidth->setValue(width);
-    selectFile(fileName_);
-    if (exec() != QDialog::Accepted)
-        return false;
-    const QStringList files = selectedFiles();
-    if (files.isEmpty())
-        return false;
-    fileName_ = files.first();
-    return true;
+    return TSaveDialog::Execute();
 }
 
 int TExportDialog::PictureWidth() const {

@@ -19,6 +19,7 @@
 
 #include "diagrams/Diagram.h"
 #include "diagrams/DiagramSession.h"
+#include "forms/UAnalys.h"
 #include "model/FrameInput.h"
 #include "model/FrameModel.h"
 #include "render/QtVectorCanvas.h"
@@ -49,22 +50,18 @@ private:
     QtVectorCanvas canvas_;
 };
 
-// The picture's save dialog: Qt's own, with the picture's width in pixels
-// below the file name; the format follows the name's extension.
-class TExportDialog : public QFileDialog {
+// The picture's save dialog: the result file's, with the picture's width in
+// pixels below the file name; the format follows the name's extension.
+class TExportDialog : public TSaveDialog {
     Q_OBJECT
 public:
     explicit TExportDialog(QWidget* parent);
 
     // Shows the dialog modally, proposing `width`; true when a name was confirmed.
     bool Execute(int width);
-    const QString& FileName() const { return fileName_; }
     int PictureWidth() const;
 
     QSpinBox* sePictureWidth;
-
-private:
-    QString fileName_;
 };
 
 // The diagrams window: the forces of the analysis just shown drawn on the
