@@ -66,10 +66,16 @@ MethodOutcome RunDiagramMethod(Method method, const FrameModel& analysed,
     return outcome;
 }
 
+bool InertiasGiven(const MemberProperties& properties) {
+    const MemberProperties plain;
+    return properties.ColumnInertia != plain.ColumnInertia ||
+           properties.BeamInertia != plain.BeamInertia;
+}
+
 MemberProperties PropertiesWithRatio(const MemberProperties& given, double ratio) {
-    if (given != MemberProperties{})
+    if (InertiasGiven(given))
         return given;
-    MemberProperties properties;
+    MemberProperties properties = given;
     properties.BeamInertia.fill(ratio);
     return properties;
 }
@@ -103,7 +109,7 @@ std::string MemberName(MemberRef member) {
 }
 
 DiagramSession::DiagramSession(const FrameModel& analysed, const MemberProperties& properties)
-    : frame_(analysed), given_(properties), ratioApplies_(properties == MemberProperties{}) {
+    : frame_(analysed), given_(properties), ratioApplies_(!InertiasGiven(properties)) {
     CheckColumnLines(frame_.CountX);
     CheckStoreys(frame_.CountY);
 }

@@ -26,8 +26,12 @@ struct MethodOutcome {
 MethodOutcome RunDiagramMethod(Method method, const FrameModel& analysed,
                                const MemberProperties& properties);
 
-// The section properties the methods use: the given ones when they are not
-// all 1 (a frame file set them), otherwise columns of 1 and beams of `ratio`.
+// Whether the second moments of area are not all 1: a frame file gave them.
+bool InertiasGiven(const MemberProperties& properties);
+
+// The section properties the methods use: the given ones when a frame file
+// gave second moments of area, otherwise the given column areas with columns
+// of inertia 1 and beams of `ratio`.
 MemberProperties PropertiesWithRatio(const MemberProperties& given, double ratio);
 
 // The largest difference between two methods' values of a quantity, the
@@ -51,7 +55,7 @@ class DiagramSession {
 public:
     DiagramSession(const FrameModel& analysed, const MemberProperties& properties);
 
-    // False when the properties came from a frame file and are used as they are.
+    // False when a frame file gave the second moments of area, used as they are.
     bool RatioApplies() const { return ratioApplies_; }
     // The ratio of beam to column second moment of area, as typed: a text
     // that is no number, or a ratio not above 0, leaves the stiffness method

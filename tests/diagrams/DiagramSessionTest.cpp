@@ -60,7 +60,15 @@ TEST(PropertiesWithRatio, TheRatioSetsTheBeamsUnlessAFileGaveTheProperties) {
     EXPECT_EQ(ratio.ColumnArea[0], 1.0);
     MemberProperties given;
     given.ColumnInertia[1] = 3;
+    EXPECT_TRUE(InertiasGiven(given));
     EXPECT_EQ(PropertiesWithRatio(given, 2.5), given);
+    // Column areas alone leave the ratio to the window, and are kept.
+    MemberProperties areas;
+    areas.ColumnArea[0] = 2;
+    EXPECT_FALSE(InertiasGiven(areas));
+    const MemberProperties withRatio = PropertiesWithRatio(areas, 2.5);
+    EXPECT_EQ(withRatio.ColumnArea[0], 2.0);
+    EXPECT_EQ(withRatio.BeamInertia[3], 2.5);
 }
 
 TEST(DiagramSession, VeryStiffBeamsBringTheStiffnessMethodToThePortalValues) {
