@@ -3,14 +3,27 @@
 #include "forms/SystemLocale.h"
 #include "render/DesignFont.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QFont>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLocale>
+#include <QMessageBox>
 #include <QMetaObject>
+#include <QMimeData>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QUrl>
 #include <string>
 
 #include "forms/ErrorReport.h"
@@ -20,8 +33,10 @@
 #include "forms/UF.h"
 #include "forms/UGrid.h"
 #include "model/Analysis.h"
+#include "model/FrameFile.h"
 #include "preview/Preview.h"
 #include "results/ResultTable.h"
+#include "runtime/FileBytes.h"
 
 namespace kivrel {
 
@@ -85,6 +100,41 @@ std::string TextOf(const QLineEdit* edit) {
     return edit->text().toStdString();
 }
 
+// The client area keeps its size and the window grows by the menu bar, which
+// takes no room where the desktop shows menus itself.
+int MenuBarHeight(const QMenuBar& bar) {
+    return bar.isNativeMenuBar() ? 0 : bar.sizeHint().height();
+}
+
+QAction* MakeAction(QMenu* menu, const char* name, const char* caption, QKeySequence shortcut) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    return action;
+}
+
+// One local file, whatever its name.
+QString DroppedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls())
+        return QString();
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.first().isLocalFile())
+        return QString();
+    return urls.first().toLocalFile();
+}
+
+QString AboutText() {
+    return QString(
+               "KIVREL %1\n\n"
+               "Forces in a plane building frame under horizontal loads by the portal "
+               "method: points of contraflexure at mid-height of every column and "
+               "mid-span of every beam, each storey's shear shared among its columns "
+               "by tributary width.\n\n"
+               "Licence: proprietary, all rights reserved. Built with Qt %2, used under "
+               "the GNU LGPL version 3.")
+        .arg(KIVREL_VERSION, qVersion());
+}
+
 }  // namespace
 
 FrameModel& Frame() {
@@ -103,6 +153,8 @@ char DecimalSeparator() {
 TSpinEdit::TSpinEdit(QWidget* parent) : QSpinBox(parent) {
     // Typing, Backspace, Delete, cut and paste all go to a read-only text.
     lineEdit()->setReadOnly(true);
+    // A frame file dropped here goes to the window.
+    lineEdit()->setAcceptDrops(false);
 }
 
 void TSpinEdit::focusOutEvent(QFocusEvent* event) {
@@ -129,32 +181,61 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent) {
     setObjectName("frmMain");
     setWindowTitle("KIVREL");
     setFont(DesignFont());
-    resize(689, 497);
+
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName("MainMenu1");
+    File1 = MainMenu1->addMenu("&File");
+    File1->setObjectName("File1");
+    Open1 = MakeAction(File1, "Open1", "&Open Frame...", QKeySequence(Qt::CTRL | Qt::Key_O));
+    Recent1 = File1->addMenu("Open &Recent");
+    Recent1->setObjectName("Recent1");
+    SaveFrame1 = MakeAction(File1, "SaveFrame1", "&Save Frame", QKeySequence(Qt::CTRL | Qt::Key_S));
+    SaveFrameAs1 = MakeAction(File1, "SaveFrameAs1", "Save Frame &As...",
+                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    N1 = File1->addSeparator();
+    N1->setObjectName("N1");
+    Quit1 = MakeAction(File1, "Quit1", "&Quit", QKeySequence(Qt::CTRL | Qt::Key_Q));
+    Help1 = MainMenu1->addMenu("&Help");
+    Help1->setObjectName("Help1");
+    About1 = MakeAction(Help1, "About1", "&About KIVREL", QKeySequence());
+    UpdateRecentMenu();
+
+    // The controls keep their places in the client area below the menu bar.
+    clientArea_ = new QWidget(this);
+    clientArea_->setObjectName("ClientArea");
+    clientArea_->setGeometry(0, MenuBarHeight(*MainMenu1), 689, 497);
+    resize(689, 497 + MenuBarHeight(*MainMenu1));
     setMinimumSize(640 - kFrameWidth, 500 - kFrameHeight);
 
-    GroupBox1 = MakeGroupBox(this, "GroupBox1", "Grid Data", {8, 8, 129, 185});
+    GroupBox1 = MakeGroupBox(clientArea_, "GroupBox1", "Grid Data", {8, 8, 129, 185});
     Label1 = MakeLabel(GroupBox1, "Label1", "Dir X", 8, 24);
     seX = MakeSpinEdit(GroupBox1, "seX", 2, 4, 19);
     seY = MakeSpinEdit(GroupBox1, "seY", 1, 5, 47);
     Label2 = MakeLabel(GroupBox1, "Label2", "Dir Y", 8, 52);
-    GroupBox2 = MakeGroupBox(this, "GroupBox2", "Define Lateral Forces", {8, 200, 129, 89});
+    GroupBox2 = MakeGroupBox(clientArea_, "GroupBox2", "Define Lateral Forces", {8, 200, 129, 89});
     btnF = MakeButton(GroupBox2, "btnF", "Fx...", {24, 34, 75, 25});
     Label3 = MakeLabel(GroupBox1, "Label3", "Space X", 8, 80);
     edX = MakeEdit(GroupBox1, "edX", "4", 77);
     Label4 = MakeLabel(GroupBox1, "Label4", "Space Y", 8, 107);
     edY = MakeEdit(GroupBox1, "edY", "3", 104);
     btnGrid = MakeButton(GroupBox1, "btnGrid", "Edit Grid...", {26, 144, 76, 25});
-    GroupBox3 = MakeGroupBox(this, "GroupBox3", "Preview", {144, 8, 536, 481});
+    GroupBox3 = MakeGroupBox(clientArea_, "GroupBox3", "Preview", {144, 8, 536, 481});
     GroupBox3->setFocusPolicy(Qt::TabFocus);
     pbPreview = new TPaintBox(GroupBox3);
     pbPreview->setObjectName("pbPreview");
     pbPreview->setGeometry(8, 16, 520, 457);
     Label5 = MakeLabel(GroupBox1, "Label5", "m", 109, 79);
     Label6 = MakeLabel(GroupBox1, "Label6", "m", 109, 105);
-    btnAnalys = MakeButton(this, "btnAnalys", "Start Analys...", {16, 304, 113, 33});
+    btnAnalys = MakeButton(clientArea_, "btnAnalys", "Start Analys...", {16, 304, 113, 33});
     QFont bold = DesignFont();
     bold.setBold(true);
     btnAnalys->setFont(bold);
+
+    // Frame files dropped anywhere on the window open; the spacing edits
+    // would otherwise take the file's name as text.
+    setAcceptDrops(true);
+    edX->setAcceptDrops(false);
+    edY->setAcceptDrops(false);
 
     setTabOrder(seX, seY);
     setTabOrder(seY, edX);
@@ -175,6 +256,20 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent) {
     connect(btnF, &QPushButton::clicked, this, &TfrmMain::btnFClick);
     connect(btnAnalys, &QPushButton::clicked, this, &TfrmMain::btnAnalysClick);
     pbPreview->OnPaint = [this] { pbPreviewPaint(); };
+    // After each handler that stores into the frame, the caption says whether
+    // it still matches its file.
+    connect(seX, &QSpinBox::valueChanged, this, &TfrmMain::UpdateCaption);
+    connect(edX, &QLineEdit::textChanged, this, &TfrmMain::UpdateCaption);
+    connect(seY, &QSpinBox::valueChanged, this, &TfrmMain::UpdateCaption);
+    connect(edY, &QLineEdit::textChanged, this, &TfrmMain::UpdateCaption);
+    connect(btnGrid, &QPushButton::clicked, this, &TfrmMain::UpdateCaption);
+    connect(btnF, &QPushButton::clicked, this, &TfrmMain::UpdateCaption);
+    connect(Open1, &QAction::triggered, this, &TfrmMain::Open1Click);
+    connect(Recent1, &QMenu::aboutToShow, this, &TfrmMain::UpdateRecentMenu);
+    connect(SaveFrame1, &QAction::triggered, this, &TfrmMain::SaveFrame1Click);
+    connect(SaveFrameAs1, &QAction::triggered, this, &TfrmMain::SaveFrameAs1Click);
+    connect(Quit1, &QAction::triggered, this, &TfrmMain::Quit1Click);
+    connect(About1, &QAction::triggered, this, &TfrmMain::About1Click);
 
     FormCreate();
 
@@ -284,9 +379,13 @@ void TfrmMain::btnAnalysClick() {
 
 void TfrmMain::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    const int menu = MenuBarHeight(*MainMenu1);
+    if (menu > 0)
+        MainMenu1->setGeometry(0, 0, width(), menu);
+    clientArea_->setGeometry(0, menu, width(), height() - menu);
     GroupBox3->setGeometry(kPreviewBoxLeft, kPreviewBoxTop,
-                           width() - kPreviewBoxLeft - kPreviewBoxRight,
-                           height() - kPreviewBoxTop - kPreviewBoxBottom);
+                           clientArea_->width() - kPreviewBoxLeft - kPreviewBoxRight,
+                           clientArea_->height() - kPreviewBoxTop - kPreviewBoxBottom);
     pbPreview->setGeometry(kPaintBoxLeft, kPaintBoxTop,
                            GroupBox3->width() - kPaintBoxLeft - kPaintBoxRight,
                            GroupBox3->height() - kPaintBoxTop - kPaintBoxBottom);
@@ -308,6 +407,182 @@ TfrmMain::DrawingInputs TfrmMain::CurrentDrawingInputs() const {
     for (int k = 0; k < inputs.storeys && k < MaxCount; ++k)
         inputs.spaces.push_back(Frame().SpaceY[static_cast<std::size_t>(k)]);
     return inputs;
+}
+
+// Frame files.
+
+void TfrmMain::Open1Click() {
+    try {
+        if (!MayReplaceFrame())
+            return;
+        const QString path = document_.AskFileToOpen();
+        if (!path.isEmpty())
+            OpenFrameFile(path);
+    } catch (const std::exception& e) {
+        ReportError(e);
+    }
+}
+
+void TfrmMain::OpenRecentClick(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        recent_.Remove(path);
+        UpdateRecentMenu();
+        ShowErrorMessage(path + ": No such file or directory (taken off Open Recent)");
+        return;
+    }
+    OpenAfterAsking(path);
+}
+
+void TfrmMain::SaveFrame1Click() {
+    if (document_.HasFile())
+        SaveFrameTo(document_.Path());
+    else
+        SaveFrameAs1Click();
+}
+
+void TfrmMain::SaveFrameAs1Click() {
+    try {
+        const QString path = document_.AskFileToSave();
+        if (!path.isEmpty())
+            SaveFrameTo(path);
+    } catch (const std::exception& e) {
+        ReportError(e);
+    }
+}
+
+void TfrmMain::Quit1Click() {
+    close();
+}
+
+void TfrmMain::About1Click() {
+    QMessageBox box(QMessageBox::NoIcon, "About KIVREL", AboutText(), QMessageBox::Ok, this);
+    box.setObjectName("AboutBox");
+    box.setTextFormat(Qt::PlainText);
+    box.setIconPixmap(QApplication::windowIcon().pixmap(32, 32));
+    box.exec();
+}
+
+bool TfrmMain::OpenFrameFile(const QString& path) {
+    FrameInput input;
+    std::string spaceX, spaceY;
+    const char separator = DecimalSeparator();
+    try {
+        input = ReadFrameFile(QFile::encodeName(path).toStdString(), path.toStdString());
+        spaceX = SpacingText(input.frame.SpaceX[0], separator);
+        spaceY = SpacingText(input.frame.SpaceY[0], separator);
+    } catch (const std::exception& e) {
+        ReportError(e);
+        return false;
+    }
+    {
+        // The model takes the file in one go below; the controls' handlers
+        // would store and draw at every step.
+        const QSignalBlocker blockDirX(seX), blockDirY(seY), blockSpaceX(edX), blockSpaceY(edY);
+        seX->setValue(input.frame.CountX);
+        seY->setValue(input.frame.CountY);
+        edX->setText(QString::fromStdString(spaceX));
+        edY->setText(QString::fromStdString(spaceY));
+    }
+    try {
+        StoreFrameInput(Frame(), Properties(), input, spaceX, spaceY, separator);
+        document_.SetFile(path, FrameText());
+        recent_.Add(document_.Path());
+        UpdateRecentMenu();
+        UpdateCaption();
+        DrawPreview();
+    } catch (const std::exception& e) {
+        ReportError(e);
+    }
+    return true;
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+    if (MayReplaceFrame())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TfrmMain::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TfrmMain::dropEvent(QDropEvent* event) {
+    const QString path = DroppedFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // The question and the error box are modal: they open once the drop is over.
+    QTimer::singleShot(0, this, [this, path] { OpenAfterAsking(path); });
+}
+
+std::string TfrmMain::FrameText() const {
+    return FrameFileText(Frame(), Properties());
+}
+
+void TfrmMain::UpdateCaption() {
+    try {
+        setWindowTitle(document_.Caption(document_.HasFile() ? FrameText() : std::string()));
+    } catch (const std::exception& e) {
+        ReportError(e);
+    }
+}
+
+void TfrmMain::UpdateRecentMenu() {
+    // The menu may be rebuilt from one of its own actions: they go once it is done.
+    for (QAction* old : Recent1->actions()) {
+        Recent1->removeAction(old);
+        old->deleteLater();
+    }
+    const QStringList files = recent_.Files();
+    for (int i = 0; i < files.size(); ++i) {
+        QString shown = QDir::toNativeSeparators(files[i]);
+        shown.replace('&', "&&");
+        QAction* action = Recent1->addAction(QString("&%1 %2").arg(i + 1).arg(shown));
+        action->setObjectName(QString("RecentFile%1").arg(i + 1));
+        connect(action, &QAction::triggered, this,
+                [this, path = files[i]] { OpenRecentClick(path); });
+    }
+    Recent1->setEnabled(!files.isEmpty());
+}
+
+bool TfrmMain::SaveFrameTo(const QString& path) {
+    try {
+        const std::string text = FrameText();
+        SaveFileBytes(QFile::encodeName(path).toStdString(), text);
+        document_.SetFile(path, text);
+        recent_.Add(document_.Path());
+        UpdateRecentMenu();
+        UpdateCaption();
+        return true;
+    } catch (const std::exception& e) {
+        ReportError(e);
+        return false;
+    }
+}
+
+bool TfrmMain::MayReplaceFrame() {
+    try {
+        if (!document_.HasFile() || !document_.Changed(FrameText()))
+            return true;
+        switch (document_.AskSaveChanges()) {
+            case FrameDocument::Answer::Save:
+                return SaveFrameTo(document_.Path());
+            case FrameDocument::Answer::Discard:
+                return true;
+            case FrameDocument::Answer::Cancel:
+                break;
+        }
+    } catch (const std::exception& e) {
+        ReportError(e);
+    }
+    return false;
+}
+
+void TfrmMain::OpenAfterAsking(const QString& path) {
+    if (MayReplaceFrame())
+        OpenFrameFile(path);
 }
 
 }  // namespace kivrel

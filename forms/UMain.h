@@ -1,17 +1,23 @@
 #pragma once
 
+#include <QAction>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QString>
 #include <QWidget>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "forms/FrameDocument.h"
 #include "model/FrameInput.h"
 #include "model/FrameModel.h"
 #include "render/QtCanvas.h"
@@ -83,6 +89,17 @@ public:
     QLabel* Label5;
     QLabel* Label6;
     QPushButton* btnAnalys;
+    // The menu bar above the client area: frame files and the About box.
+    QMenuBar* MainMenu1;
+    QMenu* File1;
+    QAction* Open1;
+    QMenu* Recent1;
+    QAction* SaveFrame1;
+    QAction* SaveFrameAs1;
+    QAction* N1;
+    QAction* Quit1;
+    QMenu* Help1;
+    QAction* About1;
 
     void seExit(QSpinBox* sender);
     void btnFClick();
@@ -92,9 +109,29 @@ public:
     void FormCreate();
     void btnGridClick();
     void btnAnalysClick();
+    void Open1Click();
+    void OpenRecentClick(const QString& path);
+    void SaveFrame1Click();
+    void SaveFrameAs1Click();
+    void Quit1Click();
+    void About1Click();
+
+    // The area below the menu bar that holds the controls: 689 by 497 at start-up.
+    QWidget* ClientArea() const { return clientArea_; }
+
+    // Opens the frame file at `path` without asking about the frame it
+    // replaces: Dir X and Dir Y, Space X and Space Y, then every value of the
+    // file, one redraw of the preview. A file that does not read changes
+    // nothing and is reported as "FILE:LINE: reason". True once opened.
+    bool OpenFrameFile(const QString& path);
+    // The file the frame came from or went to last; empty without one.
+    const QString& FrameFilePath() const { return document_.Path(); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // What a drawing depends on; a failing drawing fails again for the same inputs.
@@ -107,6 +144,20 @@ private:
     // Paints the preview at once and rethrows what the drawing raised.
     void DrawPreview();
     DrawingInputs CurrentDrawingInputs() const;
+
+    // The frame file side: the file, its caption and the question on closing.
+    std::string FrameText() const;
+    void UpdateCaption();
+    void UpdateRecentMenu();
+    bool SaveFrameTo(const QString& path);
+    // Asks "Save changes to NAME?" when the frame has changed since its file;
+    // false when the user cancels or the save fails.
+    bool MayReplaceFrame();
+    void OpenAfterAsking(const QString& path);
+
+    QWidget* clientArea_;
+    FrameDocument document_{this};
+    RecentFiles recent_;
 
     bool drawingDirectly_ = false;
     std::exception_ptr directFailure_;

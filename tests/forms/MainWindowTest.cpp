@@ -4,7 +4,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -14,7 +13,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScrollBar>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -23,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "WindowsFixture.h"
 #include "forms/AppIcon.h"
 #include "forms/ErrorReport.h"
 #include "forms/QtStringTable.h"
@@ -37,13 +36,6 @@
 namespace kivrel {
 namespace {
 
-std::string ReadBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<cannot read " + path.toStdString() + ">";
-    return file.readAll().toStdString();
-}
-
 std::string Field(const std::string& text) {
     return std::string(12 - text.size(), ' ') + text;
 }
@@ -55,74 +47,12 @@ std::string Line(const std::vector<std::string>& cells) {
     return line;
 }
 
-// The four windows as the program creates them, the frame back at zero first,
-// with every error report captured.
-class Windows : public ::testing::Test {
-protected:
-    // Qt's file dialog keeps its folder history in the user's settings; the
-    // tests keep theirs apart.
-    static void SetUpTestSuite() {
-        static QTemporaryDir settings;
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-    }
+using testing_support::Child;
+using testing_support::ReadBytes;
+using testing_support::TypeFileName;
+using Windows = testing_support::MainWindows;
 
-    void SetUp() override {
-        Frame() = FrameModel{};
-        SetErrorReportHook([this](const QString& text) { reports.push_back(text.toStdString()); });
-        windows_ = std::make_unique<kivrel::Windows>();
-        frmMain->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frmMain));
-        QApplication::processEvents();
-    }
-
-    void TearDown() override {
-        timers_.reset();
-        SetErrorReportHook({});
-        windows_.reset();
-    }
-
-    // Runs `action` on the modal window of type W as soon as it is shown.
-    template <class W>
-    void WhenShown(std::function<void(W*)> action) {
-        auto* timer = new QTimer(timers_.get());
-        const QDeadlineTimer deadline(5000);
-        QObject::connect(timer, &QTimer::timeout, timer, [timer, action, deadline] {
-            W* window = qobject_cast<W*>(QApplication::activeModalWidget());
-            if (window && window->isVisible()) {
-                timer->stop();
-                action(window);
-            } else if (deadline.hasExpired()) {
-                timer->stop();
-                ADD_FAILURE() << "no modal window of the expected kind was shown";
-            }
-        });
-        timer->start(5);
-    }
-
-    int Paints() const { return frmMain->pbPreview->PaintCount(); }
-    QImage Preview() const { return frmMain->pbPreview->grab().toImage(); }
-
-    std::vector<std::string> reports;
-
-private:
-    std::unique_ptr<QObject> timers_ = std::make_unique<QObject>();
-    std::unique_ptr<kivrel::Windows> windows_;
-};
-
-// Types a name into the save dialog's file name field, as the user does.
-void TypeFileName(QFileDialog* dialog, const QString& name) {
-    auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
-    ASSERT_NE(edit, nullptr);
-    edit->setText(name);
-}
-
-template <class T>
-T* Child(QWidget* window, const char* name) {
-    T* child = window->findChild<T*>(name);
-    EXPECT_NE(child, nullptr) << name;
-    return child;
-}
-
+// Positions in the parent's client area: for the window, the area below its menu bar.
 struct Placement {
     const char* name;
     const char* parent;
@@ -131,7 +61,7 @@ struct Placement {
 };
 
 const Placement kMainControls[] = {
-    {"GroupBox1", "frmMain", {8, 8, 129, 185}, "Grid Data"},
+    {"GroupBox1", "ClientArea", {8, 8, 129, 185}, "Grid Data"},
     {"Label1", "GroupBox1", {8, 24, 0, 0}, "Dir X"},
     {"Label2", "GroupBox1", {8, 52, 0, 0}, "Dir Y"},
     {"Label3", "GroupBox1", {8, 80, 0, 0}, "Space X"},
@@ -143,10 +73,10 @@ const Placement kMainControls[] = {
     {"edX", "GroupBox1", {56, 77, 49, 21}, "4"},
     {"edY", "GroupBox1", {56, 104, 49, 21}, "3"},
     {"btnGrid", "GroupBox1", {26, 144, 76, 25}, "Edit Grid..."},
-    {"GroupBox2", "frmMain", {8, 200, 129, 89}, "Define Lateral Forces"},
+    {"GroupBox2", "ClientArea", {8, 200, 129, 89}, "Define Lateral Forces"},
     {"btnF", "GroupBox2", {24, 34, 75, 25}, "Fx..."},
-    {"btnAnalys", "frmMain", {16, 304, 113, 33}, "Start Analys..."},
-    {"GroupBox3", "frmMain", {144, 8, 536, 481}, "Preview"},
+    {"btnAnalys", "ClientArea", {16, 304, 113, 33}, "Start Analys..."},
+    {"GroupBox3", "ClientArea", {144, 8, 536, 481}, "Preview"},
     {"pbPreview", "GroupBox3", {8, 16, 520, 457}, ""},
 };
 
@@ -166,7 +96,12 @@ QString CaptionOf(const QWidget* w) {
 
 TEST_F(Windows, StartUpWindowAndFrame) {
     EXPECT_EQ(frmMain->windowTitle(), "KIVREL");
-    EXPECT_EQ(frmMain->size(), QSize(689, 497));
+    // The menu bar above the client area, which keeps its size: the window grows by the bar.
+    const int menu = frmMain->MainMenu1->height();
+    EXPECT_GT(menu, 0);
+    EXPECT_EQ(frmMain->MainMenu1->geometry(), QRect(0, 0, 689, menu));
+    EXPECT_EQ(frmMain->ClientArea()->geometry(), QRect(0, menu, 689, 497));
+    EXPECT_EQ(frmMain->size(), QSize(689, 497 + menu));
     EXPECT_EQ(frmMain->minimumSize(), QSize(624, 464));
     for (const Placement& p : kMainControls) {
         SCOPED_TRACE(p.name);
@@ -217,10 +152,12 @@ TEST_F(Windows, TabOrderFollowsTheControlsTable) {
 }
 
 TEST_F(Windows, PreviewBoxFollowsTheWindowSize) {
-    frmMain->resize(800, 600);
+    const int menu = frmMain->MainMenu1->height();
+    frmMain->resize(800, 600 + menu);  // a client area of 800 by 600
+    EXPECT_EQ(frmMain->MainMenu1->width(), 800);
     EXPECT_EQ(frmMain->GroupBox3->geometry(), QRect(144, 8, 800 - 144 - 9, 600 - 16));
     EXPECT_EQ(frmMain->pbPreview->geometry(), QRect(8, 16, 647 - 16, 584 - 24));
-    frmMain->resize(689, 497);
+    frmMain->resize(689, 497 + menu);
     EXPECT_EQ(frmMain->pbPreview->size(), QSize(520, 457));
 }
 
