@@ -24,6 +24,8 @@
 #include "forms/ClipboardText.h"
 #include "forms/ErrorReport.h"
 #include "forms/QtStringTable.h"
+#include "forms/UDiagrams.h"
+#include "forms/UMain.h"
 #include "results/TextExport.h"
 
 namespace kivrel {
@@ -134,6 +136,11 @@ TfrmAnalys::TfrmAnalys(QWidget* parent) : QDialog(parent) {
     N1->setObjectName("N1");
     Close1 = File1->addAction("&Close");
     Close1->setObjectName("Close1");
+    View1 = MainMenu1->addMenu("&View");
+    View1->setObjectName("View1");
+    Diagrams1 = View1->addAction("&Diagrams...");
+    Diagrams1->setObjectName("Diagrams1");
+    Diagrams1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
 
     // Heading row and column as header sections: 5 by 5 cells before any analysis.
     sgOut = new QTableWidget(4, 4, this);
@@ -190,6 +197,7 @@ TfrmAnalys::TfrmAnalys(QWidget* parent) : QDialog(parent) {
     connect(Close1, &QAction::triggered, this, &TfrmAnalys::Close1Click);
     connect(Copy1, &QAction::triggered, this, &TfrmAnalys::Copy1Click);
     connect(CopyValues1, &QAction::triggered, this, &TfrmAnalys::CopyValues1Click);
+    connect(Diagrams1, &QAction::triggered, this, &TfrmAnalys::Diagrams1Click);
 }
 
 void TfrmAnalys::Save1Click() {
@@ -234,6 +242,17 @@ void TfrmAnalys::CopySelection(std::string (*build)(const StringTable&, int, int
         const std::string text =
             build(QtStringTable(*sgOut), left + 1, top + 1, right + 1, bottom + 1);
         QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    } catch (const std::exception& e) {
+        ReportError(e);
+    }
+}
+
+void TfrmAnalys::Diagrams1Click() {
+    try {
+        // For the analysis this window shows: the program's frame, just analysed.
+        if (!frmDiagrams)
+            frmDiagrams = new TfrmDiagrams(this);
+        frmDiagrams->ShowModal(Frame(), Properties());
     } catch (const std::exception& e) {
         ReportError(e);
     }

@@ -13,6 +13,8 @@
 
 namespace kivrel {
 
+class TfrmDiagrams;
+
 // The save dialog of the result file: Qt's own dialog, kept for the whole run.
 // Like a file name property, it proposes the path saved last; a cancelled
 // dialog leaves the proposal as it was.
@@ -49,7 +51,11 @@ public:
     QAction* Copy1;
     // "Copy Values" beside it, Ctrl+Shift+C.
     QAction* CopyValues1;
-    TSaveDialog* SaveDialog1 = nullptr;  // made at the first Save..., then kept
+    // View, Diagrams... (Ctrl+D): the forces of this analysis drawn on the frame.
+    QMenu* View1;
+    QAction* Diagrams1;
+    TfrmDiagrams* frmDiagrams = nullptr;  // made at the first Diagrams..., then kept
+    TSaveDialog* SaveDialog1 = nullptr;   // made at the first Save..., then kept
 
     void Save1Click();
     void Close1Click();
@@ -57,6 +63,7 @@ public:
     void Copy1Click();
     // The same cells as numbers a spreadsheet can add up, whole rows labelled.
     void CopyValues1Click();
+    void Diagrams1Click();
 
     // 2 (mrCancel) whichever way the window is closed.
     int ShowModal();
