@@ -1,16 +1,20 @@
 #include "batch/BatchRun.h"
 
+#include <charconv>
 #include <istream>
 #include <iterator>
 #include <ostream>
 #include <sstream>
+#include <system_error>
 
+#include "batch/BatchPicture.h"
 #include "methods/Checks.h"
 #include "methods/Compare.h"
 #include "methods/MemberCsv.h"
 #include "methods/Methods.h"
 #include "model/Analysis.h"
 #include "model/FrameFile.h"
+#include "render/PictureWriter.h"
 #include "results/ResultTable.h"
 #include "results/StringTable.h"
 #include "results/TextExport.h"
@@ -47,11 +51,40 @@ char SeparatorOption(const std::string& value) {
     return value[0];
 }
 
-Method MethodOption(const std::string& value) {
+Method MethodOption(const std::string& value, const std::string& name = "--method") {
     for (Method method : {Method::Portal, Method::Cantilever, Method::Stiffness})
         if (value == MethodName(method))
             return method;
-    throw UsageError("--method takes portal, cantilever or stiffness, not '" + value + "'");
+    throw UsageError(name + " takes portal, cantilever or stiffness, not '" + value + "'");
+}
+
+Quantity DiagramOption(const std::string& value) {
+    if (const std::optional<Quantity> quantity = QuantityFromName(value))
+        return *quantity;
+    throw UsageError("--diagram takes moment, shear, axial or deflection, not '" + value + "'");
+}
+
+constexpr int kMinWidth = 16;
+constexpr int kMaxWidth = 20000;
+
+int WidthOption(const std::string& value) {
+    int width = 0;
+    const char* end = value.data() + value.size();
+    const auto [ptr, ec] = std::from_chars(value.data(), end, width);
+    if (ec != std::errc() || ptr != end || width < kMinWidth || width > kMaxWidth)
+        throw UsageError("--width takes a whole number of pixels from " +
+                         std::to_string(kMinWidth) + " to " + std::to_string(kMaxWidth) +
+                         ", not '" + value + "'");
+    return width;
+}
+
+std::string PictureOption(const std::string& value) {
+    try {
+        PictureFormatOf(value);
+    } catch (const PictureFormatError& e) {
+        throw UsageError(e.what());
+    }
+    return value;
 }
 
 // Each output is one of the result file, the member table and the comparison.
@@ -62,8 +95,24 @@ void CheckCombination(const BatchOptions& options) {
         throw UsageError("--check adds to the result file, not to --members or --compare");
     if (options.method && options.compare)
         throw UsageError("--compare shows every method; --method does not apply to it");
-    if (options.method && !options.members && !options.check)
-        throw UsageError("--method chooses the method of --members or --check; give one of them");
+    const bool picture = !options.picture.empty();
+    if (options.method && !options.members && !options.check && !picture)
+        throw UsageError(
+            "--method chooses the method of --members, --check or --picture; give one of them");
+    if (picture && (options.members || options.compare || options.check || !options.output.empty()))
+        throw UsageError(
+            "--picture writes the picture alone, not with --members, --compare, "
+            "--check or -o");
+    if (!picture && (options.diagram || options.compareWith || options.width))
+        throw UsageError(
+            "--diagram, --compare-with and --width shape the picture of --picture; "
+            "give it");
+    if (options.diagram == Quantity::Deflection &&
+        ((options.method && options.method != Method::Stiffness) || options.compareWith))
+        throw UsageError(
+            "--diagram deflection is the stiffness method's alone, compared with none");
+    if (options.compareWith && options.compareWith == options.method.value_or(Method::Portal))
+        throw UsageError("--compare-with needs another method than the one drawn");
 }
 
 bool Is(const std::string& arg, const std::string& name) {
@@ -94,6 +143,15 @@ BatchOptions ParseBatchOptions(const std::vector<std::string>& args) {
             options.compare = true;
         } else if (isOption && Is(arg, "--method")) {
             options.method = MethodOption(OptionValue(args, i, "--method"));
+        } else if (isOption && Is(arg, "--picture")) {
+            options.picture = PictureOption(OptionValue(args, i, "--picture"));
+        } else if (isOption && Is(arg, "--diagram")) {
+            options.diagram = DiagramOption(OptionValue(args, i, "--diagram"));
+        } else if (isOption && Is(arg, "--compare-with")) {
+            options.compareWith =
+                MethodOption(OptionValue(args, i, "--compare-with"), "--compare-with");
+        } else if (isOption && Is(arg, "--width")) {
+            options.width = WidthOption(OptionValue(args, i, "--width"));
         } else if (isOption && arg == "-o") {
             if (i + 1 >= args.size())
                 throw UsageError("option '-o' needs a file name");
@@ -124,23 +182,23 @@ Analyses the frame in FRAMEFILE ('-' reads standard input) and writes its
 result table exactly as File, Save... in KIVREL saves it: 12-character fields,
 CR LF line ends, numbers with the decimal separator of the regional settings.
 
-  -o FILE                  write to FILE instead of standard output; an old
-                           FILE is replaced only once the new one is complete
+  -o FILE                  write to FILE; an old FILE is replaced once complete
   --check                  add the equilibrium checks of the method
-  --method M               portal (default), cantilever or stiffness: the
-                           method of --check and --members
+  --method M               portal (default), cantilever or stiffness to use
   --members                write the method's member forces as CSV instead
   --compare                write the three methods' end moments instead
+  --picture FILE           draw the forces instead, PNG, SVG or PDF by its name
+  --diagram Q              moment (default), shear, axial or deflection
+  --compare-with M         a second method, dashed over the first
+  --width PIXELS           the picture's width, 1200 by default
   --decimal-separator C    write numbers with C, whatever the regional settings
-  -h, --help               show this help and exit
-  --version                show the version and exit
+  -h, --help, --version    show this help, or the version, and exit
 
 The frame file: one key a line, '#' starting a comment, numbers with '.', any
 order, one value serving a whole list. Required: columns (2 to 20), storeys (1
 to 20), bays (m, from the left), heights (m, top storey first). Optional:
 forces (kg, roof first; 1000 each) and, relative and positive, 1 by default,
 column-inertia (one a storey), beam-inertia (a level), column-areas (a line).
-
 Exit status: 0 done; 1 the analysis failed or the output could not be
 written; 2 a bad frame file or command line, with nothing written.
 )";
@@ -182,7 +240,15 @@ int RunBatch(const std::vector<std::string>& args, char systemSeparator, std::is
     try {
         const FrameInput input =
             fromStdin ? ParseFrameFile(ReadStream(in), name) : ReadFrameFile(options.input, name);
-        const Method method = options.method.value_or(Method::Portal);
+        const Method method = options.method.value_or(
+            options.diagram == Quantity::Deflection ? Method::Stiffness : Method::Portal);
+        if (!options.picture.empty()) {
+            WriteBatchPicture(input,
+                              {options.picture, options.diagram.value_or(Quantity::Moment), method,
+                               options.compareWith, options.width.value_or(1200)},
+                              separator);
+            return kExitDone;
+        }
         if (options.compare) {
             lines = CompareMethods(input, separator);
         } else if (options.members) {
@@ -204,6 +270,8 @@ int RunBatch(const std::vector<std::string>& args, char systemSeparator, std::is
         return fail(kExitFailed, name + ": " + e.what());
     } catch (const MethodError& e) {
         return fail(kExitFailed, name + ": " + e.what());
+    } catch (const FileError& e) {
+        return fail(kExitFailed, e.what());
     }
 
     if (!options.output.empty() && options.output != "-") {

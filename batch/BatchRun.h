@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "diagrams/Diagram.h"
 #include "methods/MemberTable.h"
 #include "model/FrameModel.h"
 #include "runtime/Errors.h"
@@ -26,9 +27,13 @@ struct BatchOptions {
     std::string input;   // the frame file; "-" is standard input
     std::string output;  // empty: standard output
     bool check = false;
-    bool members = false;          // the member table as CSV instead of the result file
-    bool compare = false;          // the three methods' end moments side by side instead
-    std::optional<Method> method;  // of --check and --members; portal when not given
+    bool members = false;             // the member table as CSV instead of the result file
+    bool compare = false;             // the three methods' end moments side by side instead
+    std::optional<Method> method;     // of --check, --members and --picture; portal when not given
+    std::string picture;              // --picture: the diagram picture instead, PNG, SVG or PDF
+    std::optional<Quantity> diagram;  // what it draws; moment when not given
+    std::optional<Method> compareWith;  // a second method dashed over the first
+    std::optional<int> width;           // in pixels; 1200 when not given
     bool help = false;
     bool version = false;
     std::optional<char> decimalSeparator;  // instead of the regional settings'

@@ -3,11 +3,11 @@
 // the Qt canvas onto an image of the paint box's design size and of a 4K screen.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <string>
 
+#include "bench/QtBenchmarkMain.h"
 #include "model/FrameModel.h"
 #include "preview/Preview.h"
 #include "render/QtCanvas.h"
@@ -78,16 +78,6 @@ BENCHMARK(BM_DrawPreview_Qt)->Args({520, 457})->Args({3840, 2160})->Unit(benchma
 
 }  // namespace
 
-// Fonts need the application object, so this program has its own main.
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int appArgc = 1;
-    QGuiApplication app(appArgc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunQtBenchmarks(argc, argv);
 }

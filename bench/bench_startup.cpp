@@ -1,5 +1,6 @@
 // From process start to the first paint of the main window's preview, beside
-// a bare Qt window measured the same way in the same run.
+// a bare Qt window measured the same way in the same run, and to the moment
+// the program's hidden windows exist as well.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -14,7 +15,7 @@ extern char** environ;
 namespace {
 
 // Starts the child, waits for its byte, and returns the seconds it took.
-double TimeToFirstPaint(const std::string& program) {
+double TimeToFirstPaint(const std::string& program, const char* option) {
     int fds[2];
     if (pipe(fds) != 0)
         throw std::runtime_error("pipe");
@@ -22,7 +23,7 @@ double TimeToFirstPaint(const std::string& program) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
-    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+    char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(option), nullptr};
     const auto start = std::chrono::steady_clock::now();
     pid_t pid;
     if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ) != 0)
@@ -40,15 +41,20 @@ double TimeToFirstPaint(const std::string& program) {
     return std::chrono::duration<double>(end - start).count();
 }
 
-void Run(benchmark::State& state, const char* program) {
+// `option`, if not null, is the child's one argument.
+void Run(benchmark::State& state, const char* program, const char* option) {
     for (auto _ : state)
-        state.SetIterationTime(TimeToFirstPaint(program));
+        state.SetIterationTime(TimeToFirstPaint(program, option));
 }
 
-BENCHMARK_CAPTURE(Run, BareQtWindow, KIVREL_STARTUP_BARE)
+BENCHMARK_CAPTURE(Run, BareQtWindow, KIVREL_STARTUP_BARE, nullptr)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Run, Kivrel, KIVREL_STARTUP_KIVREL)
+BENCHMARK_CAPTURE(Run, Kivrel, KIVREL_STARTUP_KIVREL, nullptr)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+// To the first paint and the hidden windows built after it: the whole start-up.
+BENCHMARK_CAPTURE(Run, KivrelAllWindows, KIVREL_STARTUP_KIVREL, "--all-windows")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

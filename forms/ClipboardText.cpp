@@ -3,33 +3,72 @@
 #include <stdexcept>
 #include <utility>
 
-namespace kivrel {
+#include "results/ResultTable.h"
 
-std::string SelectedCellsText(const StringTable& table, int firstCol, int firstRow, int lastCol,
-                              int lastRow) {
-    if (firstCol < 0 || firstRow < 0 || firstCol > lastCol || firstRow > lastRow ||
-        lastCol >= table.ColCount() || lastRow >= table.RowCount())
+namespace kivrel {
+namespace {
+
+// A rectangle of table cells, table addresses.
+struct CellRange {
+    int firstCol, firstRow, lastCol, lastRow;
+};
+
+void CheckInside(const StringTable& table, const CellRange& r) {
+    if (r.firstCol < 0 || r.firstRow < 0 || r.firstCol > r.lastCol || r.firstRow > r.lastRow ||
+        r.lastCol >= table.ColCount() || r.lastRow >= table.RowCount())
         throw std::out_of_range("selection outside the grid");
+}
+
+// A tab between the cells of a row and "\n" after every row, the last included.
+template <class CellText>
+std::string JoinCells(const CellRange& r, CellText cellText) {
     std::string text;
-    for (int r = firstRow; r <= lastRow; ++r) {
-        for (int c = firstCol; c <= lastCol; ++c) {
-            if (c > firstCol)
+    for (int row = r.firstRow; row <= r.lastRow; ++row) {
+        for (int col = r.firstCol; col <= r.lastCol; ++col) {
+            if (col > r.firstCol)
                 text += '\t';
-            text += table.Cell(c, r);
+            text += cellText(col, row);
         }
         text += '\n';
     }
     return text;
 }
 
+// A selection of body cells with the headings of the whole rows and columns it holds.
+CellRange WithHeadings(const StringTable& table, const CellRange& body) {
+    if (body.firstCol < 1 || body.firstRow < 1)
+        throw std::out_of_range("a selection of body cells starts at 1");
+    const bool wholeRows = body.firstCol == 1 && body.lastCol == table.ColCount() - 1;
+    const bool wholeColumns = body.firstRow == 1 && body.lastRow == table.RowCount() - 1;
+    CellRange range{wholeRows ? 0 : body.firstCol, wholeColumns ? 0 : body.firstRow, body.lastCol,
+                    body.lastRow};
+    CheckInside(table, range);
+    return range;
+}
+
+}  // namespace
+
+std::string SelectedCellsText(const StringTable& table, int firstCol, int firstRow, int lastCol,
+                              int lastRow) {
+    const CellRange range{firstCol, firstRow, lastCol, lastRow};
+    CheckInside(table, range);
+    return JoinCells(range, [&](int col, int row) { return table.Cell(col, row); });
+}
+
 std::string SelectionWithHeadingsText(const StringTable& table, int firstCol, int firstRow,
                                       int lastCol, int lastRow) {
-    if (firstCol < 1 || firstRow < 1)
-        throw std::out_of_range("a selection of body cells starts at 1");
-    const bool wholeRows = firstCol == 1 && lastCol == table.ColCount() - 1;
-    const bool wholeColumns = firstRow == 1 && lastRow == table.RowCount() - 1;
-    return SelectedCellsText(table, wholeRows ? 0 : firstCol, wholeColumns ? 0 : firstRow, lastCol,
-                             lastRow);
+    const CellRange range = WithHeadings(table, {firstCol, firstRow, lastCol, lastRow});
+    return JoinCells(range, [&](int col, int row) { return table.Cell(col, row); });
+}
+
+std::string SelectionValuesText(const StringTable& table, int firstCol, int firstRow, int lastCol,
+                                int lastRow) {
+    const CellRange range = WithHeadings(table, {firstCol, firstRow, lastCol, lastRow});
+    return JoinCells(range, [&](int col, int row) {
+        if (col == 0)  // whole rows: their labels stand in for the storey numbers
+            return ResultRowLabel(row);
+        return std::string(ResultNumber(table.Cell(col, row)));
+    });
 }
 
 std::vector<std::string> SplitPastedValues(std::string_view text) {

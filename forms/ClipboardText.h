@@ -25,6 +25,15 @@ std::string SelectedCellsText(const StringTable& table, int firstCol, int firstR
 std::string SelectionWithHeadingsText(const StringTable& table, int firstCol, int firstRow,
                                       int lastCol, int lastRow);
 
+// The same selection of a result table as numbers a spreadsheet can add up:
+// every "M=" and "V=" dropped, the three decimals and the decimal separator
+// kept as the table shows them. A selection of whole rows brings, in place of
+// column 0, a first column naming each row's values ("M columns storey 2"):
+// the storey numbers there would be taken for values by a sum along a row.
+// Whole columns bring the heading row as the copy of the texts does.
+std::string SelectionValuesText(const StringTable& table, int firstCol, int firstRow, int lastCol,
+                                int lastRow);
+
 // The values of a pasted block: split at CR LF, LF, CR, tab and ';'. One line
 // end at the very end closes the last value rather than starting an empty
 // one; every other empty field is a value (a spreadsheet's empty cell). An

@@ -26,14 +26,42 @@ namespace {
 
 constexpr int kRowHeight = 24;
 
+// The in-place editor. Its own context menu is the line editor's, except that
+// Paste pastes as the grid does: a block of values goes down the value column
+// instead of into this one cell as one text.
+class CellEditor : public QLineEdit {
+public:
+    CellEditor(EditGrid* grid, QWidget* parent) : QLineEdit(parent), grid_(grid) {}
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        QMenu* menu = createStandardContextMenu();
+        // Paste is the item with the line editor's own label; not every Qt
+        // gives the items names.
+        const QString pasteLabel = QLineEdit::tr("&Paste");
+        for (QAction* action : menu->actions()) {
+            if (action->text().section('\t', 0, 0) != pasteLabel)
+                continue;
+            action->disconnect(this);
+            action->setObjectName("edit-paste");
+            connect(action, &QAction::triggered, grid_, [grid = grid_] { grid->PasteClipboard(); });
+        }
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(event->globalPos());
+    }
+
+private:
+    EditGrid* grid_;
+};
+
 // A plain line editor that writes every edit straight into its cell.
 class LiveEditDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit LiveEditDelegate(EditGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
                           const QModelIndex&) const override {
-        auto* editor = new QLineEdit(parent);
+        auto* editor = new CellEditor(grid_, parent);
         editor->setFrame(false);
         auto* self = const_cast<LiveEditDelegate*>(this);
         connect(editor, &QLineEdit::textEdited, self,
@@ -54,10 +82,8 @@ protected:
         if (event->type() == QEvent::KeyPress) {
             // The editor would take a block as one text; the grid spreads it over the rows.
             if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
-                if (auto* grid = qobject_cast<EditGrid*>(parent())) {
-                    grid->PasteClipboard();
-                    return true;
-                }
+                grid_->PasteClipboard();
+                return true;
             }
             switch (static_cast<QKeyEvent*>(event)->key()) {
                 // Enter and Esc belong to the dialog's buttons, Tab moves to the next control.
@@ -73,6 +99,9 @@ protected:
         }
         return QStyledItemDelegate::eventFilter(object, event);
     }
+
+private:
+    EditGrid* grid_;
 };
 
 bool TakesTabFocus(const QWidget* w) {

@@ -23,7 +23,8 @@ public:
     // The in-place editor of the current cell, or null when none is open.
     QWidget* CurrentEditor() const;
 
-    // Ctrl+V and "Paste": the clipboard's values down the value column from
+    // Ctrl+V, "Paste" in the cells' context menu and Paste in the open
+    // editor's own menu: the clipboard's values down the value column from
     // the current cell, one a row, written into the cells as typing would
     // write them; a single value with the editor open goes into the editor as
     // text. Returns how many values found no row (a tooltip tells the user).

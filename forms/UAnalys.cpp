@@ -25,6 +25,7 @@
 #include "forms/ClipboardText.h"
 #include "forms/ErrorReport.h"
 #include "forms/QtStringTable.h"
+#include "forms/UDiagrams.h"
 #include "forms/UMain.h"
 #include "forms/UReport.h"
 #include "methods/MemberCsv.h"
@@ -148,6 +149,11 @@ TfrmAnalys::TfrmAnalys(QWidget* parent) : QDialog(parent) {
     N1->setObjectName("N1");
     Close1 = File1->addAction("&Close");
     Close1->setObjectName("Close1");
+    View1 = MainMenu1->addMenu("&View");
+    View1->setObjectName("View1");
+    Diagrams1 = View1->addAction("&Diagrams...");
+    Diagrams1->setObjectName("Diagrams1");
+    Diagrams1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     Export1 = MainMenu1->addMenu("&Export");
     Export1->setObjectName("Export1");
     ExportReport1 = Export1->addAction("&Report (PDF)...");
@@ -189,6 +195,12 @@ TfrmAnalys::TfrmAnalys(QWidget* parent) : QDialog(parent) {
     Copy1->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     Copy1->setShortcutVisibleInContextMenu(true);
     sgOut->addAction(Copy1);
+    CopyValues1 = new QAction("Copy Values", sgOut);
+    CopyValues1->setObjectName("CopyValues1");
+    CopyValues1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    CopyValues1->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    CopyValues1->setShortcutVisibleInContextMenu(true);
+    sgOut->addAction(CopyValues1);
     sgOut->setContextMenuPolicy(Qt::ActionsContextMenu);
     sgOut->setFocus();
 
@@ -204,6 +216,8 @@ TfrmAnalys::TfrmAnalys(QWidget* parent) : QDialog(parent) {
     connect(Save1, &QAction::triggered, this, &TfrmAnalys::Save1Click);
     connect(Close1, &QAction::triggered, this, &TfrmAnalys::Close1Click);
     connect(Copy1, &QAction::triggered, this, &TfrmAnalys::Copy1Click);
+    connect(CopyValues1, &QAction::triggered, this, &TfrmAnalys::CopyValues1Click);
+    connect(Diagrams1, &QAction::triggered, this, &TfrmAnalys::Diagrams1Click);
     connect(ExportReport1, &QAction::triggered, this, &TfrmAnalys::ExportReport1Click);
     connect(ExportMembers1, &QAction::triggered, this, &TfrmAnalys::ExportMembers1Click);
 }
@@ -226,6 +240,14 @@ void TfrmAnalys::Close1Click() {
 }
 
 void TfrmAnalys::Copy1Click() {
+    CopySelection(&SelectionWithHeadingsText);
+}
+
+void TfrmAnalys::CopyValues1Click() {
+    CopySelection(&SelectionValuesText);
+}
+
+void TfrmAnalys::CopySelection(std::string (*build)(const StringTable&, int, int, int, int)) {
     try {
         const QList<QTableWidgetSelectionRange> ranges = sgOut->selectedRanges();
         if (ranges.isEmpty())
@@ -239,9 +261,20 @@ void TfrmAnalys::Copy1Click() {
             right = std::max(right, r.rightColumn());
             bottom = std::max(bottom, r.bottomRow());
         }
-        const std::string text = SelectionWithHeadingsText(QtStringTable(*sgOut), left + 1, top + 1,
-                                                           right + 1, bottom + 1);
+        const std::string text =
+            build(QtStringTable(*sgOut), left + 1, top + 1, right + 1, bottom + 1);
         QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    } catch (const std::exception& e) {
+        ReportError(e);
+    }
+}
+
+void TfrmAnalys::Diagrams1Click() {
+    try {
+        // For the analysis this window shows: the program's frame, just analysed.
+        if (!frmDiagrams)
+            frmDiagrams = new TfrmDiagrams(this);
+        frmDiagrams->ShowModal(Frame(), Properties());
     } catch (const std::exception& e) {
         ReportError(e);
     }

@@ -7,9 +7,13 @@
 #include <QMenuBar>
 #include <QString>
 #include <QTableWidget>
+#include <string>
+
+#include "results/StringTable.h"
 
 namespace kivrel {
 
+class TfrmDiagrams;
 class TfrmReport;
 
 // The save dialog of the result file: Qt's own dialog, kept for the whole run.
@@ -50,7 +54,13 @@ public:
     QAction* Close1;
     // "Copy" in sgOut's context menu, Ctrl+C.
     QAction* Copy1;
-    TSaveDialog* SaveDialog1 = nullptr;  // made at the first Save..., then kept
+    // "Copy Values" beside it, Ctrl+Shift+C.
+    QAction* CopyValues1;
+    // View, Diagrams... (Ctrl+D): the forces of this analysis drawn on the frame.
+    QMenu* View1;
+    QAction* Diagrams1;
+    TfrmDiagrams* frmDiagrams = nullptr;  // made at the first Diagrams..., then kept
+    TSaveDialog* SaveDialog1 = nullptr;   // made at the first Save..., then kept
     // Export, Report (PDF)... (Ctrl+R) and Member Forces (CSV)...: the
     // calculation report and the portal method's member table of this analysis.
     QMenu* Export1;
@@ -64,6 +74,9 @@ public:
     void Close1Click();
     // The selected cells as tab-separated lines, headings of whole rows and columns included.
     void Copy1Click();
+    // The same cells as numbers a spreadsheet can add up, whole rows labelled.
+    void CopyValues1Click();
+    void Diagrams1Click();
     void ExportReport1Click();
     void ExportMembers1Click();
 
@@ -74,6 +87,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Puts the text `build` makes of the selected body cells (table addresses) on the clipboard.
+    void CopySelection(std::string (*build)(const StringTable&, int, int, int, int));
+
     bool shownBefore_ = false;
 };
 

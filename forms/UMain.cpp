@@ -311,8 +311,9 @@ void TfrmMain::pbPreviewPaint() {
             reportedFailure_ = CurrentDrawingInputs();
             return;
         }
-        // The same inputs fail at every repaint: report each failing state once,
-        // after the paint event, since a modal box must not open inside it.
+        // The same frame fails at every repaint: report it once until the frame
+        // changes or a drawing succeeds, after the paint event, since a modal
+        // box must not open inside it.
         DrawingInputs inputs = CurrentDrawingInputs();
         if (reportedFailure_ == inputs)
             return;
@@ -401,7 +402,7 @@ void TfrmMain::DrawPreview() {
 }
 
 TfrmMain::DrawingInputs TfrmMain::CurrentDrawingInputs() const {
-    DrawingInputs inputs{pbPreview->width(), pbPreview->height(), seX->value(), seY->value(), {}};
+    DrawingInputs inputs{seX->value(), seY->value(), {}};
     for (int k = 0; k < inputs.columnLines - 1 && k < MaxCount; ++k)
         inputs.spaces.push_back(Frame().SpaceX[static_cast<std::size_t>(k)]);
     for (int k = 0; k < inputs.storeys && k < MaxCount; ++k)

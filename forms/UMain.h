@@ -134,9 +134,11 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    // What a drawing depends on; a failing drawing fails again for the same inputs.
+    // The frame as the drawing sees it: the key of the failure last reported.
+    // The paint box's size is left out, so a window edge dragged across dozens
+    // of sizes reports a failing frame once; a drawing that succeeds clears it.
     struct DrawingInputs {
-        int width, height, columnLines, storeys;
+        int columnLines, storeys;
         std::vector<double> spaces;
         friend bool operator==(const DrawingInputs&, const DrawingInputs&) = default;
     };

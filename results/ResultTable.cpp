@@ -48,4 +48,26 @@ void FillResultTable(const FrameModel& frame, StringTable& table, char decimalSe
     }
 }
 
+std::string_view ResultNumber(std::string_view text) {
+    if (text.starts_with("M=") || text.starts_with("V="))
+        text.remove_prefix(2);
+    return text;
+}
+
+std::string ResultRowLabel(int row) {
+    if (row < 1)
+        return {};
+    const std::string storey = IntToStr((row + 3) / 4);
+    switch (row % 4) {
+        case 1:
+            return "M beams level " + storey;
+        case 2:
+            return "V beams level " + storey;
+        case 3:
+            return "M columns storey " + storey;
+        default:
+            return "V columns storey " + storey;
+    }
+}
+
 }  // namespace kivrel

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "model/FrameModel.h"
 #include "results/StringTable.h"
 
@@ -13,5 +16,14 @@ namespace kivrel {
 // written again by the next analysis that covers that position.
 // The counts must lie within 2..MaxCount and 1..MaxCount.
 void FillResultTable(const FrameModel& frame, StringTable& table, char decimalSeparator);
+
+// The number of a result text: what follows "M=" or "V=" ("250.000" of
+// "M=250.000"). Any other text, a heading or an empty cell, as it is.
+std::string_view ResultNumber(std::string_view text);
+
+// What the values of table row `row` are, by the row's place alone:
+// "M beams level j", "V beams level j", "M columns storey j" or
+// "V columns storey j" for the four rows of storey j; "" for the heading row.
+std::string ResultRowLabel(int row);
 
 }  // namespace kivrel

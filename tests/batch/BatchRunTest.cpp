@@ -272,7 +272,7 @@ const UsageCase kUsageCases[] = {
     {"MethodMissing", {"a.txt", "--members", "--method"}, "option '--method' needs a value"},
     {"MethodAlone",
      {"--method", "cantilever", "a.txt"},
-     "--method chooses the method of --members or --check; give one of them"},
+     "--method chooses the method of --members, --check or --picture; give one of them"},
     {"MethodWithCompare",
      {"--compare", "--method=stiffness", "a.txt"},
      "--compare shows every method; --method does not apply to it"},
@@ -282,6 +282,48 @@ const UsageCase kUsageCases[] = {
     {"CheckWithMembers",
      {"--members", "--check", "a.txt"},
      "--check adds to the result file, not to --members or --compare"},
+    {"PictureFormatUnknown",
+     {"--picture", "moment.bmp", "a.txt"},
+     "Cannot tell the picture format of \"moment.bmp\": the name must end in .png, .svg or .pdf"},
+    {"PictureWithOutput",
+     {"--picture", "m.png", "-o", "r.txt", "a.txt"},
+     "--picture writes the picture alone, not with --members, --compare, --check or -o"},
+    {"PictureWithMembers",
+     {"--members", "--picture=m.svg", "a.txt"},
+     "--picture writes the picture alone, not with --members, --compare, --check or -o"},
+    {"DiagramUnknown",
+     {"--picture", "m.png", "--diagram", "torque", "a.txt"},
+     "--diagram takes moment, shear, axial or deflection, not 'torque'"},
+    {"DiagramWithoutPicture",
+     {"--diagram", "shear", "--check", "a.txt"},
+     "--diagram, --compare-with and --width shape the picture of --picture; give it"},
+    {"WidthWithoutPicture",
+     {"--width=800", "a.txt"},
+     "--diagram, --compare-with and --width shape the picture of --picture; give it"},
+    {"WidthNotANumber",
+     {"--picture", "m.png", "--width", "wide", "a.txt"},
+     "--width takes a whole number of pixels from 16 to 20000, not 'wide'"},
+    {"WidthTooSmall",
+     {"--picture", "m.png", "--width", "15", "a.txt"},
+     "--width takes a whole number of pixels from 16 to 20000, not '15'"},
+    {"WidthFraction",
+     {"--picture", "m.png", "--width", "800.5", "a.txt"},
+     "--width takes a whole number of pixels from 16 to 20000, not '800.5'"},
+    {"CompareWithUnknown",
+     {"--picture", "m.png", "--compare-with=exact", "a.txt"},
+     "--compare-with takes portal, cantilever or stiffness, not 'exact'"},
+    {"CompareWithItself",
+     {"--picture", "m.png", "--method", "stiffness", "--compare-with", "stiffness", "a.txt"},
+     "--compare-with needs another method than the one drawn"},
+    {"CompareWithThePortalDefault",
+     {"--picture", "m.png", "--compare-with", "portal", "a.txt"},
+     "--compare-with needs another method than the one drawn"},
+    {"DeflectionByAHandMethod",
+     {"--picture", "m.png", "--diagram", "deflection", "--method", "cantilever", "a.txt"},
+     "--diagram deflection is the stiffness method's alone, compared with none"},
+    {"DeflectionCompared",
+     {"--picture", "m.png", "--diagram", "deflection", "--compare-with", "portal", "a.txt"},
+     "--diagram deflection is the stiffness method's alone, compared with none"},
     {"SeparatorNotAscii",
      {"--decimal-separator", "\xC2\xB7", "a.txt"},
      "--decimal-separator takes one printable ASCII character other than a digit, not '\xC2\xB7'"},
@@ -299,6 +341,23 @@ TEST_P(Usage, RefusesTheCommandLine) {
 
 INSTANTIATE_TEST_SUITE_P(RunBatch, Usage, testing::ValuesIn(kUsageCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RunBatch, PictureOptions) {
+    BatchOptions options =
+        ParseBatchOptions({"--picture", "m.PDF", "--diagram=axial", "--method", "cantilever",
+                           "--compare-with", "stiffness", "--width", "800", "a.txt"});
+    EXPECT_EQ(options.picture, "m.PDF");
+    EXPECT_EQ(options.diagram, Quantity::Axial);
+    EXPECT_EQ(options.method, Method::Cantilever);
+    EXPECT_EQ(options.compareWith, Method::Stiffness);
+    EXPECT_EQ(options.width, 800);
+    // The deflected shape by the stiffness method, named or not.
+    options = ParseBatchOptions({"--picture", "s.svg", "--diagram", "deflection", "a.txt"});
+    EXPECT_EQ(options.diagram, Quantity::Deflection);
+    EXPECT_EQ(options.method, std::nullopt);
+    EXPECT_NO_THROW(ParseBatchOptions(
+        {"--picture", "s.svg", "--diagram", "deflection", "--method", "stiffness", "a.txt"}));
+}
 
 TEST(RunBatch, OptionsAfterDoubleDashAreFiles) {
     const BatchOptions options = ParseBatchOptions({"--check", "--", "--help"});
@@ -318,7 +377,8 @@ TEST(RunBatch, HelpFitsAScreen) {
     EXPECT_LE(count, 24);
     // Every option the parser knows is explained.
     for (const char* option : {"-o FILE", "--check", "--method M", "--members", "--compare",
-                               "--decimal-separator C", "--help", "--version"})
+                               "--picture FILE", "--diagram Q", "--compare-with M",
+                               "--width PIXELS", "--decimal-separator C", "--help", "--version"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
 }
 

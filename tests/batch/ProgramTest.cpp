@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "BatchSupport.h"
+#include "diagrams/Diagram.h"
 #include "model/FrameFile.h"
 #include "runtime/FileBytes.h"
 
@@ -22,10 +23,11 @@ namespace {
 using namespace batch_testing;
 
 // Runs the program with `args`, `input` on standard input and `locale` as
-// LC_ALL; standard output goes to `stdoutPath` when given.
+// LC_ALL; standard output goes to `stdoutPath` when given. The variables in
+// `unset` are taken out of its environment.
 Outcome RunProgram(const TempDir& dir, const std::vector<std::string>& args,
                    const std::string& input = "", const std::string& locale = "C",
-                   const std::string& stdoutPath = "") {
+                   const std::string& stdoutPath = "", const std::vector<std::string>& unset = {}) {
     const fs::path in = dir / ".stdin", out = dir / ".stdout", err = dir / ".stderr";
     WriteFile(in, input);
     const std::string outPath = stdoutPath.empty() ? out.string() : stdoutPath;
@@ -45,6 +47,8 @@ Outcome RunProgram(const TempDir& dir, const std::vector<std::string>& args,
             dup2(fdErr, 2) < 0)
             _exit(127);
         setenv("LC_ALL", locale.c_str(), 1);
+        for (const std::string& name : unset)
+            unsetenv(name.c_str());
         execv(argv[0], argv.data());
         _exit(127);
     }
@@ -116,6 +120,15 @@ const RefusedCase kRefusedCases[] = {
      "",
      2,
      "FRAME: no frame in the file: columns, storeys, bays and heights are required"},
+    // A binary file given by mistake: one short line that any terminal shows.
+    {"BinaryFile",
+     {"-o", "OUT", "FRAME"},
+     "\x7F"
+     "ELF\x02\x01\x01\xC3\xA4\xE9"
+     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijkl x\n",
+     2,
+     "FRAME:1: unknown key '?ELF???\xC3\xA4\\xE9"
+     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcde...'"},
     {"CountOutOfRange",
      {"--check", "-o", "OUT", "FRAME"},
      "storeys 25\n",
@@ -214,6 +227,84 @@ TEST(Program, FullStandardOutput) {
     const Outcome run = RunProgram(dir, {"-"}, kStartUpFrameFile, "C", "/dev/full");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "kivrel-batch: Stream write error\n");
+}
+
+// The width and height a PNG's header gives.
+std::pair<int, int> PngSize(const std::string& bytes) {
+    if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0)
+        return {-1, -1};
+    const auto word = [&](std::size_t at) {
+        int value = 0;
+        for (std::size_t k = 0; k < 4; ++k)
+            value = value * 256 + static_cast<unsigned char>(bytes[at + k]);
+        return value;
+    };
+    return {word(16), word(20)};
+}
+
+// With no display at all, and Qt's platform left to the program.
+const std::vector<std::string> kNoDisplay = {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"};
+
+TEST(Program, PicturesInEveryFormatWithoutADisplay) {
+    TempDir dir;
+    const fs::path frame = dir / "frame.txt";
+    WriteFile(frame, kStartUpFrameFile);
+    FrameModel startUp = ParseFrameFile(kStartUpFrameFile, "f").frame;
+
+    const fs::path png = dir / "moment.png";
+    Outcome run =
+        RunProgram(dir, {"--picture", png.string(), frame.string()}, "", "C", "", kNoDisplay);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(PngSize(ReadFile(png)), std::make_pair(1200, DiagramPictureHeight(startUp, 1200)));
+
+    const fs::path small = dir / "shear.PNG";
+    run = RunProgram(dir,
+                     {"--picture", small.string(), "--diagram", "shear", "--width", "640",
+                      "--compare-with", "stiffness", "-"},
+                     kStartUpFrameFile, "C", "", kNoDisplay);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(PngSize(ReadFile(small)), std::make_pair(640, DiagramPictureHeight(startUp, 640)));
+
+    const fs::path svg = dir / "shape.svg";
+    run = RunProgram(dir, {"--picture", svg.string(), "--diagram", "deflection", frame.string()},
+                     "", "C", "", kNoDisplay);
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string svgText = ReadFile(svg);
+    EXPECT_TRUE(svgText.starts_with("<?xml")) << svgText.substr(0, 40);
+    EXPECT_NE(svgText.find("<svg"), std::string::npos);
+    EXPECT_NE(svgText.find("Stiffness method"), std::string::npos);
+
+    const fs::path pdf = dir / "axial.pdf";
+    run = RunProgram(
+        dir,
+        {"--picture", pdf.string(), "--diagram", "axial", "--method", "cantilever", frame.string()},
+        "", "C", "", kNoDisplay);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(ReadFile(pdf).starts_with("%PDF-"));
+}
+
+TEST(Program, PictureOfAMethodThatCannotSolveIsNotWritten) {
+    TempDir dir;
+    const fs::path picture = dir / "m.png";
+    const Outcome run =
+        RunProgram(dir, {"--picture", picture.string(), "--compare-with", "stiffness", "-"},
+                   "columns 3\nstoreys 2\nbays 4\nheights 0 3\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+              "kivrel-batch: <stdin>: stiffness analysis: storey 1 has a height of 0 m; every "
+              "storey must be higher than zero\n");
+    EXPECT_FALSE(fs::exists(picture));
+}
+
+TEST(Program, PictureThatCannotBeWritten) {
+    TempDir dir;
+    const fs::path picture = dir / "missing" / "m.svg";
+    const Outcome run = RunProgram(dir, {"--picture", picture.string(), "-"}, kStartUpFrameFile);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "kivrel-batch: Cannot create file \"" + picture.string() +
+                           "\". No such file or directory\n");
 }
 
 TEST(Program, HelpAndVersion) {

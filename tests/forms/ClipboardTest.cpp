@@ -29,9 +29,12 @@
 #include "forms/UAnalys.h"
 #include "forms/UF.h"
 #include "forms/UGrid.h"
+#include "model/Analysis.h"
 #include "model/FrameModel.h"
+#include "results/ResultTable.h"
 #include "runtime/Errors.h"
 #include "support/ErrorOf.h"
+#include "support/Frames.h"
 
 namespace kivrel {
 namespace {
@@ -157,6 +160,58 @@ TEST(CopyText, RangesOutsideTheTableAreRefused) {
     EXPECT_THROW(SelectionWithHeadingsText(table, 0, 1, 1, 1), std::out_of_range);
 }
 
+// The example frame's result table (3 column lines, 2 storeys, bays of 4 m,
+// storeys of 3 m, 1000 kg a level) with a comma as the decimal separator.
+void FillExampleResults(StringTable& table) {
+    FrameModel frame = testing_support::UniformFrame(3, 2, 4.0, 3.0, 1000.0);
+    RunAnalysis(frame);
+    FillResultTable(frame, table, ',');
+}
+
+const char* const kAllValues =
+    "\t1\t-\t2\t-\t3\n"
+    "M beams level 1\t\t375,000\t\t375,000\t\n"
+    "V beams level 1\t\t187,500\t\t187,500\t\n"
+    "M columns storey 1\t375,000\t\t750,000\t\t375,000\n"
+    "V columns storey 1\t250,000\t\t500,000\t\t250,000\n"
+    "M beams level 2\t\t1125,000\t\t1125,000\t\n"
+    "V beams level 2\t\t562,500\t\t562,500\t\n"
+    "M columns storey 2\t750,000\t\t1500,000\t\t750,000\n"
+    "V columns storey 2\t500,000\t\t1000,000\t\t500,000\n";
+
+// The same selections as the copy of the texts, as numbers: whole rows are
+// labelled instead of numbered, whole columns keep their heading.
+const CopyCase kValueCases[] = {
+    {"OneCell", 2, 1, 2, 1, "375,000\n"},
+    {"InnerBlockWithEmptyCells", 2, 1, 3, 3, "375,000\t\n187,500\t\n\t750,000\n"},
+    {"PartOfARowTakesNoLabel", 1, 3, 4, 3, "375,000\t\t750,000\t\n"},
+    {"WholeRowTakesItsLabel", 1, 3, 5, 3, "M columns storey 1\t375,000\t\t750,000\t\t375,000\n"},
+    {"WholeRowsOfBeams", 1, 5, 5, 6,
+     "M beams level 2\t\t1125,000\t\t1125,000\t\nV beams level 2\t\t562,500\t\t562,500\t\n"},
+    {"WholeColumnTakesItsHeading", 3, 1, 3, 8, "2\n\n\n750,000\n500,000\n\n\n1500,000\n1000,000\n"},
+    {"WholeTable", 1, 1, 5, 8, kAllValues},
+};
+
+class ValuesText : public ::testing::TestWithParam<CopyCase> {};
+
+TEST_P(ValuesText, NumbersWithTheirDecimalsAndLabelsOfWholeRows) {
+    const CopyCase& c = GetParam();
+    MemoryTable table;
+    FillExampleResults(table);
+    EXPECT_EQ(SelectionValuesText(table, c.firstCol, c.firstRow, c.lastCol, c.lastRow), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Selections, ValuesText, ::testing::ValuesIn(kValueCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ValuesText, RangesOutsideTheTableAreRefused) {
+    MemoryTable table;
+    FillExampleResults(table);
+    EXPECT_THROW(SelectionValuesText(table, 0, 1, 1, 1), std::out_of_range);
+    EXPECT_THROW(SelectionValuesText(table, 1, 1, 6, 1), std::out_of_range);
+    EXPECT_THROW(SelectionValuesText(table, 1, 1, 1, 9), std::out_of_range);
+}
+
 // ---- Pasting values down a column -----------------------------------------
 
 struct PasteCase {
@@ -263,7 +318,7 @@ protected:
     void SetUp() override {
         SetErrorReportHook([this](const QString& text) { reports.push_back(text.toStdString()); });
         QtStringTable table(*window.sgOut);
-        FillSample(table);
+        Fill(table);
         window.show();
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -274,6 +329,7 @@ protected:
         SetErrorReportHook({});
         EXPECT_TRUE(reports.empty()) << reports.front();
     }
+    virtual void Fill(StringTable& table) { FillSample(table); }
 
 public:  // for the selection cases
     void Click(int row, int col, Qt::KeyboardModifiers keys = {}) {
@@ -354,7 +410,7 @@ TEST_F(OutputCopy, ContextMenuCopyKeepsTheSelection) {
             ClickMenuItem(menu, "Copy1");
         });
     ASSERT_TRUE(shown);
-    EXPECT_EQ(items, QStringList{"Copy|Ctrl+C"});
+    EXPECT_EQ(items, (QStringList{"Copy|Ctrl+C", "Copy Values|Ctrl+Shift+C"}));
     EXPECT_TRUE(window.Copy1->isShortcutVisibleInContextMenu());
     EXPECT_EQ(Clipboard(), "b1\tc1\nb2\tc2\nb3\tc3\n");
     EXPECT_EQ(window.sgOut->selectedItems().size(), 6);
@@ -365,6 +421,70 @@ TEST_F(OutputCopy, ContextMenuCopyKeepsTheSelection) {
 TEST_F(OutputCopy, NoSelectionLeavesTheClipboardAlone) {
     window.sgOut->clearSelection();
     QTest::keyClick(window.sgOut, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(Clipboard(), "before");
+}
+
+// The output window with the example's results, as numbers.
+class OutputCopyValues : public OutputCopy {
+protected:
+    void Fill(StringTable& table) override { FillExampleResults(table); }
+};
+
+// Rows and columns as the Qt table counts them, as for the copy of the texts.
+const SelectCase kValueSelectCases[] = {
+    {"TwoByThreeByShiftClick",
+     [](OutputCopy& t) {
+         t.Click(0, 1);
+         t.Click(2, 2, Qt::ShiftModifier);
+     },
+     "375,000\t\n187,500\t\n\t750,000\n"},
+    {"OneCell", [](OutputCopy& t) { t.Click(3, 2); }, "500,000\n"},
+    {"RowByItsHeader", [](OutputCopy& t) { t.ClickSection(Qt::Vertical, 2); },
+     "M columns storey 1\t375,000\t\t750,000\t\t375,000\n"},
+    {"ColumnByItsHeader", [](OutputCopy& t) { t.ClickSection(Qt::Horizontal, 2); },
+     "2\n\n\n750,000\n500,000\n\n\n1500,000\n1000,000\n"},
+    {"AllByTheCornerButton",
+     [](OutputCopy& t) { QTest::mouseClick(CornerButton(*t.window.sgOut), Qt::LeftButton); },
+     kAllValues},
+    {"FullWidthCellsAsAWholeRow",
+     [](OutputCopy& t) {
+         t.Click(4, 0);
+         t.Click(4, 4, Qt::ShiftModifier);
+     },
+     "M beams level 2\t\t1125,000\t\t1125,000\t\n"},
+};
+
+class OutputCtrlShiftC : public OutputCopyValues,
+                         public ::testing::WithParamInterface<SelectCase> {};
+
+TEST_P(OutputCtrlShiftC, CopiesTheSelectionAsNumbers) {
+    GetParam().select(*this);
+    QTest::keyClick(window.sgOut, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Clipboard(), GetParam().text);
+    // Ctrl+C still copies the texts.
+    QTest::keyClick(window.sgOut, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_NE(Clipboard().find('='), std::string::npos) << Clipboard();
+}
+
+INSTANTIATE_TEST_SUITE_P(Selections, OutputCtrlShiftC, ::testing::ValuesIn(kValueSelectCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OutputCopyValues, ContextMenuCopyValuesKeepsTheSelection) {
+    ClickSection(Qt::Vertical, 6);
+    ClickSection(Qt::Vertical, 7, Qt::ShiftModifier);
+    const bool shown = RightClickMenu(window.sgOut->viewport(), CellCentre(*window.sgOut, 6, 2),
+                                      [&](QMenu& menu) { ClickMenuItem(menu, "CopyValues1"); });
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(Clipboard(),
+              "M columns storey 2\t750,000\t\t1500,000\t\t750,000\n"
+              "V columns storey 2\t500,000\t\t1000,000\t\t500,000\n");
+    EXPECT_EQ(window.sgOut->selectedItems().size(), 6);  // the empty cells hold no item
+    EXPECT_TRUE(window.CopyValues1->isShortcutVisibleInContextMenu());
+}
+
+TEST_F(OutputCopyValues, NoSelectionLeavesTheClipboardAlone) {
+    window.sgOut->clearSelection();
+    QTest::keyClick(window.sgOut, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(Clipboard(), "before");
 }
 
@@ -499,6 +619,71 @@ TEST_F(DialogPaste, ContextMenuPasteAtTheClickedBayOfSgL) {
         QHeaderView* labels = dialog.sgL->verticalHeader();
         EXPECT_FALSE(RightClickMenu(labels->viewport(), SectionCentre(*labels, 0), [](QMenu&) {}));
         EXPECT_EQ(sgL.Cell(1, 1), "4");
+    });
+}
+
+// The open editor's own context menu: a block goes down the column as the
+// grid's Paste sends it, not into the one cell as a text that OK cannot read.
+TEST_F(DialogPaste, EditorMenuPastesABlockDownTheColumn) {
+    FrameModel frame = FrameWithLevels(5);
+    TfrmGrid dialog;
+    QtStringTable sgL(*dialog.sgL), sgH(*dialog.sgH);
+    FillSpacingGrids(frame, sgL, sgH, '.');
+
+    const int result = DriveModal(dialog, true, [&] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(FocusedEditor(), Qt::Key_Down);
+        QLineEdit* editor = FocusedEditor();
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(dialog.sgH->isAncestorOf(editor));
+        QGuiApplication::clipboard()->setText("4\n5\n6\n7\n8\n9\n");
+        QStringList items;
+        QString tip;
+        const bool shown = RightClickMenu(editor, editor->rect().center(), [&](QMenu& menu) {
+            for (const QAction* action : menu.actions())
+                if (!action->isSeparator())
+                    items << action->text();
+            ClickMenuItem(menu, "edit-paste");
+            // Read at once: the offscreen platform deactivates the dialog once
+            // the menu has gone, which closes the editor and hides the tooltip.
+            tip = QToolTip::text();
+            EXPECT_EQ(dialog.sgH->CurrentEditor(), editor) << "still open on storey 2";
+            EXPECT_EQ(editor->text(), "4");
+        });
+        ASSERT_TRUE(shown);
+        EXPECT_GE(items.size(), 6) << "the editor's own menu: " << items.join('|').toStdString();
+        const char* heights[] = {"3", "4", "5", "6", "7"};
+        for (int storey = 1; storey <= 5; ++storey)
+            EXPECT_EQ(sgH.Cell(1, storey), heights[storey - 1]) << "storey " << storey;
+        EXPECT_EQ(sgL.Cell(1, 1), "4");
+        EXPECT_EQ(tip, "2 values left out: no more rows");
+    });
+    ASSERT_EQ(result, 1);
+    EXPECT_EQ(ErrorOf([&] { StoreSpacingGrids(frame, sgL, sgH, '.'); }), "");
+    const double stored[] = {3, 4, 5, 6, 7};
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(frame.SpaceY[k], stored[k]) << "storey " << k + 1;
+}
+
+// One value from the editor's menu is the editor's own paste at the cursor.
+TEST_F(DialogPaste, EditorMenuPastesOneValueAsText) {
+    FrameModel frame = FrameWithLevels(3);
+    TfrmF dialog;
+    QtStringTable sgF(*dialog.sgF);
+    FillForcesGrid(frame, sgF, '.');
+
+    DriveModal(dialog, false, [&] {
+        QLineEdit* editor = FocusedEditor();
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_End);
+        QGuiApplication::clipboard()->setText("25\r\n");
+        ASSERT_TRUE(RightClickMenu(editor, editor->rect().center(), [&](QMenu& menu) {
+            ClickMenuItem(menu, "edit-paste");
+            EXPECT_EQ(editor->text(), "100025");
+        }));
+        EXPECT_EQ(sgF.Cell(1, 1), "100025");
+        EXPECT_EQ(sgF.Cell(1, 2), "1000");
+        EXPECT_FALSE(QToolTip::isVisible());
     });
 }
 

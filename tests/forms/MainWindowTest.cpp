@@ -433,13 +433,51 @@ TEST_F(Windows, PaintingFailureIsReportedOncePerFailingState) {
     }
     EXPECT_EQ(reports.size(), 1u);
     EXPECT_EQ(Preview().pixelColor(100, 200), Qt::black);  // the field alone
+}
 
-    // Another size is another failing state.
-    frmMain->resize(700, 520);
+// Dragging a window edge goes through dozens of sizes: the failing frame is
+// reported once, however often the box is resized and repainted.
+TEST_F(Windows, PaintingFailureIsReportedOncePerFrameWhateverTheSize) {
+    Frame().SpaceX.fill(0.0);
+    frmMain->pbPreview->repaint();
+    QApplication::processEvents();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0], "Invalid floating point operation.");
+
+    for (int step = 1; step <= 5; ++step) {
+        const QSize before = frmMain->pbPreview->size();
+        const int paints = Paints();
+        frmMain->resize(689 + 13 * step, 497 + 7 * step);
+        QApplication::processEvents();
+        frmMain->pbPreview->repaint();
+        QApplication::processEvents();
+        EXPECT_NE(frmMain->pbPreview->size(), before) << "step " << step;
+        EXPECT_GT(Paints(), paints) << "step " << step;
+    }
+    EXPECT_EQ(reports.size(), 1u);
+
+    // Another failing frame: bays of 4, -4 and 0 m add up to 0.
+    Frame().SpaceX[0] = 4.0;
+    Frame().SpaceX[1] = -4.0;
+    frmMain->pbPreview->repaint();
+    frmMain->resize(640, 480);
     QApplication::processEvents();
     frmMain->pbPreview->repaint();
     QApplication::processEvents();
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[1], "Floating point division by zero.");
+
+    // A drawing that succeeds ends the failure; the same failing frame again
+    // is reported again.
+    Frame().SpaceX[1] = 4.0;
+    frmMain->pbPreview->repaint();
+    QApplication::processEvents();
     EXPECT_EQ(reports.size(), 2u);
+    Frame().SpaceX[1] = -4.0;
+    frmMain->pbPreview->repaint();
+    QApplication::processEvents();
+    ASSERT_EQ(reports.size(), 3u);
+    EXPECT_EQ(reports[2], "Floating point division by zero.");
 }
 
 TEST_F(Windows, DirectDrawingFailureIsReportedByItsHandlerOnly) {
@@ -666,6 +704,117 @@ TEST_F(Windows, ErrorBoxShowsTheTextWithItsFullStop) {
     ReportError(ConvertError("'<b>x</b>' is not a valid floating point value"));
     EXPECT_TRUE(seen);
     EXPECT_FALSE(QCoreApplication::applicationName().isEmpty());
+}
+
+// ---- Start-up -------------------------------------------------------------
+
+// Notes, in order, the first paint of the main window, every hidden window
+// being built (each sets its caption while it is built) and every input
+// event, and in which state the windows were when each input event came.
+class StartUpLog : public QObject {
+public:
+    StartUpLog() { QCoreApplication::instance()->installEventFilter(this); }
+    ~StartUpLog() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    std::vector<std::string> entries;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const std::string name = watched->objectName().toStdString();
+        if (event->type() == QEvent::Paint && watched == frmMain && !painted_) {
+            painted_ = true;
+            entries.push_back("paint frmMain");
+        } else if (event->type() == QEvent::WindowTitleChange && qobject_cast<QDialog*>(watched)) {
+            entries.push_back("built " + name);
+        } else if (event->type() == QEvent::MouseButtonPress) {
+            entries.push_back("press " + name +
+                              (frmF && frmGrid && frmAnalys ? " with" : " without") +
+                              " the hidden windows");
+        }
+        return false;
+    }
+
+private:
+    bool painted_ = false;
+};
+
+class StartUp : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Frame() = FrameModel{};
+        SetErrorReportHook([this](const QString& text) { reports.push_back(text.toStdString()); });
+    }
+    void TearDown() override {
+        SetErrorReportHook({});
+        EXPECT_TRUE(reports.empty()) << reports.front();
+    }
+
+    std::vector<std::string> reports;
+};
+
+// The main window is shown first; the three hidden windows follow its first
+// paint in their order, hidden, and leave the main window as it was.
+TEST_F(StartUp, HiddenWindowsFollowTheFirstPaintInTheirOrder) {
+    StartUpLog log;
+    auto windows = std::make_unique<kivrel::Windows>();
+    ASSERT_NE(frmMain, nullptr);
+    EXPECT_EQ(frmF, nullptr);
+    EXPECT_EQ(frmGrid, nullptr);
+    EXPECT_EQ(frmAnalys, nullptr);
+    EXPECT_EQ(Frame().CountX, 4) << "FormCreate ran while the main window was built";
+
+    frmMain->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frmMain));
+    QApplication::processEvents();
+    ASSERT_NE(frmF, nullptr);
+    ASSERT_NE(frmGrid, nullptr);
+    ASSERT_NE(frmAnalys, nullptr);
+    EXPECT_EQ(log.entries, (std::vector<std::string>{"paint frmMain", "built frmF", "built frmGrid",
+                                                     "built frmAnalys"}));
+    QWidgetList shown;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            shown << w;
+    EXPECT_EQ(shown, QWidgetList{frmMain}) << "the others stay hidden";
+    EXPECT_EQ(frmAnalys->sgOut->columnCount(), 4) << "the empty 5 by 5 table";
+
+    windows.reset();
+    EXPECT_EQ(frmMain, nullptr);
+    EXPECT_EQ(frmF, nullptr);
+    EXPECT_EQ(frmAnalys, nullptr);
+}
+
+// A click that comes before the first paint finds every window built: "Fx..."
+// opens the forces dialog with the start-up forces.
+TEST_F(StartUp, InputBeforeTheFirstPaintFindsTheHiddenWindowsBuilt) {
+    StartUpLog log;
+    kivrel::Windows windows;
+    frmMain->show();
+    ASSERT_EQ(frmMain->pbPreview->PaintCount(), 0) << "the first paint comes from the event loop";
+    std::string level5;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<TfrmF*>(QApplication::activeModalWidget())) {
+            level5 = QtStringTable(*dialog->sgF).Cell(1, 5);
+            dialog->reject();
+        }
+    });
+    QTest::mouseClick(frmMain->btnF, Qt::LeftButton);
+    EXPECT_EQ(level5, "1000");
+    ASSERT_GE(log.entries.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(log.entries.begin(), log.entries.begin() + 4),
+              (std::vector<std::string>{"built frmF", "built frmGrid", "built frmAnalys",
+                                        "press btnF with the hidden windows"}));
+}
+
+// Never shown, never clicked: only the main window was ever built.
+TEST_F(StartUp, AWindowNeverShownLeavesTheOthersUnbuilt) {
+    {
+        kivrel::Windows windows;
+        QApplication::processEvents();
+        EXPECT_NE(frmMain, nullptr);
+        EXPECT_EQ(frmF, nullptr);
+    }
+    EXPECT_EQ(frmMain, nullptr);
 }
 
 // The start-up frame's table as the file holds it: 21 lines of 8 fields.

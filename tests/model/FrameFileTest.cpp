@@ -158,6 +158,8 @@ const BadCase kBadCases[] = {
      "ELF\x02\x01\x01\x1B x\n",
      "f.txt:1: unknown key '?ELF???"
      "?'"},
+    {"NumberNotUtf8", "columns 3\nbays 4 \xFF\xFE\n",
+     "f.txt:2: bays: '\\xFF\\xFE' is not a valid floating point value"},
     {"KeyWithEqualsSign", "columns=3\n", "f.txt:1: unknown key 'columns=3'"},
     {"DuplicateKey", "columns 3\nstoreys 2\n# again\ncolumns 3\n",
      "f.txt:4: 'columns' given again (first on line 1)"},
@@ -227,6 +229,58 @@ TEST_P(BadFrameFile, FailsWithItsMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ParseFrameFile, BadFrameFile, testing::ValuesIn(kBadCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+std::string Repeat(const std::string& text, int times) {
+    std::string repeated;
+    for (int i = 0; i < times; ++i)
+        repeated += text;
+    return repeated;
+}
+
+// A word that cannot be a key, as the message shows it: one line of plain
+// text whatever the file held.
+struct ShownCase {
+    const char* name;
+    std::string word;
+    std::string shown;
+};
+
+void PrintTo(const ShownCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const ShownCase kShownCases[] = {
+    {"Utf8KeptAsItIs", "gr\u00F6\u00DFe", "'gr\u00F6\u00DFe'"},
+    {"Latin1ByteAsHex", "caf\xE9", "'caf\\xE9'"},
+    {"StrayContinuationBytes", "\x80x\xBF", "'\\x80x\\xBF'"},
+    {"OverlongSlash", "\xC0\xAF", "'\\xC0\\xAF'"},
+    {"OverlongThreeBytes", "\xE0\x80\xAF", "'\\xE0\\x80\\xAF'"},
+    {"Surrogate", "\xED\xA0\x80", "'\\xED\\xA0\\x80'"},
+    {"BeyondU10FFFF", "\xF4\x90\x80\x80", "'\\xF4\\x90\\x80\\x80'"},
+    {"HighestCodePoint", "\xF4\x8F\xBF\xBF", "'\xF4\x8F\xBF\xBF'"},
+    {"SequenceCutShortByTheWordEnd", "a\xE2\x82", "'a\\xE2\\x82'"},
+    {"SequenceCutShortByAnAsciiByte", "\xE2\x82x", "'\\xE2\\x82x'"},
+    {"C1ControlAsQuestionMark", "a\xC2\x9Bz", "'a?z'"},
+    {"NoBreakSpaceIsNoControl", "a\xC2\xA0z", "'a\xC2\xA0z'"},
+    {"FortyCharactersShownWhole", Repeat("k", 40), "'" + Repeat("k", 40) + "'"},
+    {"FortyOneCutAfterForty", Repeat("k", 41), "'" + Repeat("k", 40) + "...'"},
+    {"CutCountsCharactersNotBytes", Repeat("\u00E4", 45), "'" + Repeat("\u00E4", 40) + "...'"},
+    {"BinaryRunCutAfterFortyBytes", Repeat("\xFF", 300), "'" + Repeat("\\xFF", 40) + "...'"},
+};
+
+class ShownWord : public testing::TestWithParam<ShownCase> {};
+
+TEST_P(ShownWord, InTheUnknownKeyMessage) {
+    try {
+        ParseFrameFile(GetParam().word + " 3\n", "f.txt");
+        FAIL() << "no error";
+    } catch (const FrameFileError& e) {
+        EXPECT_EQ(e.what(), "f.txt:1: unknown key " + GetParam().shown);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ParseFrameFile, ShownWord, testing::ValuesIn(kShownCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Writing: what the window saves and both programs read.

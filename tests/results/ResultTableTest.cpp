@@ -188,6 +188,42 @@ TEST(FillResultTable, NegativeForcesChangeEverySign) {
     EXPECT_EQ(values, 2 * 2 * 2 + 2 * 3 * 2);
 }
 
+// Every result in a row is of the kind its label names, so the label can
+// stand for the row where the prefixes are stripped.
+TEST(ResultRowLabel, NamesTheKindOfEveryResultInTheRow) {
+    MemoryTable table;
+    FillResultTable(Analysed(UniformFrame(20, 20, 4.0, 3.0, 1000.0)), table, '.');
+    EXPECT_EQ(ResultRowLabel(0), "");
+    EXPECT_EQ(ResultRowLabel(1), "M beams level 1");
+    EXPECT_EQ(ResultRowLabel(2), "V beams level 1");
+    EXPECT_EQ(ResultRowLabel(7), "M columns storey 2");
+    EXPECT_EQ(ResultRowLabel(8), "V columns storey 2");
+    EXPECT_EQ(ResultRowLabel(77), "M beams level 20");
+    EXPECT_EQ(ResultRowLabel(80), "V columns storey 20");
+    for (int r = 1; r < table.RowCount(); ++r) {
+        const std::string label = ResultRowLabel(r);
+        const bool beams = label.find("beams") != std::string::npos;
+        for (int c = 1; c < table.ColCount(); ++c) {
+            const std::string text = table.Cell(c, r);
+            const bool bay = c % 2 == 0;
+            EXPECT_EQ(text.empty(), bay != beams) << "cell (" << c << ", " << r << ")";
+            if (!text.empty()) {
+                EXPECT_EQ(text.substr(0, 2), label.substr(0, 1) + "=") << label;
+            }
+        }
+    }
+}
+
+TEST(ResultNumber, StripsTheKindAndLeavesOtherTexts) {
+    EXPECT_EQ(ResultNumber("M=250.000"), "250.000");
+    EXPECT_EQ(ResultNumber("V=-0,063"), "-0,063");
+    EXPECT_EQ(ResultNumber("M=1E020"), "1E020");
+    EXPECT_EQ(ResultNumber("-"), "-");
+    EXPECT_EQ(ResultNumber("12"), "12");
+    EXPECT_EQ(ResultNumber("M"), "M");
+    EXPECT_EQ(ResultNumber(""), "");
+}
+
 TEST(FillResultTable, ZeroForcesReadAsUnsignedZero) {
     MemoryTable table;
     FillResultTable(ExampleFrame(0.0), table, '.');

@@ -1,0 +1,855 @@
+#include "diagrams/Diagram.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+#include "diagrams/LabelPlacer.h"
+
+namespace kivrel {
+namespace {
+
+constexpr Color kPaper{255, 255, 255};
+constexpr Color kGhostInk{170, 170, 170};
+constexpr Color kHighlight{255, 208, 80};
+constexpr Color kFirstInk = kFirstMethodInk;
+constexpr Color kSecondInk = kSecondMethodInk;
+constexpr Color kFirstTint = kFirstMethodTint;
+
+// Room around the frame, in drawing units: the title and legend above, the
+// loads on the left, the values beyond the last column line on the right,
+// the supports and their reactions below.
+constexpr double kTitleRoom = 50;
+constexpr double kLeftRoom = 100;
+constexpr double kRightRoom = 64;
+constexpr double kBottomRoom = 88;
+
+constexpr double kLabelSize = 11;
+constexpr double kTitleSize = 13;
+constexpr double kGap = 3;          // between a label and what it tells about
+constexpr double kLabelMargin = 2;  // between two labels
+// Drawing area a value needs around it to be read as its member's.
+constexpr double kAreasPerValue = 4;
+constexpr double kArrowHead = 7;
+constexpr double kLoadArrow = 44;
+constexpr double kPickTolerance = 5;
+constexpr double kDeflectionFraction = 0.1;
+
+struct Extents {
+    double sumX = 0;
+    double sumY = 0;
+    double minSpan = 0;  // the smallest bay or storey that has a length
+};
+
+Extents FrameExtents(const FrameModel& frame) {
+    CheckColumnLines(frame.CountX);
+    CheckStoreys(frame.CountY);
+    Extents e;
+    const auto add = [&](double span, double& sum) {
+        const double length = std::fabs(span);
+        sum += length;
+        if (length > 0 && (e.minSpan == 0 || length < e.minSpan))
+            e.minSpan = length;
+    };
+    for (int k = 0; k + 1 < frame.CountX; ++k)
+        add(frame.SpaceX[static_cast<std::size_t>(k)], e.sumX);
+    for (int k = 0; k < frame.CountY; ++k)
+        add(frame.SpaceY[static_cast<std::size_t>(k)], e.sumY);
+    return e;
+}
+
+double OrOne(double length) {
+    return length > 0 && std::isfinite(length) ? length : 1.0;
+}
+
+double Sign(double v) {
+    return v > 0 ? 1.0 : v < 0 ? -1.0 : 0.0;
+}
+
+Point Plus(Point p, Point d, double k) {
+    return {p.x + d.x * k, p.y + d.y * k};
+}
+
+// Moments are drawn on the tension side, the right of the walker; the
+// shear and axial forces on the left, a beam's upper side.
+double SideOf(Quantity quantity) {
+    return quantity == Quantity::Moment ? 1.0 : -1.0;
+}
+
+// Cubic through two ends with their slopes, at t in [0, 1].
+double Hermite(double t, double u0, double slope0, double u1, double slope1) {
+    const double t2 = t * t, t3 = t2 * t;
+    return (2 * t3 - 3 * t2 + 1) * u0 + (t3 - 2 * t2 + t) * slope0 + (-2 * t3 + 3 * t2) * u1 +
+           (t3 - t2) * slope1;
+}
+
+const MemberForces& ForcesOf(const MemberTable& table, MemberRef member) {
+    const auto i = static_cast<std::size_t>(member.index);
+    const auto j = static_cast<std::size_t>(member.level);
+    return member.kind == MemberRef::Kind::Column ? table.Columns[i][j] : table.Beams[i][j];
+}
+
+// A box of w by h with a corner (or the middle of a side, where the
+// direction is 0) at p, reaching out in the directions dx and dy.
+Box Corner(Point p, double w, double h, double dx, double dy) {
+    const double left = dx > 0 ? p.x : dx < 0 ? p.x - w : p.x - w / 2;
+    const double top = dy > 0 ? p.y : dy < 0 ? p.y - h : p.y - h / 2;
+    return {left, top, left + w, top + h};
+}
+
+TextStyle LabelStyle(Color color) {
+    TextStyle style;
+    style.color = color;
+    style.size = kLabelSize;
+    return style;
+}
+
+// A text to be placed: its candidate boxes in order of preference, upright
+// ones first; turned boxes read upwards.
+struct Label {
+    // Where a member's value belongs; its boxes are made only when it is placed.
+    enum class Site { Given, ColumnEnd, BeamEnd, ColumnMiddle, BeamMiddle };
+
+    std::string text;
+    TextStyle style;
+    TextExtent extent;
+    std::vector<Box> upright;
+    std::vector<Box> turned;
+    double weight = 0;  // larger values are placed first
+    Site site = Site::Given;
+    Point at;           // the joint, or the member's middle
+    Point tip;          // the value drawn off there
+    double inward = 0;  // along the member, away from the joint
+    Point defaultOut;   // the side of a value of 0
+};
+
+class DiagramPainter {
+public:
+    DiagramPainter(VectorCanvas& canvas, const DiagramInput& input, double width, double height)
+        : canvas_(canvas),
+          input_(input),
+          layout_(ComputeDiagramLayout(input.frame, width, height)),
+          placer_({2, 2, width - 2, height - 2}),
+          members_(FrameMembers(input.frame.CountX, input.frame.CountY)),
+          scale_(DiagramValueScale(layout_, input)) {}
+
+    void Draw() {
+        const Box everything{0, 0, layout_.width, layout_.height};
+        Rect(everything, kPaper);
+        if (input_.selected)
+            Highlight(*input_.selected);
+        const bool deflection = input_.quantity == Quantity::Deflection;
+        if (!deflection && input_.first)
+            FirstDiagrams(*input_.first);
+        Frame(deflection);
+        if (deflection && input_.first && input_.first->shape)
+            DeflectedShape(*input_.first->shape);
+        if (!deflection && input_.second)
+            SecondDiagrams(*input_.second);
+        Loads();
+        if (!deflection && input_.first)
+            Reactions(input_.first->members);
+        Legend();
+        if (!deflection) {
+            if (input_.first)
+                ValueLabels(input_.first->members, kFirstInk, labels_);
+            if (input_.second)
+                ValueLabels(input_.second->members, kSecondInk, secondLabels_);
+        }
+        PlaceAll(fixedLabels_);
+        // A crowded frame keeps its largest values and leaves the rest to the table.
+        std::size_t room = ValueRoom();
+        room -= PlaceAll(labels_, room);
+        PlaceAll(secondLabels_, room);
+    }
+
+private:
+    void Rect(const Box& box, Color color) {
+        const Point corners[] = {{box.left, box.top},
+                                 {box.right, box.top},
+                                 {box.right, box.bottom},
+                                 {box.left, box.bottom}};
+        canvas_.Polygon(corners, Fill{color}, std::nullopt);
+    }
+
+    // Draws a line and keeps labels off it.
+    void Line(std::span<const Point> points, const Pen& pen) {
+        canvas_.Polyline(points, pen);
+        for (std::size_t k = 1; k < points.size(); ++k)
+            placer_.AddSegment(points[k - 1], points[k]);
+    }
+
+    void Arrow(Point from, Point to, Color color) {
+        const Point line[] = {from, to};
+        Line(line, Pen{color, 1.5, LineStyle::Solid});
+        const double length = std::hypot(to.x - from.x, to.y - from.y);
+        if (length <= 0)
+            return;
+        const Point d{(to.x - from.x) / length, (to.y - from.y) / length};
+        const Point across{-d.y, d.x};
+        const Point back = Plus(to, d, -kArrowHead);
+        const Point head[] = {to, Plus(back, across, kArrowHead / 2),
+                              Plus(back, across, -kArrowHead / 2)};
+        canvas_.Polygon(head, Fill{color}, std::nullopt);
+        placer_.AddBox({std::min({head[0].x, head[1].x, head[2].x}),
+                        std::min({head[0].y, head[1].y, head[2].y}),
+                        std::max({head[0].x, head[1].x, head[2].x}),
+                        std::max({head[0].y, head[1].y, head[2].y})});
+    }
+
+    void Highlight(MemberRef member) {
+        if (!InFrame(member))
+            return;
+        const std::array<Point, 2> ends = MemberEnds(layout_, member);
+        canvas_.Polyline(ends, Pen{kHighlight, 8.0, LineStyle::Solid});
+    }
+
+    bool InFrame(MemberRef m) const {
+        const int lines = input_.frame.CountX, storeys = input_.frame.CountY;
+        if (m.kind == MemberRef::Kind::Column)
+            return m.index >= 0 && m.index < lines && m.level >= 0 && m.level < storeys;
+        return m.index >= 0 && m.index + 1 < lines && m.level >= 0 && m.level < storeys;
+    }
+
+    void FirstDiagrams(const MethodResult& result) {
+        // Every area first, then every outline, so that no area hides another's outline.
+        std::vector<std::vector<Point>> outlines;
+        outlines.reserve(members_.size());
+        for (const MemberRef& member : members_) {
+            outlines.push_back(MemberDiagramOutline(
+                layout_, member, ForcesOf(result.members, member), input_.quantity, scale_));
+            canvas_.Polygon(outlines.back(), Fill{kFirstTint, true}, std::nullopt);
+            placer_.AddPolygon(outlines.back());
+        }
+        // The run along the member is the member itself, drawn after.
+        for (const std::vector<Point>& outline : outlines)
+            canvas_.Polyline(outline, Pen{kFirstInk, 1.0, LineStyle::Solid});
+    }
+
+    void SecondDiagrams(const MethodResult& result) {
+        for (const MemberRef& member : members_) {
+            const std::vector<Point> outline = MemberDiagramOutline(
+                layout_, member, ForcesOf(result.members, member), input_.quantity, scale_);
+            Line(outline, Pen{kSecondInk, 1.0, LineStyle::Dashed});
+        }
+    }
+
+    void Frame(bool ghost) {
+        const Pen pen =
+            ghost ? Pen{kGhostInk, 1.0, LineStyle::Dashed} : Pen{kFrameInk, 2.0, LineStyle::Solid};
+        const int n = layout_.columnLines, m = layout_.storeys;
+        const double base = layout_.Y[static_cast<std::size_t>(m)];
+        for (int c = 0; c < n; ++c) {
+            const double x = layout_.X[static_cast<std::size_t>(c)];
+            const Point column[] = {{x, layout_.Y[0]}, {x, base}};
+            Line(column, pen);
+        }
+        for (int l = 0; l < m; ++l) {
+            const double y = layout_.Y[static_cast<std::size_t>(l)];
+            const Point beams[] = {{layout_.X[0], y},
+                                   {layout_.X[static_cast<std::size_t>(n - 1)], y}};
+            Line(beams, pen);
+        }
+        // Fixed bases: a ground line with its hatching.
+        const Pen ground{kFrameInk, 1.5, LineStyle::Solid};
+        const Pen hatch{kFrameInk, 1.0, LineStyle::Solid};
+        for (int c = 0; c < n; ++c) {
+            const double x = layout_.X[static_cast<std::size_t>(c)];
+            const Point line[] = {{x - 12, base}, {x + 12, base}};
+            canvas_.Polyline(line, ground);
+            for (int k = 0; k < 5; ++k) {
+                const double x0 = x - 8 + 6 * k;
+                const Point stroke[] = {{x0, base}, {x0 - 5, base + 6}};
+                canvas_.Polyline(stroke, hatch);
+            }
+            placer_.AddBox({x - 17, base - 1, x + 12, base + 6});
+        }
+    }
+
+    void DeflectedShape(const Displacements& shape) {
+        const double exaggeration = DeflectionExaggeration(layout_, input_.frame, shape);
+        for (const MemberRef& member : members_) {
+            const std::vector<Point> curve =
+                DeflectedMember(layout_, input_.frame, member, shape, exaggeration);
+            Line(curve, Pen{kFirstInk, 2.0, LineStyle::Solid});
+        }
+    }
+
+    void Loads() {
+        const double x0 = layout_.X[0];
+        const double tail = x0 - layout_.valueSpan - kLoadArrow;
+        for (int l = 0; l < layout_.storeys; ++l) {
+            const double force = input_.frame.ForceX[static_cast<std::size_t>(l)];
+            if (force == 0)
+                continue;
+            const double y = layout_.Y[static_cast<std::size_t>(l)];
+            // A negative force pulls the joint to the left.
+            const Point joint{x0, y}, far{tail, y};
+            if (force > 0)
+                Arrow(far, joint, kLoadInk);
+            else
+                Arrow(joint, far, kLoadInk);
+            Label label = MakeLabel(DiagramValueText(force, input_.decimalSeparator) + " kg",
+                                    LabelStyle(kLoadInk));
+            const double w = label.extent.width, h = label.extent.height;
+            label.upright = {Corner({tail, y - kGap}, w, h, 1, -1),
+                             Corner({tail - kGap, y}, w, h, -1, 0),
+                             Corner({tail, y + kGap}, w, h, 1, 1)};
+            fixedLabels_.push_back(std::move(label));
+        }
+    }
+
+    void Reactions(const MemberTable& table) {
+        const double base = layout_.Y[static_cast<std::size_t>(layout_.storeys)];
+        const char sep = input_.decimalSeparator;
+        for (int c = 0; c < layout_.columnLines; ++c) {
+            const SupportReaction& r = table.Reactions[static_cast<std::size_t>(c)];
+            const double x = layout_.X[static_cast<std::size_t>(c)];
+            // Arrows point the way the base pushes the frame; the values are magnitudes.
+            const double yH = base + 16;
+            if (r.H != 0)
+                Arrow({x - 18 * Sign(r.H), yH}, {x + 18 * Sign(r.H), yH}, kReactionInk);
+            const double yV = base + 38;
+            if (r.V != 0)
+                Arrow({x, yV + 12 * Sign(r.V)}, {x, yV - 12 * Sign(r.V)}, kReactionInk);
+            if (r.M != 0)
+                MomentArrow({x, yV}, r.M > 0);
+            const auto text = [&](const char* name, double v) {
+                return std::string(name) + " " + DiagramValueText(std::fabs(v), sep);
+            };
+            Label h = MakeLabel(text("H", r.H), LabelStyle(kReactionInk));
+            h.upright = {Corner({x + 18 + kGap, yH}, h.extent.width, h.extent.height, 1, 0),
+                         Corner({x - 18 - kGap, yH}, h.extent.width, h.extent.height, -1, 0)};
+            Label v = MakeLabel(text("V", r.V), LabelStyle(kReactionInk));
+            v.upright = {Corner({x, yV + 12 + kGap}, v.extent.width, v.extent.height, 0, 1),
+                         Corner({x + 12 + kGap, yV + 12}, v.extent.width, v.extent.height, 1, 0),
+                         Corner({x - 12 - kGap, yV + 12}, v.extent.width, v.extent.height, -1, 0)};
+            Label m = MakeLabel(text("M", r.M), LabelStyle(kReactionInk));
+            m.upright = {Corner({x + 11 + kGap, yV - 4}, m.extent.width, m.extent.height, 1, 0),
+                         Corner({x - 11 - kGap, yV - 4}, m.extent.width, m.extent.height, -1, 0)};
+            fixedLabels_.push_back(std::move(h));
+            fixedLabels_.push_back(std::move(v));
+            fixedLabels_.push_back(std::move(m));
+        }
+    }
+
+    // Three quarters of a circle about the centre, the head at its
+    // counter-clockwise end for a positive moment.
+    void MomentArrow(Point centre, bool counterClockwise) {
+        constexpr double radius = 9;
+        constexpr int steps = 18;
+        std::vector<Point> arc;
+        for (int k = 0; k <= steps; ++k) {
+            const double degrees = 45 + 270.0 * k / steps;
+            const double a = degrees * std::numbers::pi / 180.0;
+            arc.push_back({centre.x + radius * std::cos(a), centre.y - radius * std::sin(a)});
+        }
+        if (!counterClockwise)
+            std::reverse(arc.begin(), arc.end());
+        Line(arc, Pen{kReactionInk, 1.5, LineStyle::Solid});
+        // The head follows the last step of the arc.
+        Arrow(arc[arc.size() - 2], arc.back(), kReactionInk);
+    }
+
+    void Legend() {
+        TextStyle title;
+        title.size = kTitleSize;
+        title.bold = true;
+        title.color = kFrameInk;
+        static constexpr const char* kTitles[] = {
+            "Bending moment, kg\u00B7m (drawn on the tension side)", "Shear force, kg",
+            "Axial force, kg (tension positive)", "Deflected shape (exaggerated)"};
+        const std::string text = kTitles[static_cast<int>(input_.quantity)];
+        DrawText({10, 8}, text, title);
+
+        double x = 10;
+        const double y = 34;
+        const auto entry = [&](const MethodResult& result, Color color, LineStyle style) {
+            const Point swatch[] = {{x, y}, {x + 26, y}};
+            canvas_.Polyline(swatch, Pen{color, style == LineStyle::Solid ? 4.0 : 2.0, style});
+            placer_.AddBox({x, y - 3, x + 26, y + 3});
+            TextStyle s = LabelStyle(kFrameInk);
+            s.v = VAlign::Middle;
+            x += 32;
+            const std::string name = MethodTitle(result.method);
+            DrawText({x, y}, name, s);
+            x += canvas_.MeasureText(name, s).width + 20;
+        };
+        if (input_.first)
+            entry(*input_.first, kFirstInk, LineStyle::Solid);
+        if (input_.second && input_.quantity != Quantity::Deflection)
+            entry(*input_.second, kSecondInk, LineStyle::Dashed);
+    }
+
+    void DrawText(Point anchor, const std::string& text, const TextStyle& style) {
+        canvas_.Text(anchor, text, style);
+        placer_.AddBox(TextBounds(anchor, canvas_.MeasureText(text, style), style));
+    }
+
+    Label MakeLabel(std::string text, const TextStyle& style) {
+        Label label;
+        label.extent = canvas_.MeasureText(text, style);
+        label.text = std::move(text);
+        label.style = style;
+        return label;
+    }
+
+    // Every member's values: a moment at both ends, a shear or an axial
+    // force once, at the middle.
+    void ValueLabels(const MemberTable& table, Color color, std::vector<Label>& out) {
+        const double side = SideOf(input_.quantity);
+        const TextStyle style = LabelStyle(color);
+        const auto add = [&](double v, Label::Site site, Point at, Point tip, double inward,
+                             Point defaultOut) {
+            Label label = MakeLabel(DiagramValueText(v, input_.decimalSeparator), style);
+            label.weight = std::fabs(v);
+            label.site = site;
+            label.at = at;
+            label.tip = tip;
+            label.inward = inward;
+            label.defaultOut = defaultOut;
+            out.push_back(std::move(label));
+        };
+        for (const MemberRef& member : members_) {
+            const std::array<Point, 2> ends = MemberEnds(layout_, member);
+            const Point n = MemberNormal(layout_, member);
+            const std::array<double, 2> values =
+                MemberValues(ForcesOf(table, member), input_.quantity);
+            const bool column = member.kind == MemberRef::Kind::Column;
+            const Point defaultOut{n.x * side, n.y * side};
+            if (input_.quantity == Quantity::Moment) {
+                for (std::size_t e = 0; e < 2; ++e)
+                    add(values[e], column ? Label::Site::ColumnEnd : Label::Site::BeamEnd, ends[e],
+                        Plus(ends[e], n, values[e] * scale_ * side), e == 0 ? 1.0 : -1.0,
+                        defaultOut);
+            } else {
+                const Point middle{(ends[0].x + ends[1].x) / 2, (ends[0].y + ends[1].y) / 2};
+                add(values[0], column ? Label::Site::ColumnMiddle : Label::Site::BeamMiddle, middle,
+                    Plus(middle, n, values[0] * scale_ * side), 0, defaultOut);
+            }
+        }
+    }
+
+    static double Outward(double tip, double axis, double fallback) {
+        return tip > axis + 0.5 ? 1.0 : tip < axis - 0.5 ? -1.0 : (fallback < 0 ? -1.0 : 1.0);
+    }
+
+    // The boxes a member's value may take, best first: beside the tip of
+    // its diagram and clear of it, then further along the member, then
+    // inside the diagram or across the member, then turned along a column.
+    static void MakeCandidates(const Label& label, bool lastResorts, std::vector<Box>& up,
+                               std::vector<Box>& turned) {
+        up.clear();
+        turned.clear();
+        const double w = label.extent.width, h = label.extent.height;
+        const Point at = label.at, tip = label.tip;
+        const double inward = label.inward;
+        switch (label.site) {
+            case Label::Site::Given:
+                up = label.upright;
+                turned = label.turned;
+                return;
+            case Label::Site::ColumnEnd: {
+                const double out = Outward(tip.x, at.x, label.defaultOut.x);
+                const double x = tip.x + out * kGap;
+                up.push_back(Corner({x, at.y + inward * kGap}, w, h, out, inward));
+                up.push_back(Corner({x, at.y}, w, h, out, 0));
+                for (int k = 1; k <= 3; ++k)
+                    up.push_back(Corner({x, at.y + inward * (kGap + k * h)}, w, h, out, inward));
+                up.push_back(
+                    Corner({tip.x - out * kGap, at.y + inward * kGap}, w, h, -out, inward));
+                up.push_back(Corner({at.x - out * kGap, at.y + inward * kGap}, w, h, -out, inward));
+                turned.push_back(Corner({x, at.y + inward * kGap}, h, w, out, inward));
+                turned.push_back(
+                    Corner({at.x - out * kGap, at.y + inward * kGap}, h, w, -out, inward));
+                break;
+            }
+            case Label::Site::BeamEnd: {
+                const double out = Outward(tip.y, at.y, label.defaultOut.y);
+                const double y = tip.y + out * kGap;
+                for (int k = 0; k <= 3; ++k)
+                    up.push_back(
+                        Corner({at.x + inward * (kGap + k * w / 2), y}, w, h, inward, out));
+                up.push_back(
+                    Corner({at.x + inward * kGap, tip.y - out * kGap}, w, h, inward, -out));
+                up.push_back(Corner({at.x + inward * kGap, at.y - out * kGap}, w, h, inward, -out));
+                break;
+            }
+            case Label::Site::ColumnMiddle: {
+                const double out = Outward(tip.x, at.x, label.defaultOut.x);
+                const double x = tip.x + out * kGap;
+                up.push_back(Corner({x, at.y}, w, h, out, 0));
+                for (int k = 1; k <= 3; ++k) {
+                    up.push_back(Corner({x, at.y - k * h}, w, h, out, 0));
+                    up.push_back(Corner({x, at.y + k * h}, w, h, out, 0));
+                }
+                up.push_back(Corner({tip.x - out * kGap, at.y}, w, h, -out, 0));
+                up.push_back(Corner({at.x - out * kGap, at.y}, w, h, -out, 0));
+                turned.push_back(Corner({x, at.y}, h, w, out, 0));
+                turned.push_back(Corner({at.x - out * kGap, at.y}, h, w, -out, 0));
+                break;
+            }
+            case Label::Site::BeamMiddle: {
+                const double out = Outward(tip.y, at.y, label.defaultOut.y);
+                const double y = tip.y + out * kGap;
+                up.push_back(Corner({at.x, y}, w, h, 0, out));
+                for (int k = 1; k <= 2; ++k) {
+                    up.push_back(Corner({at.x - k * w / 2, y}, w, h, 0, out));
+                    up.push_back(Corner({at.x + k * w / 2, y}, w, h, 0, out));
+                }
+                up.push_back(Corner({at.x, tip.y - out * kGap}, w, h, 0, -out));
+                up.push_back(Corner({at.x, at.y - out * kGap}, w, h, 0, -out));
+                break;
+            }
+        }
+        if (lastResorts)
+            Ring(label, tip, up);
+    }
+
+    // Last resorts: boxes all round the tip, a little further out each ring.
+    static void Ring(const Label& label, Point tip, std::vector<Box>& up) {
+        const double w = label.extent.width, h = label.extent.height;
+        static constexpr double kDirections[][2] = {{1, 0}, {-1, 0}, {0, 1},  {0, -1},
+                                                    {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+        for (int ring = 0; ring < 2; ++ring) {
+            const double r = kGap + ring * h;
+            for (const auto& d : kDirections)
+                up.push_back(Corner({tip.x + d[0] * r, tip.y + d[1] * r}, w, h, d[0], d[1]));
+        }
+    }
+
+    // How many values the frame has room for. With a few label areas of the
+    // frame's drawing for each value, all; below that the share falls with
+    // the square of the room, since crowded values are soon hard to tell apart.
+    std::size_t ValueRoom() const {
+        double area = 0;
+        std::size_t count = 0;
+        for (const std::vector<Label>* labels : {&labels_, &secondLabels_})
+            for (const Label& label : *labels) {
+                area += label.extent.width * label.extent.height;
+                ++count;
+            }
+        if (count == 0 || !(area > 0))
+            return count;
+        const double wide = layout_.X[static_cast<std::size_t>(layout_.columnLines - 1)] -
+                            layout_.X[0] + 2 * layout_.valueSpan;
+        const double high =
+            layout_.Y[static_cast<std::size_t>(layout_.storeys)] - layout_.Y[0] + layout_.valueSpan;
+        const double share = wide * high / (kAreasPerValue * area);
+        if (!(share < 1))
+            return count;
+        return static_cast<std::size_t>(static_cast<double>(count) * share * share);
+    }
+
+    // Places labels in order until `room` of them are drawn; returns how many were.
+    std::size_t PlaceAll(const std::vector<Label>& labels,
+                         std::size_t room = static_cast<std::size_t>(-1)) {
+        // The largest values first; the labels stay where they are, only their order is sorted.
+        std::vector<const Label*> order;
+        order.reserve(labels.size());
+        for (const Label& label : labels)
+            order.push_back(&label);
+        std::stable_sort(order.begin(), order.end(),
+                         [](const Label* a, const Label* b) { return a->weight > b->weight; });
+        // A crowded frame writes a value only close by its member.
+        const bool lastResorts = room >= labels.size();
+        std::size_t drawn = 0;
+        std::vector<Box> up, turned;
+        for (const Label* next : order) {
+            const Label& label = *next;
+            if (drawn >= room)
+                break;
+            MakeCandidates(label, lastResorts, up, turned);
+            if (const auto k = placer_.Place(up, kLabelMargin)) {
+                const Box& box = up[*k];
+                canvas_.Text({box.left, box.top}, label.text, label.style);
+                ++drawn;
+            } else if (const auto t = placer_.Place(turned, kLabelMargin)) {
+                const Box& box = turned[*t];
+                TextStyle style = label.style;
+                style.angle = 90;
+                canvas_.Text({box.left, box.bottom}, label.text, style);
+                ++drawn;
+            }
+        }
+        return drawn;
+    }
+
+    VectorCanvas& canvas_;
+    const DiagramInput& input_;
+    DiagramLayout layout_;
+    LabelPlacer placer_;
+    std::vector<MemberRef> members_;
+    double scale_;
+    std::vector<Label> fixedLabels_;
+    std::vector<Label> labels_;
+    std::vector<Label> secondLabels_;
+};
+
+}  // namespace
+
+std::string_view QuantityName(Quantity quantity) {
+    switch (quantity) {
+        case Quantity::Moment:
+            return "moment";
+        case Quantity::Shear:
+            return "shear";
+        case Quantity::Axial:
+            return "axial";
+        case Quantity::Deflection:
+            return "deflection";
+    }
+    return "moment";
+}
+
+std::optional<Quantity> QuantityFromName(std::string_view name) {
+    for (Quantity q : {Quantity::Moment, Quantity::Shear, Quantity::Axial, Quantity::Deflection})
+        if (QuantityName(q) == name)
+            return q;
+    return std::nullopt;
+}
+
+std::string MethodTitle(Method method) {
+    switch (method) {
+        case Method::Portal:
+            return "Portal method";
+        case Method::Cantilever:
+            return "Cantilever method";
+        case Method::Stiffness:
+            return "Stiffness method";
+    }
+    return "Portal method";
+}
+
+std::vector<MemberRef> FrameMembers(int columnLines, int storeys) {
+    CheckColumnLines(columnLines);
+    CheckStoreys(storeys);
+    std::vector<MemberRef> members;
+    members.reserve(static_cast<std::size_t>(columnLines * storeys * 2));
+    for (int s = 0; s < storeys; ++s)
+        for (int c = 0; c < columnLines; ++c)
+            members.push_back({MemberRef::Kind::Column, c, s});
+    for (int l = 0; l < storeys; ++l)
+        for (int b = 0; b + 1 < columnLines; ++b)
+            members.push_back({MemberRef::Kind::Beam, b, l});
+    return members;
+}
+
+DiagramLayout ComputeDiagramLayout(const FrameModel& frame, double width, double height) {
+    const Extents ex = FrameExtents(frame);
+    DiagramLayout layout;
+    layout.width = width;
+    layout.height = height;
+    layout.columnLines = frame.CountX;
+    layout.storeys = frame.CountY;
+    const double beyond = kValueSpanFraction * ex.minSpan;
+    const double wideM = ex.sumX + 2 * beyond, highM = ex.sumY + beyond;
+    const double roomX = width - kLeftRoom - kRightRoom, roomY = height - kTitleRoom - kBottomRoom;
+    double scale = std::min(roomX / OrOne(wideM), roomY / OrOne(highM));
+    if (!(scale > 0) || !std::isfinite(scale))
+        scale = 0;
+    layout.scale = scale;
+    layout.X[0] = kLeftRoom + beyond * scale + std::max(0.0, roomX - wideM * scale) / 2;
+    for (int k = 0; k + 1 < frame.CountX; ++k)
+        layout.X[static_cast<std::size_t>(k + 1)] =
+            layout.X[static_cast<std::size_t>(k)] +
+            std::fabs(frame.SpaceX[static_cast<std::size_t>(k)]) * scale;
+    layout.Y[0] = kTitleRoom + beyond * scale + std::max(0.0, roomY - highM * scale) / 2;
+    for (int k = 0; k < frame.CountY; ++k)
+        layout.Y[static_cast<std::size_t>(k + 1)] =
+            layout.Y[static_cast<std::size_t>(k)] +
+            std::fabs(frame.SpaceY[static_cast<std::size_t>(k)]) * scale;
+    layout.valueSpan = beyond * scale;
+    return layout;
+}
+
+int DiagramPictureHeight(const FrameModel& frame, int width) {
+    const Extents ex = FrameExtents(frame);
+    if (width <= 0)
+        return 0;
+    const double beyond = kValueSpanFraction * ex.minSpan;
+    const double wideM = ex.sumX + 2 * beyond, highM = ex.sumY + beyond;
+    const double roomX = width - kLeftRoom - kRightRoom;
+    const double scale = roomX > 0 && wideM > 0 ? roomX / wideM : 0;
+    double height = kTitleRoom + kBottomRoom + highM * scale;
+    if (!std::isfinite(height))
+        height = width;
+    return static_cast<int>(std::lround(std::clamp(height, 0.4 * width, 2.0 * width)));
+}
+
+std::array<Point, 2> MemberEnds(const DiagramLayout& layout, MemberRef member) {
+    const auto i = static_cast<std::size_t>(member.index);
+    const auto j = static_cast<std::size_t>(member.level);
+    if (member.kind == MemberRef::Kind::Column)
+        return {Point{layout.X[i], layout.Y[j]}, Point{layout.X[i], layout.Y[j + 1]}};
+    return {Point{layout.X[i], layout.Y[j]}, Point{layout.X[i + 1], layout.Y[j]}};
+}
+
+Point MemberNormal(const DiagramLayout&, MemberRef member) {
+    // Down a column the walker's right is the left of the page; along a beam, below it.
+    return member.kind == MemberRef::Kind::Column ? Point{-1, 0} : Point{0, 1};
+}
+
+std::array<double, 2> MemberValues(const MemberForces& forces, Quantity quantity) {
+    switch (quantity) {
+        case Quantity::Moment:
+            return {forces.MStart, forces.MEnd};
+        case Quantity::Shear:
+            return {forces.V, forces.V};
+        case Quantity::Axial:
+            return {forces.N, forces.N};
+        case Quantity::Deflection:
+            break;
+    }
+    return {0.0, 0.0};
+}
+
+double DiagramValueScale(const DiagramLayout& layout, const DiagramInput& input) {
+    double largest = 0;
+    const std::vector<MemberRef> members = FrameMembers(input.frame.CountX, input.frame.CountY);
+    for (const std::optional<MethodResult>* result : {&input.first, &input.second}) {
+        if (!*result)
+            continue;
+        for (const MemberRef& member : members)
+            for (double v : MemberValues(ForcesOf((*result)->members, member), input.quantity))
+                largest = std::max(largest, std::fabs(v));
+    }
+    if (!(largest > 0) || !std::isfinite(largest))
+        return 0;
+    const double scale = layout.valueSpan / largest;
+    return std::isfinite(scale) ? scale : 0;
+}
+
+std::vector<Point> MemberDiagramOutline(const DiagramLayout& layout, MemberRef member,
+                                        const MemberForces& forces, Quantity quantity,
+                                        double valueScale) {
+    const std::array<Point, 2> ends = MemberEnds(layout, member);
+    const Point n = MemberNormal(layout, member);
+    const std::array<double, 2> values = MemberValues(forces, quantity);
+    const double side = SideOf(quantity);
+    const double da = values[0] * valueScale * side, db = values[1] * valueScale * side;
+    std::vector<Point> outline{ends[0], Plus(ends[0], n, da)};
+    if ((da > 0 && db < 0) || (da < 0 && db > 0)) {
+        const double t = da / (da - db);
+        outline.push_back(
+            {ends[0].x + (ends[1].x - ends[0].x) * t, ends[0].y + (ends[1].y - ends[0].y) * t});
+    }
+    outline.push_back(Plus(ends[1], n, db));
+    outline.push_back(ends[1]);
+    return outline;
+}
+
+std::vector<Point> DeflectedMember(const DiagramLayout& layout, const FrameModel& frame,
+                                   MemberRef member, const Displacements& shape,
+                                   double exaggeration, int samples) {
+    samples = std::max(samples, 1);
+    const auto i = static_cast<std::size_t>(member.index);
+    const auto j = static_cast<std::size_t>(member.level);
+    const std::array<Point, 2> ends = MemberEnds(layout, member);
+    std::vector<Point> curve;
+    curve.reserve(static_cast<std::size_t>(samples) + 1);
+    if (member.kind == MemberRef::Kind::Column) {
+        // Walking down the column, a counter-clockwise joint turns it to the right.
+        const bool onBase = member.level + 1 >= frame.CountY;
+        const double length = std::fabs(frame.SpaceY[j]);
+        const double u0 = shape.sway[j], r0 = shape.rotation[i][j];
+        const double u1 = onBase ? 0.0 : shape.sway[j + 1];
+        const double r1 = onBase ? 0.0 : shape.rotation[i][j + 1];
+        for (int k = 0; k <= samples; ++k) {
+            const double t = static_cast<double>(k) / samples;
+            const double u = Hermite(t, u0, length * r0, u1, length * r1);
+            curve.push_back(
+                {ends[0].x + exaggeration * u, ends[0].y + (ends[1].y - ends[0].y) * t});
+        }
+    } else {
+        // Members are axially rigid: a beam's ends move with their level.
+        const double length = std::fabs(frame.SpaceX[i]);
+        const double shift = exaggeration * shape.sway[j];
+        const double r0 = shape.rotation[i][j], r1 = shape.rotation[i + 1][j];
+        for (int k = 0; k <= samples; ++k) {
+            const double t = static_cast<double>(k) / samples;
+            const double v = Hermite(t, 0.0, length * r0, 0.0, length * r1);
+            curve.push_back(
+                {ends[0].x + (ends[1].x - ends[0].x) * t + shift, ends[0].y - exaggeration * v});
+        }
+    }
+    return curve;
+}
+
+double DeflectionExaggeration(const DiagramLayout& layout, const FrameModel& frame,
+                              const Displacements& shape) {
+    double largest = 0;
+    for (const MemberRef& member : FrameMembers(frame.CountX, frame.CountY)) {
+        const std::vector<Point> curve = DeflectedMember(layout, frame, member, shape, 1.0, 8);
+        const std::array<Point, 2> ends = MemberEnds(layout, member);
+        for (std::size_t k = 0; k < curve.size(); ++k) {
+            const double t = static_cast<double>(k) / (curve.size() - 1);
+            const Point rest{ends[0].x + (ends[1].x - ends[0].x) * t,
+                             ends[0].y + (ends[1].y - ends[0].y) * t};
+            largest = std::max(largest, std::hypot(curve[k].x - rest.x, curve[k].y - rest.y));
+        }
+    }
+    const double wide = layout.X[static_cast<std::size_t>(layout.columnLines - 1)] - layout.X[0];
+    const double high = layout.Y[static_cast<std::size_t>(layout.storeys)] - layout.Y[0];
+    const double target = kDeflectionFraction *
+                          (std::min(wide, high) > 0 ? std::min(wide, high) : std::max(wide, high));
+    if (!(largest > 0) || !std::isfinite(largest))
+        return 0;
+    const double exaggeration = target / largest;
+    return std::isfinite(exaggeration) ? exaggeration : 0;
+}
+
+std::string DiagramValueText(double value, char decimalSeparator) {
+    if (!std::isfinite(value))
+        return "?";
+    const double magnitude = std::fabs(value);
+    const int decimals = magnitude >= 1000 ? 0 : magnitude >= 100 ? 1 : magnitude >= 10 ? 2 : 3;
+    char buffer[400];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    std::string text(buffer, result.ptr);
+    if (const std::size_t point = text.find('.'); point != std::string::npos) {
+        while (text.back() == '0')
+            text.pop_back();
+        if (text.back() == '.')
+            text.pop_back();
+        else
+            text[point] = decimalSeparator;
+    }
+    if (text == "-0")
+        text = "0";
+    return text;
+}
+
+void DrawDiagram(VectorCanvas& canvas, const DiagramInput& input, double width, double height) {
+    DiagramPainter(canvas, input, width, height).Draw();
+}
+
+std::optional<MemberRef> MemberAt(const DiagramInput& input, double width, double height, Point p) {
+    const DiagramLayout layout = ComputeDiagramLayout(input.frame, width, height);
+    const std::vector<MemberRef> members = FrameMembers(input.frame.CountX, input.frame.CountY);
+    std::optional<MemberRef> nearest;
+    double best = kPickTolerance;
+    for (const MemberRef& member : members) {
+        const std::array<Point, 2> ends = MemberEnds(layout, member);
+        const double d = DistanceToSegment(p, ends[0], ends[1]);
+        if (d <= best) {
+            best = d;
+            nearest = member;
+        }
+    }
+    if (nearest || !input.first || input.quantity == Quantity::Deflection)
+        return nearest;
+    const double scale = DiagramValueScale(layout, input);
+    for (const MemberRef& member : members) {
+        const std::vector<Point> outline = MemberDiagramOutline(
+            layout, member, ForcesOf(input.first->members, member), input.quantity, scale);
+        if (InsidePolygon(p, outline))
+            return member;
+    }
+    return std::nullopt;
+}
+
+}  // namespace kivrel

@@ -1,0 +1,245 @@
+#include "diagrams/DiagramSession.h"
+
+#include <cmath>
+#include <exception>
+
+#include "methods/Methods.h"
+#include "runtime/Conversions.h"
+#include "runtime/Errors.h"
+
+namespace kivrel {
+namespace {
+
+const MemberForces& ForcesOf(const MemberTable& table, MemberRef member) {
+    const auto i = static_cast<std::size_t>(member.index);
+    const auto j = static_cast<std::size_t>(member.level);
+    return member.kind == MemberRef::Kind::Column ? table.Columns[i][j] : table.Beams[i][j];
+}
+
+std::size_t Slot(Method method) {
+    return static_cast<std::size_t>(method);
+}
+
+std::string QuantityWords(Quantity quantity) {
+    switch (quantity) {
+        case Quantity::Moment:
+            return "bending moment";
+        case Quantity::Shear:
+            return "shear";
+        case Quantity::Axial:
+            return "axial force";
+        case Quantity::Deflection:
+            break;
+    }
+    return "displacement";
+}
+
+std::string Unit(Quantity quantity) {
+    return quantity == Quantity::Moment ? "kg\u00B7m" : "kg";
+}
+
+}  // namespace
+
+MethodOutcome RunDiagramMethod(Method method, const FrameModel& analysed,
+                               const MemberProperties& properties) {
+    MethodOutcome outcome;
+    try {
+        FrameInput input{analysed, properties};
+        switch (method) {
+            case Method::Portal:
+                outcome.result = MethodResult{method, PortalMembers(analysed), std::nullopt};
+                break;
+            case Method::Cantilever:
+                outcome.result = MethodResult{method, CantileverMembers(input), std::nullopt};
+                break;
+            case Method::Stiffness: {
+                const StiffnessSolution solution = StiffnessAnalysis(input);
+                outcome.result = MethodResult{method, solution.members,
+                                              Displacements{solution.Sway, solution.Rotation}};
+                break;
+            }
+        }
+    } catch (const std::exception& e) {
+        outcome.result.reset();
+        outcome.error = e.what();
+    }
+    return outcome;
+}
+
+bool InertiasGiven(const MemberProperties& properties) {
+    const MemberProperties plain;
+    return properties.ColumnInertia != plain.ColumnInertia ||
+           properties.BeamInertia != plain.BeamInertia;
+}
+
+MemberProperties PropertiesWithRatio(const MemberProperties& given, double ratio) {
+    if (InertiasGiven(given))
+        return given;
+    MemberProperties properties = given;
+    properties.BeamInertia.fill(ratio);
+    return properties;
+}
+
+Difference LargestDifference(const MemberTable& first, const MemberTable& second,
+                             Quantity quantity) {
+    Difference largest;
+    double reference = 0;
+    for (const MemberRef& member : FrameMembers(first.CountX, first.CountY)) {
+        const std::array<double, 2> a = MemberValues(ForcesOf(first, member), quantity);
+        const std::array<double, 2> b = MemberValues(ForcesOf(second, member), quantity);
+        for (std::size_t e = 0; e < 2; ++e) {
+            reference = std::max(reference, std::fabs(b[e]));
+            const double d = a[e] - b[e];
+            if (!largest.where || std::fabs(d) > std::fabs(largest.value)) {
+                largest.value = d;
+                largest.where = member;
+            }
+        }
+    }
+    if (reference > 0)
+        largest.percent = 100.0 * largest.value / reference;
+    return largest;
+}
+
+std::string MemberName(MemberRef member) {
+    const std::string index = std::to_string(member.index + 1);
+    const std::string level = std::to_string(member.level + 1);
+    return member.kind == MemberRef::Kind::Column ? "column " + index + ", storey " + level
+                                                  : "beam " + index + ", level " + level;
+}
+
+DiagramSession::DiagramSession(const FrameModel& analysed, const MemberProperties& properties)
+    : frame_(analysed), given_(properties), ratioApplies_(!InertiasGiven(properties)) {
+    CheckColumnLines(frame_.CountX);
+    CheckStoreys(frame_.CountY);
+}
+
+void DiagramSession::SetRatioText(std::string_view text, char decimalSeparator) {
+    if (!ratioApplies_)
+        return;
+    std::optional<double> ratio;
+    std::string error;
+    try {
+        ratio = StrToFloat(text, decimalSeparator);
+        if (!(*ratio > 0)) {
+            error = "The ratio of beam to column inertia must be greater than 0";
+            ratio.reset();
+        }
+    } catch (const Error& e) {
+        error = e.what();
+    }
+    if (ratio == ratio_ && error == ratioError_)
+        return;
+    ratio_ = ratio;
+    ratioError_ = error;
+    outcomes_[Slot(Method::Stiffness)].reset();
+}
+
+Method DiagramSession::ShownMethod() const {
+    return quantity_ == Quantity::Deflection ? Method::Stiffness : method_;
+}
+
+std::optional<Method> DiagramSession::ComparedMethod() const {
+    if (quantity_ == Quantity::Deflection || compare_ == method_)
+        return std::nullopt;
+    return compare_;
+}
+
+const MethodOutcome& DiagramSession::Outcome(Method method) {
+    std::optional<MethodOutcome>& kept = outcomes_[Slot(method)];
+    if (!kept) {
+        if (method == Method::Stiffness && !ratio_)
+            kept = MethodOutcome{std::nullopt, ratioError_};
+        else
+            kept =
+                RunDiagramMethod(method, frame_, PropertiesWithRatio(given_, ratio_.value_or(1)));
+    }
+    return *kept;
+}
+
+DiagramInput DiagramSession::Input(char decimalSeparator) {
+    DiagramInput input;
+    input.frame = frame_;
+    input.quantity = quantity_;
+    input.first = Outcome(ShownMethod()).result;
+    if (const std::optional<Method> compared = ComparedMethod())
+        input.second = Outcome(*compared).result;
+    input.selected = selected_;
+    input.decimalSeparator = decimalSeparator;
+    return input;
+}
+
+std::string DiagramSession::Status(char decimalSeparator) {
+    const Method shown = ShownMethod();
+    const std::optional<Method> compared = ComparedMethod();
+    const MethodOutcome& first = Outcome(shown);
+    std::string failures;
+    if (!first.result)
+        failures = MethodTitle(shown) + ": " + first.error;
+    const MethodOutcome* second = compared ? &Outcome(*compared) : nullptr;
+    if (second && !second->result)
+        failures += (failures.empty() ? "" : "; ") + MethodTitle(*compared) + ": " + second->error;
+    if (!failures.empty())
+        return failures;
+
+    const char sep = decimalSeparator;
+    if (quantity_ == Quantity::Deflection)
+        return "Deflected shape by the stiffness method, exaggerated: only its form is meant";
+    const std::string unit = Unit(quantity_);
+    if (second) {
+        const Difference d =
+            LargestDifference(first.result->members, second->result->members, quantity_);
+        return "Largest difference " + FormatFixed3(d.value, sep) + " " + unit + ", " +
+               FormatFixed3(d.percent, sep) + "% of the largest " + QuantityWords(quantity_) +
+               " by the " + std::string(MethodName(*compared)) + " method" +
+               (d.where ? ", at " + MemberName(*d.where) : "");
+    }
+    double largest = 0;
+    std::optional<MemberRef> where;
+    for (const MemberRef& member : FrameMembers(frame_.CountX, frame_.CountY))
+        for (double v : MemberValues(ForcesOf(first.result->members, member), quantity_))
+            if (!where || std::fabs(v) > std::fabs(largest)) {
+                largest = v;
+                where = member;
+            }
+    return MethodTitle(shown) + ": largest " + QuantityWords(quantity_) + " " +
+           FormatFixed3(largest, sep) + " " + unit + (where ? ", at " + MemberName(*where) : "");
+}
+
+std::vector<std::string> DiagramSession::TableHeadings() {
+    std::vector<std::string> headings = {
+        "Member", "Line or bay", "Storey or level", "M start", "M end", "V", "N"};
+    if (ComparedMethod())
+        for (const char* name : {"M start", "M end", "V", "N"})
+            headings.push_back(std::string("\u0394") + name);
+    return headings;
+}
+
+std::vector<std::vector<std::string>> DiagramSession::TableRows(char decimalSeparator) {
+    const MethodOutcome& first = Outcome(ShownMethod());
+    const std::optional<Method> compared = ComparedMethod();
+    const MethodOutcome* second = compared ? &Outcome(*compared) : nullptr;
+    std::vector<std::vector<std::string>> rows;
+    for (const MemberRef& member : FrameMembers(frame_.CountX, frame_.CountY)) {
+        std::vector<std::string> row = {member.kind == MemberRef::Kind::Column ? "column" : "beam",
+                                        std::to_string(member.index + 1),
+                                        std::to_string(member.level + 1)};
+        const auto values = [&](const MemberForces& f) {
+            return std::array<double, 4>{f.MStart, f.MEnd, f.V, f.N};
+        };
+        if (first.result) {
+            const std::array<double, 4> a = values(ForcesOf(first.result->members, member));
+            for (double v : a)
+                row.push_back(FormatFixed3(v, decimalSeparator));
+            if (second && second->result) {
+                const std::array<double, 4> b = values(ForcesOf(second->result->members, member));
+                for (std::size_t k = 0; k < 4; ++k)
+                    row.push_back(FormatFixed3(a[k] - b[k], decimalSeparator));
+            }
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+}  // namespace kivrel

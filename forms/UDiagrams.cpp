@@ -1,0 +1,443 @@
+#include "forms/UDiagrams.h"
+
+#include "render/DesignFont.h"
+
+#include <QClipboard>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImage>
+#include <QKeySequence>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QStringList>
+#include <QTableWidgetItem>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "forms/ErrorReport.h"
+#include "forms/UMain.h"
+#include "render/PictureWriter.h"
+
+namespace kivrel {
+namespace {
+
+// A window's outer size less this frame is its client area.
+constexpr int kFrameWidth = 16;
+constexpr int kFrameHeight = 36;
+
+QString FromStd(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// The choices in the lists, in the order of their enumerations.
+const char* const kQuantities[] = {"Bending moment", "Shear force", "Axial force",
+                                   "Deflected shape"};
+const char* const kMethods[] = {"Portal", "Cantilever", "Stiffness"};
+
+}  // namespace
+
+TDiagramBox::TDiagramBox(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(320, 200);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void TDiagramBox::SetInput(DiagramInput input) {
+    input_ = std::move(input);
+    hasInput_ = true;
+    update();
+}
+
+void TDiagramBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    if (!hasInput_)
+        return;
+    try {
+        QtVectorCanvas::Attachment attached(canvas_, painter);
+        DrawDiagram(canvas_, input_, width(), height());
+    } catch (const std::exception&) {
+        // The window checked the frame before; a paint event reports nothing.
+    }
+}
+
+void TDiagramBox::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        emit clicked(event->position());
+    QWidget::mousePressEvent(event);
+}
+
+TExportDialog::TExportDialog(QWidget* parent) : TSaveDialog(parent) {
+    setObjectName("ExportDialog1");
+    setWindowTitle("Export Picture");
+    setNameFilters({"PNG picture (*.png)", "SVG drawing (*.svg)", "PDF document (*.pdf)"});
+    setDefaultSuffix("png");
+    connect(this, &QFileDialog::filterSelected, this, [this](const QString& filter) {
+        setDefaultSuffix(filter.contains("svg") ? "svg" : filter.contains("pdf") ? "pdf" : "png");
+    });
+    SetFileName("Kivrel-Diagram.png");
+    sePictureWidth = new QSpinBox(this);
+    sePictureWidth->setObjectName("sePictureWidth");
+    sePictureWidth->setRange(16, 20000);
+    sePictureWidth->setSuffix(" pixels");
+    // Qt's own dialog lays itself out on a grid; the width goes below its rows.
+    if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
+        const int row = grid->rowCount();
+        auto* label = new QLabel("Picture &width:", this);
+        label->setObjectName("lblPictureWidth");
+        label->setBuddy(sePictureWidth);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(sePictureWidth, row, 1);
+    }
+}
+
+bool TExportDialog::Execute(int width) {
+    sePictureWidth->setValue(width);
+    return TSaveDialog::Execute();
+}
+
+int TExportDialog::PictureWidth() const {
+    return sePictureWidth->value();
+}
+
+TfrmDiagrams::TfrmDiagrams(QWidget* parent) : QDialog(parent) {
+    setObjectName("frmDiagrams");
+    setWindowTitle("Diagrams (UNITS = Kg-m)");
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(DesignFont());
+    resize(1060 - kFrameWidth, 860 - kFrameHeight);
+    setMinimumSize(640 - kFrameWidth, 480 - kFrameHeight);
+    setSizeGripEnabled(true);
+
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName("MainMenu1");
+    File1 = MainMenu1->addMenu("&File");
+    File1->setObjectName("File1");
+    ExportPicture1 = File1->addAction("&Export Picture...");
+    ExportPicture1->setObjectName("ExportPicture1");
+    N1 = File1->addSeparator();
+    N1->setObjectName("N1");
+    Close1 = File1->addAction("&Close");
+    Close1->setObjectName("Close1");
+    Edit1 = MainMenu1->addMenu("&Edit");
+    Edit1->setObjectName("Edit1");
+    CopyPicture1 = Edit1->addAction("&Copy Picture");
+    CopyPicture1->setObjectName("CopyPicture1");
+    CopyPicture1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+
+    const auto label = [this](const char* name, const char* text) {
+        auto* l = new QLabel(text, this);
+        l->setObjectName(name);
+        return l;
+    };
+    const auto combo = [this](const char* name, QStringList items) {
+        auto* c = new QComboBox(this);
+        c->setObjectName(name);
+        c->addItems(items);
+        return c;
+    };
+    lblQuantity = label("lblQuantity", "&Quantity:");
+    cbQuantity =
+        combo("cbQuantity", {kQuantities[0], kQuantities[1], kQuantities[2], kQuantities[3]});
+    lblMethod = label("lblMethod", "&Method:");
+    cbMethod = combo("cbMethod", {kMethods[0], kMethods[1], kMethods[2]});
+    lblCompare = label("lblCompare", "C&ompare with:");
+    cbCompare = combo("cbCompare", {"None", kMethods[0], kMethods[1], kMethods[2]});
+    lblRatio = label("lblRatio", "Beam/column &I:");
+    edRatio = new QLineEdit("1", this);
+    edRatio->setObjectName("edRatio");
+    edRatio->setMaximumWidth(80);
+    edRatio->setToolTip("Second moment of area of the beams over that of the columns");
+    lblQuantity->setBuddy(cbQuantity);
+    lblMethod->setBuddy(cbMethod);
+    lblCompare->setBuddy(cbCompare);
+    lblRatio->setBuddy(edRatio);
+
+    auto* choices = new QHBoxLayout;
+    choices->setContentsMargins(8, 6, 8, 6);
+    for (QWidget* w : std::initializer_list<QWidget*>{lblQuantity, cbQuantity, lblMethod, cbMethod,
+                                                      lblCompare, cbCompare, lblRatio, edRatio}) {
+        choices->addWidget(w);
+        if (qobject_cast<QLabel*>(w) == nullptr)
+            choices->addSpacing(12);
+    }
+    choices->addStretch(1);
+
+    pbDiagram = new TDiagramBox(this);
+    pbDiagram->setObjectName("pbDiagram");
+    sgMembers = new QTableWidget(this);
+    sgMembers->setObjectName("sgMembers");
+    sgMembers->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sgMembers->setSelectionBehavior(QAbstractItemView::SelectRows);
+    sgMembers->setSelectionMode(QAbstractItemView::SingleSelection);
+    sgMembers->verticalHeader()->setVisible(false);
+    sgMembers->verticalHeader()->setDefaultSectionSize(20);
+    sgMembers->horizontalHeader()->setDefaultSectionSize(92);
+    Splitter1 = new QSplitter(Qt::Vertical, this);
+    Splitter1->setObjectName("Splitter1");
+    Splitter1->addWidget(pbDiagram);
+    Splitter1->addWidget(sgMembers);
+    Splitter1->setStretchFactor(0, 4);
+    Splitter1->setStretchFactor(1, 1);
+    Splitter1->setChildrenCollapsible(false);
+
+    lblStatus = new QLabel(this);
+    lblStatus->setObjectName("lblStatus");
+    lblStatus->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    lblStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblStatus->setContentsMargins(4, 2, 4, 2);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(MainMenu1);
+    layout->addLayout(choices);
+    layout->addWidget(Splitter1, 1);
+    layout->addWidget(lblStatus);
+
+    connect(cbQuantity, &QComboBox::currentIndexChanged, this, &TfrmDiagrams::cbQuantityChange);
+    connect(cbMethod, &QComboBox::currentIndexChanged, this, &TfrmDiagrams::cbMethodChange);
+    connect(cbCompare, &QComboBox::currentIndexChanged, this, &TfrmDiagrams::cbCompareChange);
+    connect(edRatio, &QLineEdit::editingFinished, this, &TfrmDiagrams::edRatioExit);
+    connect(pbDiagram, &TDiagramBox::clicked, this, &TfrmDiagrams::pbDiagramClick);
+    connect(sgMembers, &QTableWidget::itemSelectionChanged, this, &TfrmDiagrams::sgMembersSelect);
+    connect(ExportPicture1, &QAction::triggered, this, &TfrmDiagrams::ExportPicture1Click);
+    connect(CopyPicture1, &QAction::triggered, this, &TfrmDiagrams::CopyPicture1Click);
+    connect(Close1, &QAction::triggered, this, &TfrmDiagrams::Close1Click);
+}
+
+int TfrmDiagrams::ShowModal(const FrameModel& analysed, const MemberProperties& properties) {
+    session_ = std::make_unique<DiagramSession>(analysed, properties);
+    // The choices of the last showing carry over; the ratio only where it applies.
+    const int compare = cbCompare->currentIndex();
+    session_->SetQuantity(static_cast<Quantity>(cbQuantity->currentIndex()));
+    session_->SetMethod(static_cast<Method>(cbMethod->currentIndex()));
+    session_->SetCompare(compare <= 0 ? std::nullopt
+                                      : std::optional<Method>(static_cast<Method>(compare - 1)));
+    session_->SetRatioText(edRatio->text().toStdString(), DecimalSeparator());
+    edRatio->setEnabled(session_->RatioApplies());
+    edRatio->setToolTip(session_->RatioApplies()
+                            ? "Second moment of area of the beams over that of the columns"
+                            : "The frame file's second moments of area are used as they are");
+    cbQuantityChange();
+    if (!shownBefore_) {
+        // Centred on the desktop, and no larger than it.
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect desktop = screen->availableGeometry();
+            resize(size()
+                       .boundedTo(desktop.size() - QSize(kFrameWidth, kFrameHeight))
+                       .expandedTo(minimumSize()));
+            QRect frame(QPoint(0, 0), size() + QSize(kFrameWidth, kFrameHeight));
+            frame.moveCenter(desktop.center());
+            move(frame.topLeft());
+        }
+        // Four fifths for the drawing; the splitter scales these to its height.
+        Splitter1->setSizes({800, 200});
+        shownBefore_ = true;
+    }
+    pbDiagram->setFocus();
+    exec();
+    return 2;
+}
+
+void TfrmDiagrams::cbQuantityChange() {
+    if (!session_)
+        return;
+    try {
+        const auto quantity = static_cast<Quantity>(cbQuantity->currentIndex());
+        session_->SetQuantity(quantity);
+        // The deflected shape is the stiffness method's alone.
+        const bool forces = quantity != Quantity::Deflection;
+        cbMethod->setEnabled(forces);
+        cbCompare->setEnabled(forces);
+        Refresh();
+    } catch (const std::exception& e) {
+        ReportError(e);
+    }
+}
+
+void TfrmDiagrams::cbMethodChange() {
+    if (!session_)
+        return;
+    try {
+        session_->SetMethod(static_cast<Method>(cbMethod->currentIndex()));
+        Refresh();
+    } catch (const std::exception& e) {
+        ReportError(e);
+    }
+}
+
+void TfrmDiagrams::cbCompareChange() {
+    if (!session_)
+        return;
+    try {
+        const int k = cbCompare->currentIndex();
+        session_->SetCompare(k <= 0 ? std::nullopt
+                                    : std::optional<Method>(static_cast<Method>(k - 1)));
+        Refresh();
+    } catch (const std::exception& e) {
+        ReportError(e);
+    }
+}
+
+void TfrmDiagrams::edRatioExit() {
+    if (!session_)
+        return;
+    try {
+        session_->SetRatioText(edRatio->text().toStdString(), DecimalSeparator());
+        Refresh();
+    } catch (const std::exception& e) {
+        ReportError(e);
+    }
+}
+
+void TfrmDiagrams::pbDiagramClick(QPointF position) {
+    if (!session_)
+        return;
+    try {
+        const std::optional<MemberRef> member =
+            MemberAt(pbDiagram->Input(), pbDiagram->width(), pbDiagram->height(),
+                     {position.x(), position.y()});
+        session_->Select(member);
+        SelectRow(member);
+        pbDiagram->SetInput(session_->Input(DecimalSeparator()));
+    } catch (const std::exception& e) {
+        ReportError(e);
+    }
+}
+
+void TfrmDiagrams::sgMembersSelect() {
+    if (!session_ || filling_)
+        return;
+    try {
+        const QList<QTableWidgetSelectionRange> ranges = sgMembers->selectedRanges();
+        std::optional<MemberRef> member;
+        if (!ranges.isEmpty()) {
+            const int row = ranges.first().topRow();
+            if (row >= 0 && row < static_cast<int>(members_.size()))
+                member = members_[static_cast<std::size_t>(row)];
+        }
+        session_->Select(member);
+        pbDiagram->SetInput(session_->Input(DecimalSeparator()));
+    } catch (const std::exception& e) {
+        ReportError(e);
+    }
+}
+
+std::function<void(VectorCanvas&, double, double)> TfrmDiagrams::Drawing() const {
+    const DiagramInput input = pbDiagram->Input();
+    return [input](VectorCanvas& canvas, double width, double height) {
+        DrawDiagram(canvas, input, width, height);
+    };
+}
+
+QString TfrmDiagrams::PictureTitle() const {
+    if (!session_)
+        return QString();
+    QString title = QString(kQuantities[static_cast<int>(session_->quantity())]) + ", " +
+                    FromStd(MethodTitle(session_->ShownMethod())).toLower();
+    if (const std::optional<Method> compared = session_->ComparedMethod())
+        title += " and " + FromStd(MethodTitle(*compared)).toLower();
+    return title;
+}
+
+void TfrmDiagrams::ExportPicture1Click() {
+    try {
+        if (!ExportDialog1)
+            ExportDialog1 = new TExportDialog(this);
+        if (!ExportDialog1->Execute(pbDiagram->width()))
+            return;
+        const int width = ExportDialog1->PictureWidth();
+        // The picture keeps the drawing's proportions.
+        const int height = std::max(
+            1, static_cast<int>(std::lround(static_cast<double>(width) * pbDiagram->height() /
+                                            std::max(1, pbDiagram->width()))));
+        SavePicture(QFile::encodeName(ExportDialog1->FileName()).toStdString(), width, height,
+                    Drawing(), PictureTitle().toStdString());
+    } catch (const std::exception& e) {
+        ReportError(e);
+    }
+}
+
+void TfrmDiagrams::CopyPicture1Click() {
+    try {
+        QGuiApplication::clipboard()->setImage(
+            RenderImage(pbDiagram->width(), pbDiagram->height(), Drawing()));
+    } catch (const std::exception& e) {
+        ReportError(e);
+    }
+}
+
+void TfrmDiagrams::Close1Click() {
+    close();
+}
+
+void TfrmDiagrams::Refresh() {
+    const char sep = DecimalSeparator();
+    pbDiagram->SetInput(session_->Input(sep));
+    FillTable();
+    lblStatus->setText(FromStd(session_->Status(sep)));
+}
+
+void TfrmDiagrams::FillTable() {
+    const char sep = DecimalSeparator();
+    const std::vector<std::string> headings = session_->TableHeadings();
+    const std::vector<std::vector<std::string>> rows = session_->TableRows(sep);
+    members_ = FrameMembers(session_->Frame().CountX, session_->Frame().CountY);
+    filling_ = true;
+    sgMembers->clearSelection();
+    sgMembers->setColumnCount(static_cast<int>(headings.size()));
+    sgMembers->setRowCount(static_cast<int>(rows.size()));
+    QStringList labels;
+    for (const std::string& h : headings)
+        labels << FromStd(h);
+    sgMembers->setHorizontalHeaderLabels(labels);
+    if (const std::optional<Method> compared = session_->ComparedMethod()) {
+        const QString tip = FromStd(MethodTitle(session_->ShownMethod())) + " less " +
+                            FromStd(MethodTitle(*compared)).toLower();
+        for (int c = 7; c < sgMembers->columnCount(); ++c)
+            sgMembers->horizontalHeaderItem(c)->setToolTip(tip);
+    }
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        const std::vector<std::string>& row = rows[static_cast<std::size_t>(r)];
+        for (int c = 0; c < static_cast<int>(headings.size()); ++c) {
+            const QString text =
+                c < static_cast<int>(row.size()) ? FromStd(row[static_cast<std::size_t>(c)]) : "";
+            QTableWidgetItem* item = sgMembers->item(r, c);
+            if (!item) {
+                item = new QTableWidgetItem;
+                sgMembers->setItem(r, c, item);
+            }
+            item->setText(text);
+            item->setTextAlignment(c < 3 ? Qt::AlignLeft | Qt::AlignVCenter
+                                         : Qt::AlignRight | Qt::AlignVCenter);
+        }
+    }
+    filling_ = false;
+    SelectRow(session_->Selected());
+}
+
+void TfrmDiagrams::SelectRow(std::optional<MemberRef> member) {
+    filling_ = true;
+    sgMembers->clearSelection();
+    if (member) {
+        const auto found = std::find(members_.begin(), members_.end(), *member);
+        if (found != members_.end()) {
+            const int row = static_cast<int>(found - members_.begin());
+            sgMembers->selectRow(row);
+            sgMembers->scrollToItem(sgMembers->item(row, 0));
+        }
+    }
+    filling_ = false;
+}
+
+}  // namespace kivrel

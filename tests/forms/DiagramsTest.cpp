@@ -1,0 +1,286 @@
+// The diagrams window driven from the output window as the user drives it, on
+// the offscreen platform; its modal windows are worked by timers.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QXmlStreamReader>
+#include <QtTest/QTest>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "diagrams/Diagram.h"
+#include "forms/ErrorReport.h"
+#include "forms/QtStringTable.h"
+#include "forms/Startup.h"
+#include "forms/UAnalys.h"
+#include "forms/UDiagrams.h"
+#include "forms/UMain.h"
+#include "forms/WindowsFixture.h"
+#include "methods/Methods.h"
+#include "render/QtVectorCanvas.h"
+
+namespace kivrel {
+namespace {
+
+using Kind = MemberRef::Kind;
+
+// Every cell of the output window's table, row by row.
+std::vector<std::string> Cells(QTableWidget& grid) {
+    QtStringTable table(grid);
+    std::vector<std::string> cells;
+    for (int r = 0; r < table.RowCount(); ++r)
+        for (int c = 0; c < table.ColCount(); ++c)
+            cells.push_back(table.Cell(c, r));
+    return cells;
+}
+
+// The program's windows at start-up, every error report captured.
+class Diagrams : public testing_support::MainWindows {
+protected:
+    // "Start Analys...", then View, Diagrams... in the output window; `act`
+    // works the diagrams window, which must be closed at its end. Afterwards
+    // the output window must still show its table, unchanged.
+    void InDiagrams(const std::function<void(TfrmDiagrams*)>& act) {
+        bool acted = false;
+        WhenShown<TfrmAnalys>([&](TfrmAnalys* output) {
+            const std::vector<std::string> before = Cells(*output->sgOut);
+            WhenShown<TfrmDiagrams>([&](TfrmDiagrams* w) {
+                act(w);
+                acted = true;
+                EXPECT_FALSE(w->isVisible()) << "the diagrams window stayed open";
+                if (w->isVisible())
+                    w->reject();
+            });
+            output->Diagrams1->trigger();
+            EXPECT_TRUE(output->isVisible());
+            EXPECT_EQ(QApplication::activeModalWidget(), output);
+            EXPECT_EQ(Cells(*output->sgOut), before);
+            output->Close1->trigger();
+        });
+        frmMain->btnAnalys->click();
+        EXPECT_TRUE(acted);
+    }
+};
+
+// Counts the values a drawing writes in the first method's ink, measuring
+// texts as the window's own canvas does.
+class ValueCounter : public VectorCanvas {
+public:
+    int values = 0;
+    void Polyline(std::span<const Point>, const Pen&) override {}
+    void Polygon(std::span<const Point>, const Fill&, const std::optional<Pen>&) override {}
+    void Text(Point, std::string_view, const TextStyle& style) override {
+        values += style.color == kFirstMethodInk;
+    }
+    TextExtent MeasureText(std::string_view text, const TextStyle& style) override {
+        return measure_.MeasureText(text, style);
+    }
+
+private:
+    QtVectorCanvas measure_;
+};
+
+// The point in the middle of a member on the window's drawing.
+QPoint MiddleOf(TfrmDiagrams* w, MemberRef member) {
+    const DiagramLayout layout = ComputeDiagramLayout(
+        w->pbDiagram->Input().frame, w->pbDiagram->width(), w->pbDiagram->height());
+    const std::array<Point, 2> ends = MemberEnds(layout, member);
+    return QPoint(static_cast<int>(std::lround((ends[0].x + ends[1].x) / 2)),
+                  static_cast<int>(std::lround((ends[0].y + ends[1].y) / 2)));
+}
+
+int RowOf(TfrmDiagrams* w) {
+    const QList<QTableWidgetSelectionRange> ranges = w->sgMembers->selectedRanges();
+    return ranges.isEmpty() ? -1 : ranges.first().topRow();
+}
+
+TEST_F(Diagrams, QuantityMethodSelectionExportAndClose) {
+    QTemporaryDir dir;
+    InDiagrams([&](TfrmDiagrams* w) {
+        EXPECT_EQ(w->windowTitle(), "Diagrams (UNITS = Kg-m)");
+        // The start-up frame by the portal method: every member, its largest moment,
+        // and at the window's first size every member end's moment written.
+        EXPECT_EQ(w->sgMembers->rowCount(), 4 * 5 + 3 * 5);
+        ValueCounter counter;
+        DrawDiagram(counter, w->pbDiagram->Input(), w->pbDiagram->width(), w->pbDiagram->height());
+        EXPECT_EQ(counter.values, 2 * (4 * 5 + 3 * 5));
+        EXPECT_EQ(w->sgMembers->columnCount(), 7);
+        EXPECT_EQ(
+            w->lblStatus->text().toStdString(),
+            "Portal method: largest bending moment -2500.000 kg\u00B7m, at column 2, storey 5");
+
+        w->cbQuantity->setCurrentIndex(static_cast<int>(Quantity::Shear));
+        w->cbMethod->setCurrentIndex(static_cast<int>(Method::Stiffness));
+        w->cbCompare->setCurrentIndex(1 + static_cast<int>(Method::Portal));
+        EXPECT_EQ(w->pbDiagram->Input().quantity, Quantity::Shear);
+        ASSERT_TRUE(w->pbDiagram->Input().first);
+        EXPECT_EQ(w->pbDiagram->Input().first->method, Method::Stiffness);
+        ASSERT_TRUE(w->pbDiagram->Input().second);
+        EXPECT_EQ(w->pbDiagram->Input().second->method, Method::Portal);
+        EXPECT_EQ(w->sgMembers->columnCount(), 11);
+        EXPECT_TRUE(w->lblStatus->text().startsWith("Largest difference "));
+        EXPECT_TRUE(w->lblStatus->text().contains(" kg, "));
+        EXPECT_TRUE(w->lblStatus->text().contains("% of the largest shear by the portal method"));
+
+        // A click on the second column of the third storey selects its row...
+        const MemberRef column{Kind::Column, 1, 2};
+        QTest::mouseClick(w->pbDiagram, Qt::LeftButton, {}, MiddleOf(w, column));
+        EXPECT_EQ(w->pbDiagram->Input().selected, column);
+        EXPECT_EQ(RowOf(w), 2 * 4 + 1);
+        EXPECT_EQ(w->sgMembers->item(RowOf(w), 0)->text(), "column");
+        // ...and a row selects its member in the drawing.
+        w->sgMembers->selectRow(20 + 4);  // the first beam row is 20: bay 2, level 2
+        EXPECT_EQ(w->pbDiagram->Input().selected, (MemberRef{Kind::Beam, 1, 1}));
+        // A click where no member is clears the choice.
+        QTest::mouseClick(w->pbDiagram, Qt::LeftButton, {}, QPoint(3, 3));
+        EXPECT_EQ(w->pbDiagram->Input().selected, std::nullopt);
+        EXPECT_EQ(RowOf(w), -1);
+
+        // The beam to column ratio changes the stiffness method's values.
+        const std::string before = w->sgMembers->item(0, 3)->text().toStdString();
+        w->edRatio->setText("8");
+        emit w->edRatio->editingFinished();
+        EXPECT_NE(w->sgMembers->item(0, 3)->text().toStdString(), before);
+
+        // File, Export Picture... as an SVG 500 units wide.
+        const QString svg = dir.filePath("moment.svg");
+        WhenShown<TExportDialog>([&](TExportDialog* d) {
+            EXPECT_EQ(d->sePictureWidth->value(), w->pbDiagram->width());
+            d->sePictureWidth->setValue(500);
+            auto* name = d->findChild<QLineEdit*>("fileNameEdit");
+            name->setText(svg);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        w->ExportPicture1->trigger();
+        QFile file(svg);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(file.readAll());
+        while (!xml.atEnd())
+            xml.readNext();
+        EXPECT_FALSE(xml.hasError());
+        // And as a PNG: the asked width, the drawing's proportions.
+        const QString png = dir.filePath("moment.png");
+        WhenShown<TExportDialog>([&](TExportDialog* d) {
+            d->sePictureWidth->setValue(640);
+            auto* name = d->findChild<QLineEdit*>("fileNameEdit");
+            name->setText(png);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        w->ExportPicture1->trigger();
+        const QImage picture(png);
+        EXPECT_EQ(picture.width(), 640);
+        EXPECT_NEAR(picture.height(), 640.0 * w->pbDiagram->height() / w->pbDiagram->width(), 1);
+
+        // Edit, Copy Picture, Ctrl+C in the table too: the drawing at its size on the clipboard.
+        QGuiApplication::clipboard()->clear();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        QApplication::processEvents();
+        w->sgMembers->setFocus(Qt::OtherFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), w->sgMembers);
+        QTest::keyClick(w->sgMembers, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->image().size(), w->pbDiagram->size());
+
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(reports.empty()) << reports.front();
+}
+
+TEST_F(Diagrams, AMethodThatFailsTellsWhyAndTheWindowStaysUsable) {
+    // A storey of no height: the portal method copes, the stiffness method cannot.
+    frmMain->seY->setValue(2);
+    Frame().SpaceY[1] = 0;
+    InDiagrams([&](TfrmDiagrams* w) {
+        w->cbCompare->setCurrentIndex(1 + static_cast<int>(Method::Stiffness));
+        EXPECT_TRUE(w->pbDiagram->Input().first);
+        EXPECT_FALSE(w->pbDiagram->Input().second);
+        EXPECT_TRUE(w->lblStatus->text().startsWith(
+            "Stiffness method: stiffness analysis: storey 2 has a height of 0 m"))
+            << w->lblStatus->text().toStdString();
+        w->cbCompare->setCurrentIndex(0);
+        w->cbMethod->setCurrentIndex(static_cast<int>(Method::Stiffness));
+        EXPECT_FALSE(w->pbDiagram->Input().first);
+        EXPECT_EQ(w->sgMembers->columnCount(), 7);
+        // The deflected shape has nothing to show either; the forces of another method do.
+        w->cbQuantity->setCurrentIndex(static_cast<int>(Quantity::Deflection));
+        EXPECT_FALSE(w->cbMethod->isEnabled());
+        EXPECT_FALSE(w->pbDiagram->Input().first);
+        w->cbQuantity->setCurrentIndex(static_cast<int>(Quantity::Axial));
+        w->cbMethod->setCurrentIndex(static_cast<int>(Method::Portal));
+        EXPECT_TRUE(w->pbDiagram->Input().first);
+        EXPECT_TRUE(w->lblStatus->text().startsWith("Portal method: largest axial force"))
+            << w->lblStatus->text().toStdString();
+        w->Close1->trigger();
+    });
+    EXPECT_TRUE(reports.empty()) << reports.front();
+}
+
+TEST_F(Diagrams, SectionPropertiesFromAFileAreUsedAndTheRatioIsOff) {
+    Properties().ColumnInertia[0] = 3;
+    Properties().BeamInertia.fill(0.5);
+    InDiagrams([&](TfrmDiagrams* w) {
+        EXPECT_FALSE(w->edRatio->isEnabled());
+        w->cbMethod->setCurrentIndex(static_cast<int>(Method::Stiffness));
+        const MemberTable expected = StiffnessAnalysis(FrameInput{Frame(), Properties()}).members;
+        ASSERT_TRUE(w->pbDiagram->Input().first);
+        EXPECT_EQ(w->pbDiagram->Input().first->members.Columns[1][0], expected.Columns[1][0]);
+        w->close();
+    });
+}
+
+TEST_F(Diagrams, MenusOfBothWindows) {
+    bool checked = false;
+    WhenShown<TfrmAnalys>([&](TfrmAnalys* output) {
+        EXPECT_EQ(output->View1->title(), "&View");
+        ASSERT_EQ(output->View1->actions().size(), 1);
+        EXPECT_EQ(output->Diagrams1->text(), "&Diagrams...");
+        EXPECT_EQ(output->Diagrams1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+        EXPECT_EQ(output->File1->actions().size(), 3);
+        WhenShown<TfrmDiagrams>([&](TfrmDiagrams* w) {
+            EXPECT_EQ(w->objectName(), "frmDiagrams");
+            EXPECT_EQ(w->parentWidget(), output);
+            EXPECT_TRUE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+            EXPECT_LT(w->minimumSize().width(), w->size().width());
+            const QList<QAction*> file = w->File1->actions();
+            ASSERT_EQ(file.size(), 3);
+            EXPECT_EQ(file[0], w->ExportPicture1);
+            EXPECT_EQ(w->ExportPicture1->text(), "&Export Picture...");
+            EXPECT_TRUE(file[1]->isSeparator());
+            EXPECT_EQ(file[2], w->Close1);
+            EXPECT_EQ(w->Edit1->title(), "&Edit");
+            EXPECT_EQ(w->CopyPicture1->text(), "&Copy Picture");
+            EXPECT_EQ(w->CopyPicture1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+            for (const char* name : {"cbQuantity", "cbMethod", "cbCompare", "edRatio", "pbDiagram",
+                                     "sgMembers", "lblStatus", "Splitter1"})
+                EXPECT_NE(w->findChild<QWidget*>(name), nullptr) << name;
+            // The drawing follows the window's size.
+            const QSize before = w->pbDiagram->size();
+            w->resize(w->size() + QSize(200, 100));
+            QApplication::processEvents();
+            EXPECT_GT(w->pbDiagram->width(), before.width());
+            checked = true;
+            w->close();
+        });
+        // Ctrl+D opens it.
+        QTest::keyClick(output, Qt::Key_D, Qt::ControlModifier);
+        output->close();
+    });
+    frmMain->btnAnalys->click();
+    EXPECT_TRUE(checked);
+}
+
+}  // namespace
+}  // namespace kivrel
