@@ -4,9 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
-#include <QGuiApplication>
 #include <string>
 
+#include "bench/QtBenchmarkMain.h"
 #include "model/FrameInput.h"
 #include "model/FrameModel.h"
 #include "render/ReportPdf.h"
@@ -69,16 +69,6 @@ BENCHMARK(BM_ReportPdf_20x20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-// Fonts need the application object, so this program has its own main.
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int appArgc = 1;
-    QGuiApplication app(appArgc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunQtBenchmarks(argc, argv);
 }

@@ -22,7 +22,7 @@
 #include <variant>
 #include <vector>
 
-#include "render/QtCanvas.h"
+#include "render/QtVectorCanvas.h"
 #include "runtime/FileBytes.h"
 
 namespace kivrel {
@@ -103,7 +103,7 @@ struct BoxItem {
     QColor color;
 };
 struct PictureItem {
-    const Drawing* drawing = nullptr;
+    const Figure* figure = nullptr;
     QPointF origin;
     int width = 0;
     int height = 0;
@@ -284,26 +284,26 @@ private:
         y_ += kRule;
     }
 
-    void Place(const Drawing& drawing, std::size_t) {
-        const double captionHeight = drawing.caption.empty() ? 0 : fonts_.LineHeight(caption_) + 4;
-        if (drawing.fillsPage) {
+    void Place(const Figure& figure, std::size_t) {
+        const double captionHeight = figure.caption.empty() ? 0 : fonts_.LineHeight(caption_) + 4;
+        if (figure.fillsPage) {
             if (!onlyHeadings_)
                 NewPage();
             double top = y_ > 0 ? y_ + 6 : 0;
-            if (!drawing.caption.empty()) {
-                Text(heading2_, 0, top, Q(drawing.caption));
+            if (!figure.caption.empty()) {
+                Text(heading2_, 0, top, Q(figure.caption));
                 top += fonts_.LineHeight(heading2_) + 6;
             }
             const int width = static_cast<int>(std::floor(width_));
             const int height = static_cast<int>(std::floor(bodyHeight_ - top));
             if (height > 0)
-                pages_.back().pictures.push_back({&drawing, QPointF(0, top), width, height});
+                pages_.back().pictures.push_back({&figure, QPointF(0, top), width, height});
             Content();
             y_ = bodyHeight_;  // what follows starts a new page
             return;
         }
-        const double ratio = std::isfinite(drawing.heightPerWidth) && drawing.heightPerWidth > 0
-                                 ? drawing.heightPerWidth
+        const double ratio = std::isfinite(figure.heightPerWidth) && figure.heightPerWidth > 0
+                                 ? figure.heightPerWidth
                                  : 0.75;
         double width = width_;
         double height = width * ratio;
@@ -316,9 +316,9 @@ private:
         const int h = static_cast<int>(std::floor(height));
         const double top = Room(h + captionHeight, 10);
         const double left = std::floor((width_ - w) / 2);
-        pages_.back().pictures.push_back({&drawing, QPointF(left, top), w, h});
-        if (!drawing.caption.empty()) {
-            const QString caption = Q(drawing.caption);
+        pages_.back().pictures.push_back({&figure, QPointF(left, top), w, h});
+        if (!figure.caption.empty()) {
+            const QString caption = Q(figure.caption);
             Text(caption_, (width_ - fonts_.Width(caption_, caption)) / 2, top + h + 4, caption);
         }
         Content();
@@ -347,10 +347,10 @@ private:
             const auto rows = std::min<std::size_t>(table->rows.size(), 2);
             return 10 + g.headHeight + g.rowHeight * static_cast<double>(rows);
         }
-        if (const auto* drawing = std::get_if<Drawing>(&block)) {
-            if (drawing->fillsPage)
+        if (const auto* figure = std::get_if<Figure>(&block)) {
+            if (figure->fillsPage)
                 return bodyHeight_;  // a heading goes over with it
-            const double ratio = drawing->heightPerWidth > 0 ? drawing->heightPerWidth : 0.75;
+            const double ratio = figure->heightPerWidth > 0 ? figure->heightPerWidth : 0.75;
             return 10 + std::min(width_ * ratio, bodyHeight_ / 2);
         }
         return 0;
@@ -513,15 +513,15 @@ private:
     QPainter& painter_;
 };
 
-void PaintPage(QPainter& painter, QtCanvas& canvas, const Layout& layout, const Page& page) {
+void PaintPage(QPainter& painter, QtVectorCanvas& canvas, const Layout& layout, const Page& page) {
     for (const BoxItem& box : page.boxes)
         painter.fillRect(box.rect, box.color);
     for (const PictureItem& picture : page.pictures) {
         const SavedState saved(painter);
         painter.translate(picture.origin);
         painter.setClipRect(QRectF(0, 0, picture.width, picture.height));
-        const QtCanvas::Attachment attached(canvas, painter);
-        picture.drawing->draw(canvas, picture.width, picture.height);
+        const QtVectorCanvas::Attachment attached(canvas, painter);
+        picture.figure->draw(canvas, picture.width, picture.height);
     }
     painter.setPen(kInk);
     int font = -1;
@@ -552,8 +552,7 @@ QByteArray ReportPdf(const Document& document) {
         writer.setTitle(Q(document.title));
         writer.setCreator(Q(document.footer));
         QPainter painter(&writer);
-        // The drawings' texts are in the size of the body's captions.
-        QtCanvas canvas(MakeFont("DejaVu Sans", 11));
+        QtVectorCanvas canvas;
         const double scale = kResolution / kPerInch;
         const std::vector<Page>& pages = layout.Pages();
         for (std::size_t p = 0; p < pages.size(); ++p) {

@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "preview/Canvas.h"
+#include "preview/VectorCanvas.h"
 
 namespace kivrel {
 
@@ -54,16 +54,16 @@ struct Table {
 // of 1/96 inch. A page-sized drawing fills a page of its own; any other
 // takes the page's width and `heightPerWidth` times as much height, or less
 // height and width in the same ratio when the page cannot hold it.
-struct Drawing {
+struct Figure {
     std::string caption;
     double heightPerWidth = 0.75;
     bool fillsPage = false;
-    std::function<void(Canvas& canvas, int width, int height)> draw;
+    std::function<void(VectorCanvas& canvas, double width, double height)> draw;
 };
 
 struct PageBreak {};
 
-using Block = std::variant<TitleBlock, Heading, Paragraph, Table, Drawing, PageBreak>;
+using Block = std::variant<TitleBlock, Heading, Paragraph, Table, Figure, PageBreak>;
 
 struct Document {
     std::string title;  // the file's own title, as a viewer shows it

@@ -7,7 +7,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <QGuiApplication>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -19,7 +18,7 @@
 #include <vector>
 
 #include "model/FrameInput.h"
-#include "preview/Canvas.h"
+#include "preview/VectorCanvas.h"
 #include "report/Document.h"
 #include "report/Report.h"
 #include "runtime/Conversions.h"
@@ -33,21 +32,6 @@ namespace {
 using testing_support::PdfReading;
 using testing_support::ReadPdf;
 using testing_support::Words;
-
-class GuiEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override { app_ = std::make_unique<QGuiApplication>(argc_, argv_); }
-    void TearDown() override { app_.reset(); }
-
-private:
-    int argc_ = 1;
-    char name_[16] = "test_reportpdf";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QGuiApplication> app_;
-};
-
-[[maybe_unused]] const auto* const kEnvironment =
-    ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
 
 bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
@@ -169,20 +153,20 @@ TEST(ReportPdf, HeadingStaysWithWhatFollowsIt) {
 }
 
 // A drawing that tells the size it was given, as text on the canvas.
-Drawing SizeTeller(const std::string& name, double heightPerWidth, bool fillsPage,
+Figure SizeTeller(const std::string& name, double heightPerWidth, bool fillsPage,
                    std::vector<std::pair<int, int>>& sizes) {
-    return Drawing{name + " caption", heightPerWidth, fillsPage,
-                   [name, &sizes](Canvas& canvas, int width, int height) {
-                       sizes.emplace_back(width, height);
-                       canvas.MoveTo(0, 0);
-                       canvas.LineTo(width - 1, height - 1);
-                       canvas.TextOut(
-                           10, 10,
-                           name + " " + std::to_string(width) + "x" + std::to_string(height));
-                   }};
+    return Figure{name + " caption", heightPerWidth, fillsPage,
+                  [name, &sizes](VectorCanvas& canvas, double width, double height) {
+                      const int w = static_cast<int>(width), h = static_cast<int>(height);
+                      sizes.emplace_back(w, h);
+                      const Point diagonal[] = {{0, 0}, {width, height}};
+                      canvas.Polyline(diagonal, Pen{});
+                      canvas.Text({10, 10}, name + " " + std::to_string(w) + "x" + std::to_string(h),
+                                  TextStyle{});
+                  }};
 }
 
-TEST(ReportPdf, DrawingsAreDrawnAtTheirSizeThroughTheCanvas) {
+TEST(ReportPdf, FiguresAreDrawnAtTheirSizeThroughTheCanvas) {
     std::vector<std::pair<int, int>> sizes;
     Document doc;
     doc.blocks.push_back(Paragraph{"Before."});
@@ -365,8 +349,8 @@ TEST_F(SavedReport, ReplacesTheOldFileWhole) {
 
 TEST_F(SavedReport, ReportThatFailsToBeMadeWritesNothing) {
     Document doc = LongReport();
-    doc.blocks.push_back(Drawing{
-        "", 1.0, false, [](Canvas&, int, int) { throw std::runtime_error("drawing failed"); }});
+    doc.blocks.push_back(Figure{
+        "", 1.0, false, [](VectorCanvas&, double, double) { throw std::runtime_error("drawing failed"); }});
     EXPECT_THROW(SaveReportPdf(doc, target_.string()), std::runtime_error);
     ExpectOldReportOnly();
 }
