@@ -36,6 +36,12 @@ constexpr double kArrowHead = 7;
 constexpr double kLoadArrow = 44;
 constexpr double kPickTolerance = 5;
 constexpr double kDeflectionFraction = 0.1;
+// The frame drawing's numbers and dimension lines, within the room kept for
+// the legend above, the values on the right and the reactions below.
+constexpr double kBubble = 8;
+constexpr double kBubbleRise = 24;
+constexpr double kDimensionDrop = 30;
+constexpr double kDimensionReach = 34;
 
 struct Extents {
     double sumX = 0;
@@ -165,7 +171,100 @@ public:
         PlaceAll(secondLabels_, room);
     }
 
+    // The frame alone, for a drawing of its geometry: no diagram, no legend,
+    // but its column lines and levels numbered and its spans dimensioned.
+    void DrawFrameOnly() {
+        Rect({0, 0, layout_.width, layout_.height}, kPaper);
+        Frame(false);
+        Loads();
+        Numbers();
+        Dimensions();
+        PlaceAll(fixedLabels_);
+    }
+
 private:
+    // Column lines in bubbles above the roof, levels beyond the last column line.
+    void Numbers() {
+        TextStyle style = LabelStyle(kFrameInk);
+        style.h = HAlign::Center;
+        style.v = VAlign::Middle;
+        const double y = layout_.Y[0] - kBubbleRise;
+        for (int c = 0; c < layout_.columnLines; ++c) {
+            const double x = layout_.X[static_cast<std::size_t>(c)];
+            std::vector<Point> circle;
+            for (int k = 0; k <= 24; ++k) {
+                const double a = 2 * std::numbers::pi * k / 24;
+                circle.push_back({x + kBubble * std::cos(a), y + kBubble * std::sin(a)});
+            }
+            Line(circle, Pen{kFrameInk, 1.0, LineStyle::Solid});
+            DrawText({x, y}, std::to_string(c + 1), style);
+        }
+        style.h = HAlign::Left;
+        const double x = layout_.X[static_cast<std::size_t>(layout_.columnLines - 1)] + kGap * 2;
+        for (int l = 0; l < layout_.storeys; ++l)
+            DrawText({x, layout_.Y[static_cast<std::size_t>(l)]}, std::to_string(l + 1), style);
+    }
+
+    // A chain of the bay widths below the supports and of the storey heights
+    // beyond the level numbers, each span's length written beside it.
+    void Dimensions() {
+        const int n = layout_.columnLines, m = layout_.storeys;
+        const double base = layout_.Y[static_cast<std::size_t>(m)];
+        const double right = layout_.X[static_cast<std::size_t>(n - 1)];
+        const Pen thin{kFrameInk, 0.75, LineStyle::Solid};
+        const auto tick = [&](Point p) {
+            const Point slash[] = {{p.x - 4, p.y + 4}, {p.x + 4, p.y - 4}};
+            Line(slash, thin);
+        };
+        const double y = base + kDimensionDrop;
+        const Point across[] = {{layout_.X[0], y}, {right, y}};
+        Line(across, thin);
+        for (int c = 0; c < n; ++c) {
+            const double x = layout_.X[static_cast<std::size_t>(c)];
+            const Point witness[] = {{x, base + 10}, {x, y + 4}};
+            Line(witness, thin);
+            tick({x, y});
+        }
+        for (int b = 0; b + 1 < n; ++b) {
+            const double x0 = layout_.X[static_cast<std::size_t>(b)];
+            const double x1 = layout_.X[static_cast<std::size_t>(b + 1)];
+            Label label =
+                MakeLabel(DiagramValueText(input_.frame.SpaceX[static_cast<std::size_t>(b)],
+                                           input_.decimalSeparator),
+                          LabelStyle(kFrameInk));
+            const double w = label.extent.width, h = label.extent.height;
+            const Point mid{(x0 + x1) / 2, y};
+            label.upright = {Corner({mid.x, y - kGap}, w, h, 0, -1),
+                             Corner({mid.x, y + kGap}, w, h, 0, 1)};
+            label.turned = {Corner({mid.x, y + kGap}, h, w, 0, 1)};
+            fixedLabels_.push_back(std::move(label));
+        }
+        const double x = right + kDimensionReach;
+        const Point down[] = {{x, layout_.Y[0]}, {x, base}};
+        Line(down, thin);
+        for (int l = 0; l <= m; ++l) {
+            const double yl = layout_.Y[static_cast<std::size_t>(l)];
+            const Point witness[] = {{x - 10, yl}, {x + 4, yl}};
+            Line(witness, thin);
+            tick({x, yl});
+        }
+        for (int s = 0; s < m; ++s) {
+            const double y0 = layout_.Y[static_cast<std::size_t>(s)];
+            const double y1 = layout_.Y[static_cast<std::size_t>(s + 1)];
+            Label label =
+                MakeLabel(DiagramValueText(input_.frame.SpaceY[static_cast<std::size_t>(s)],
+                                           input_.decimalSeparator),
+                          LabelStyle(kFrameInk));
+            const double w = label.extent.width, h = label.extent.height;
+            const Point mid{x, (y0 + y1) / 2};
+            // Clear of the ticks at both ends of the span.
+            label.upright = {Corner({x + 2 * kGap, mid.y}, w, h, 1, 0)};
+            label.turned = {Corner({x + 2 * kGap, mid.y}, h, w, 1, 0),
+                            Corner({x - kGap, mid.y}, h, w, -1, 0)};
+            fixedLabels_.push_back(std::move(label));
+        }
+    }
+
     void Rect(const Box& box, Color color) {
         const Point corners[] = {{box.left, box.top},
                                  {box.right, box.top},
@@ -825,6 +924,14 @@ std::string DiagramValueText(double value, char decimalSeparator) {
 
 void DrawDiagram(VectorCanvas& canvas, const DiagramInput& input, double width, double height) {
     DiagramPainter(canvas, input, width, height).Draw();
+}
+
+void DrawFrameDrawing(VectorCanvas& canvas, const FrameModel& frame, double width, double height,
+                      char decimalSeparator) {
+    DiagramInput input;
+    input.frame = frame;
+    input.decimalSeparator = decimalSeparator;
+    DiagramPainter(canvas, input, width, height).DrawFrameOnly();
 }
 
 std::optional<MemberRef> MemberAt(const DiagramInput& input, double width, double height, Point p) {

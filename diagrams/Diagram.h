@@ -145,6 +145,14 @@ std::string DiagramValueText(double value, char decimalSeparator);
 // std::out_of_range before anything is drawn.
 void DrawDiagram(VectorCanvas& canvas, const DiagramInput& input, double width, double height);
 
+// The frame alone on a width by height area, laid out as its diagrams are:
+// to scale with its fixed bases and the level forces as arrows with their
+// values, the column lines numbered in bubbles above the roof and the
+// levels beyond the last column line, the bay widths dimensioned below the
+// bases and the storey heights beyond the level numbers, in metres.
+void DrawFrameDrawing(VectorCanvas& canvas, const FrameModel& frame, double width, double height,
+                      char decimalSeparator);
+
 // The member under p on a drawing of that size: the nearest member axis
 // within a few units, else the first method's diagram that contains p.
 std::optional<MemberRef> MemberAt(const DiagramInput& input, double width, double height, Point p);

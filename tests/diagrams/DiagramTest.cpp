@@ -412,6 +412,69 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"WholeHundred", 500, "500"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The frame alone: its numbers and dimensions where they belong, nothing of a method.
+TEST(FrameDrawing, NumbersAndDimensionsBesideTheirMembers) {
+    const FrameModel frame = MakeFrame({4, 6.5}, {4.25, 3}, {1000, -500});
+    const double width = 642, height = DiagramPictureHeight(frame, 642);
+    RecordingVectorCanvas canvas;
+    DrawFrameDrawing(canvas, frame, width, height, ',');
+    const DiagramLayout layout = ComputeDiagramLayout(frame, width, height);
+    EXPECT_TRUE(canvas.TextsIn(kFirstMethodInk).empty());
+    EXPECT_TRUE(FirstDiagrams(canvas).empty());
+    std::vector<std::string> loads;
+    for (const auto& t : canvas.TextsIn(kLoadInk))
+        loads.push_back(t.text);
+    EXPECT_EQ(loads, (std::vector<std::string>{"1000 kg", "-500 kg"}));
+
+    const std::vector<RecordingVectorCanvas::Writing> texts = canvas.TextsIn(kFrameInk);
+    const auto centre = [](const Box& b) {
+        return Point{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
+    };
+    const auto find = [&](const std::string& text, auto&& where) {
+        return std::count_if(texts.begin(), texts.end(),
+                             [&](const auto& t) { return t.text == text && where(centre(t.box)); });
+    };
+    const double base = layout.Y[2], right = layout.X[2];
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(
+            find(std::to_string(c + 1),
+                 [&](Point p) { return std::fabs(p.x - layout.X[c]) < 1 && p.y < layout.Y[0]; }),
+            1)
+            << "column line " << c + 1 << "\n"
+            << canvas.Transcript();
+    for (int l = 0; l < 2; ++l)
+        EXPECT_EQ(find(std::to_string(l + 1),
+                       [&](Point p) { return p.x > right && std::fabs(p.y - layout.Y[l]) < 1; }),
+                  1)
+            << "level " << l + 1;
+    const auto bay = [&](int b) {
+        return [&, b](Point p) {
+            return std::fabs(p.x - (layout.X[b] + layout.X[b + 1]) / 2) < 1 && p.y > base;
+        };
+    };
+    EXPECT_EQ(find("4", bay(0)), 1);
+    EXPECT_EQ(find("6,5", bay(1)), 1);
+    const auto storey = [&](int s) {
+        return [&, s](Point p) {
+            return p.x > right && std::fabs(p.y - (layout.Y[s] + layout.Y[s + 1]) / 2) < 1;
+        };
+    };
+    EXPECT_EQ(find("4,25", storey(0)), 1);
+    EXPECT_EQ(find("3", storey(1)), 1);
+    EXPECT_EQ(texts.size(), 3u + 2u + 2u + 2u);
+}
+
+TEST(FrameDrawing, LabelsOfTheStartUpFrameDoNotOverlap) {
+    const FrameModel frame = StartUpFrame();
+    RecordingVectorCanvas canvas;
+    DrawFrameDrawing(canvas, frame, 642, DiagramPictureHeight(frame, 642), '.');
+    ASSERT_EQ(canvas.texts.size(), 4u + 5u + 3u + 5u + 5u);
+    for (std::size_t i = 0; i < canvas.texts.size(); ++i)
+        for (std::size_t j = i + 1; j < canvas.texts.size(); ++j)
+            EXPECT_FALSE(canvas.texts[i].box.Overlaps(canvas.texts[j].box))
+                << canvas.texts[i].text << " and " << canvas.texts[j].text;
+}
+
 TEST(MemberAt, FindsTheMemberUnderThePointerOrInsideItsDiagram) {
     const FrameModel frame = OneBay();
     const DiagramInput input = Input(frame, Quantity::Moment, PortalOneBay());
