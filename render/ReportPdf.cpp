@@ -38,6 +38,8 @@ constexpr double kCellPadX = 5.0;
 constexpr double kCellPadY = 2.0;
 constexpr double kRule = 0.75;
 constexpr int kTablePixels = 11;
+// A page-sized figure takes the rest of a page that has this much of it left.
+constexpr double kPageFigureShare = 0.6;
 // A heading wider than this many times the font's size is wrapped.
 constexpr double kHeadingWrap = 8.0;
 // Below this a table would not be readable; a wider one runs into the margin.
@@ -257,8 +259,12 @@ private:
         y_ = top + 4;
     }
 
-    void Place(const Paragraph& paragraph, std::size_t) {
+    void Place(const Paragraph& paragraph, std::size_t next) {
         const double lineHeight = fonts_.LineHeight(body_);
+        // Text that introduces a page-sized figure stays on the figure's page.
+        if (IntroducesPageFigure(next) && !onlyHeadings_ &&
+            y_ + StartHeight(next - 1) > bodyHeight_)
+            NewPage();
         double gap = 6;
         for (const QString& line : Wrap(body_, Q(paragraph.text), width_)) {
             Text(body_, 0, Room(lineHeight, gap), line);
@@ -287,7 +293,7 @@ private:
     void Place(const Figure& figure, std::size_t) {
         const double captionHeight = figure.caption.empty() ? 0 : fonts_.LineHeight(caption_) + 4;
         if (figure.fillsPage) {
-            if (!onlyHeadings_)
+            if (!onlyHeadings_ && bodyHeight_ - y_ < kPageFigureShare * bodyHeight_)
                 NewPage();
             double top = y_ > 0 ? y_ + 6 : 0;
             if (!figure.caption.empty()) {
@@ -329,6 +335,13 @@ private:
             NewPage();
     }
 
+    bool IntroducesPageFigure(std::size_t index) const {
+        if (index >= blocks_->size())
+            return false;
+        const auto* figure = std::get_if<Figure>(&(*blocks_)[index]);
+        return figure != nullptr && figure->fillsPage;
+    }
+
     // How much of the block at `index` must share the page with the heading
     // before it: a heading brings the start of what follows it in turn.
     double StartHeight(std::size_t index) {
@@ -339,6 +352,9 @@ private:
             return HeadingGap(*heading) + HeadingHeight(*heading) + StartHeight(index + 1);
         if (const auto* paragraph = std::get_if<Paragraph>(&block)) {
             const auto lines = Wrap(body_, Q(paragraph->text), width_).size();
+            if (IntroducesPageFigure(index + 1))
+                return 6 + fonts_.LineHeight(body_) * static_cast<double>(lines) +
+                       kPageFigureShare * bodyHeight_;
             return 6 +
                    fonts_.LineHeight(body_) * static_cast<double>(std::min<qsizetype>(lines, 2));
         }

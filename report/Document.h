@@ -51,9 +51,10 @@ struct Table {
 };
 
 // A picture drawn onto a canvas of the size the writer gives it, in pixels
-// of 1/96 inch. A page-sized drawing fills a page of its own; any other
-// takes the page's width and `heightPerWidth` times as much height, or less
-// height and width in the same ratio when the page cannot hold it.
+// of 1/96 inch. A page-sized figure fills the rest of its page, or a new
+// page when most of this one is taken; any other takes the page's width and
+// `heightPerWidth` times as much height, or less height and width in the
+// same ratio when the page cannot hold it.
 struct Figure {
     std::string caption;
     double heightPerWidth = 0.75;

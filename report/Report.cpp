@@ -2,8 +2,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <memory>
 #include <utility>
 
+#include "diagrams/Diagram.h"
 #include "runtime/Conversions.h"
 
 namespace kivrel {
@@ -14,12 +17,17 @@ constexpr const char* kMoment = "kg·m";
 constexpr const char* kForce = "kg";
 constexpr const char* kLength = "m";
 constexpr const char* kRelative = "relative";
+// About the width of a portrait page's text, in pixels of 1/96 inch.
+constexpr int kFigureWidth = 640;
 
 // Builds the document section by section, numbering the sections.
 class ReportBuilder {
 public:
     ReportBuilder(const ReportAnalysis& analysis, const ReportOptions& options)
-        : a_(analysis), frame_(analysis.input.frame), sep_(options.decimalSeparator) {}
+        : shared_(std::make_shared<const ReportAnalysis>(analysis)),
+          a_(*shared_),
+          frame_(a_.input.frame),
+          sep_(options.decimalSeparator) {}
 
     void Title(const ReportOptions& options) {
         TitleBlock block;
@@ -49,6 +57,22 @@ public:
             "and storey s lying between levels s and s + 1. Lengths are in metres, forces in "
             "kilograms and moments in kilogram-metres.";
         Add(Paragraph{text});
+        Add(Figure{"The frame to scale: bays and storeys in m, level forces in kg",
+                   HeightPerWidth(), false,
+                   [analysis = shared_, sep = sep_](VectorCanvas& canvas, double w, double h) {
+                       DrawFrameDrawing(canvas, analysis->input.frame, w, h, sep);
+                   }});
+    }
+
+    void Diagrams() {
+        Section("Diagrams of the portal method");
+        Add(Paragraph{
+            "Each diagram is drawn across its member to one scale for the whole frame: the "
+            "bending moment on the tension side, the shear and the axial force on the side "
+            "opposite a positive moment, with the support reactions at the bases. Where the "
+            "frame leaves no room for a value, the member tables give it."});
+        for (const Quantity quantity : {Quantity::Moment, Quantity::Shear, Quantity::Axial})
+            Add(Figure{"", 0, true, DiagramOf(quantity, false)});
     }
 
     void Input() {
@@ -223,6 +247,10 @@ public:
             Add(Paragraph{"No comparison: " + a_.stiffnessFailure + "."});
             return;
         }
+        Add(
+            Figure{"Bending moments of the portal method, solid, and of the stiffness analysis, "
+                   "dashed",
+                   HeightPerWidth(), false, DiagramOf(Quantity::Moment, true)});
         AddDifferences(*a_.stiffness);
     }
 
@@ -354,6 +382,28 @@ private:
         return IntToStr(static_cast<std::int64_t>(index) + 1);
     }
 
+    // A figure's height for its width: that of a diagram picture about a page wide.
+    double HeightPerWidth() const {
+        return static_cast<double>(DiagramPictureHeight(frame_, kFigureWidth)) / kFigureWidth;
+    }
+
+    // The portal method's diagram of the quantity, and the stiffness
+    // analysis's dashed over it when `compared`.
+    std::function<void(VectorCanvas&, double, double)> DiagramOf(Quantity quantity,
+                                                                 bool compared) const {
+        DiagramInput input;
+        input.frame = frame_;
+        input.quantity = quantity;
+        input.first = MethodResult{Method::Portal, a_.portal, std::nullopt};
+        if (compared && a_.stiffness)
+            input.second = MethodResult{Method::Stiffness, *a_.stiffness, std::nullopt};
+        input.decimalSeparator = sep_;
+        return [input = std::make_shared<const DiagramInput>(std::move(input))](
+                   VectorCanvas& canvas, double w, double h) { DrawDiagram(canvas, *input, w, h); };
+    }
+
+    // Shared with the figures, which are drawn once the document is laid out.
+    std::shared_ptr<const ReportAnalysis> shared_;
     const ReportAnalysis& a_;
     const FrameModel& frame_;
     char sep_;
@@ -384,6 +434,7 @@ Document BuildReport(const ReportAnalysis& analysis, const ReportOptions& option
     builder.Input();
     builder.Method();
     builder.Members();
+    builder.Diagrams();
     builder.Checks();
     builder.Comparison();
     return builder.Finish(options);

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "diagrams/Diagram.h"
+#include "diagrams/RecordingVectorCanvas.h"
 #include "methods/Methods.h"
 #include "model/Analysis.h"
 #include "runtime/Conversions.h"
@@ -18,6 +21,7 @@ namespace kivrel {
 namespace {
 
 using testing_support::MakeFrame;
+using testing_support::RecordingVectorCanvas;
 
 // A member table with a different value in every entry, so that a row or a
 // column in the wrong place shows.
@@ -397,6 +401,51 @@ TEST_F(ReportOfAFrame, ComparisonBoldsTheLargestDifferenceOfAllEnds) {
     EXPECT_TRUE(start == FormatFixed3(largest, '.') || start == FormatFixed3(-largest, '.') ||
                 end == FormatFixed3(largest, '.') || end == FormatFixed3(-largest, '.'))
         << start << " " << end << " against " << largest;
+}
+
+// The figures: drawn as the diagrams layer draws them, where they belong.
+TEST_F(ReportOfAFrame, FiguresAreTheFrameAndTheDiagrams) {
+    const ReportAnalysis a = AnalyseForReport(StartUp(), true);
+    const Document doc = BuildReport(a, Options(','));
+    std::vector<const Figure*> figures;
+    for (const Block& block : doc.blocks)
+        if (const auto* f = std::get_if<Figure>(&block))
+            figures.push_back(f);
+    ASSERT_EQ(figures.size(), 5u);
+    const Figure* frame = After<Figure>(doc, "The frame");
+    ASSERT_EQ(frame, figures[0]);
+    EXPECT_FALSE(frame->fillsPage);
+    EXPECT_GT(frame->heightPerWidth, 0.4);
+    EXPECT_TRUE(figures[1]->fillsPage && figures[2]->fillsPage && figures[3]->fillsPage);
+    EXPECT_FALSE(figures[4]->fillsPage);
+
+    FrameModel analysed = a.input.frame;
+    const auto transcript = [](const std::function<void(VectorCanvas&)>& draw) {
+        RecordingVectorCanvas canvas;
+        draw(canvas);
+        return canvas.Transcript();
+    };
+    EXPECT_EQ(transcript([&](VectorCanvas& c) { frame->draw(c, 640, 500); }),
+              transcript([&](VectorCanvas& c) { DrawFrameDrawing(c, analysed, 640, 500, ','); }));
+    const Quantity quantities[] = {Quantity::Moment, Quantity::Shear, Quantity::Axial,
+                                   Quantity::Moment};
+    for (std::size_t k = 0; k < 4; ++k) {
+        DiagramInput input;
+        input.frame = analysed;
+        input.quantity = quantities[k];
+        input.first = MethodResult{Method::Portal, a.portal, std::nullopt};
+        if (k == 3)
+            input.second = MethodResult{Method::Stiffness, *a.stiffness, std::nullopt};
+        input.decimalSeparator = ',';
+        EXPECT_EQ(transcript([&](VectorCanvas& c) { figures[k + 1]->draw(c, 640, 900); }),
+                  transcript([&](VectorCanvas& c) { DrawDiagram(c, input, 640, 900); }))
+            << "figure " << k + 1;
+    }
+    // Without the comparison, no figure of it.
+    std::size_t without = 0;
+    for (const Block& block : BuildReport(AnalyseForReport(StartUp(), false), Options()).blocks)
+        without += std::holds_alternative<Figure>(block);
+    EXPECT_EQ(without, 4u);
 }
 
 }  // namespace
