@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "batch/BatchPicture.h"
+#include "batch/BatchReport.h"
 #include "methods/Checks.h"
 #include "methods/Compare.h"
 #include "methods/MemberCsv.h"
@@ -87,8 +88,26 @@ std::string PictureOption(const std::string& value) {
     return value;
 }
 
+// The report is a PDF whatever else it could be named; a name that says
+// otherwise is more likely a slip than a wish.
+std::string ReportOption(const std::string& value) {
+    const bool pdf = value.size() > 4 && (value.compare(value.size() - 4, 4, ".pdf") == 0 ||
+                                          value.compare(value.size() - 4, 4, ".PDF") == 0);
+    if (!pdf)
+        throw UsageError("--report writes a PDF: the name must end in .pdf, not '" + value + "'");
+    return value;
+}
+
 // Each output is one of the result file, the member table and the comparison.
 void CheckCombination(const BatchOptions& options) {
+    const bool report = !options.report.empty();
+    if (report && (options.members || options.compare || options.check ||
+                   !options.picture.empty() || !options.output.empty() || options.method))
+        throw UsageError(
+            "--report writes the report alone, not with --members, --compare, --check, "
+            "--picture, --method or -o");
+    if (!report && (options.title || options.author))
+        throw UsageError("--title and --author name the report of --report; give it");
     if (options.members && options.compare)
         throw UsageError("--members and --compare each write a whole output; give one");
     if (options.check && (options.members || options.compare))
@@ -152,6 +171,12 @@ BatchOptions ParseBatchOptions(const std::vector<std::string>& args) {
                 MethodOption(OptionValue(args, i, "--compare-with"), "--compare-with");
         } else if (isOption && Is(arg, "--width")) {
             options.width = WidthOption(OptionValue(args, i, "--width"));
+        } else if (isOption && Is(arg, "--report")) {
+            options.report = ReportOption(OptionValue(args, i, "--report"));
+        } else if (isOption && Is(arg, "--title")) {
+            options.title = OptionValue(args, i, "--title");
+        } else if (isOption && Is(arg, "--author")) {
+            options.author = OptionValue(args, i, "--author");
         } else if (isOption && arg == "-o") {
             if (i + 1 >= args.size())
                 throw UsageError("option '-o' needs a file name");
@@ -179,8 +204,7 @@ BatchOptions ParseBatchOptions(const std::vector<std::string>& args) {
 std::string BatchHelpText() {
     return R"(Usage: kivrel-batch [OPTION]... FRAMEFILE
 Analyses the frame in FRAMEFILE ('-' reads standard input) and writes its
-result table exactly as File, Save... in KIVREL saves it: 12-character fields,
-CR LF line ends, numbers with the decimal separator of the regional settings.
+result table byte for byte as File, Save... in KIVREL saves it.
 
   -o FILE                  write to FILE; an old FILE is replaced once complete
   --check                  add the equilibrium checks of the method
@@ -191,6 +215,7 @@ CR LF line ends, numbers with the decimal separator of the regional settings.
   --diagram Q              moment (default), shear, axial or deflection
   --compare-with M         a second method, dashed over the first
   --width PIXELS           the picture's width, 1200 by default
+  --report FILE            the report as a PDF instead; --title T, --author A
   --decimal-separator C    write numbers with C, whatever the regional settings
   -h, --help, --version    show this help, or the version, and exit
 
@@ -242,6 +267,12 @@ int RunBatch(const std::vector<std::string>& args, char systemSeparator, std::is
             fromStdin ? ParseFrameFile(ReadStream(in), name) : ReadFrameFile(options.input, name);
         const Method method = options.method.value_or(
             options.diagram == Quantity::Deflection ? Method::Stiffness : Method::Portal);
+        if (!options.report.empty()) {
+            WriteBatchReport(
+                input, {options.report, options.title.value_or(""), options.author.value_or("")},
+                separator);
+            return kExitDone;
+        }
         if (!options.picture.empty()) {
             WriteBatchPicture(input,
                               {options.picture, options.diagram.value_or(Quantity::Moment), method,

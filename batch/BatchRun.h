@@ -34,6 +34,9 @@ struct BatchOptions {
     std::optional<Quantity> diagram;  // what it draws; moment when not given
     std::optional<Method> compareWith;  // a second method dashed over the first
     std::optional<int> width;           // in pixels; 1200 when not given
+    std::string report;                 // --report: the calculation report instead, a PDF
+    std::optional<std::string> title;   // its title line
+    std::optional<std::string> author;  // and author
     bool help = false;
     bool version = false;
     std::optional<char> decimalSeparator;  // instead of the regional settings'

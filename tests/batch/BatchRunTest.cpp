@@ -324,6 +324,28 @@ const UsageCase kUsageCases[] = {
     {"DeflectionCompared",
      {"--picture", "m.png", "--diagram", "deflection", "--compare-with", "portal", "a.txt"},
      "--diagram deflection is the stiffness method's alone, compared with none"},
+    {"ReportNotPdf",
+     {"--report", "report.txt", "a.txt"},
+     "--report writes a PDF: the name must end in .pdf, not 'report.txt'"},
+    {"ReportNameMissing", {"a.txt", "--report"}, "option '--report' needs a value"},
+    {"ReportWithPicture",
+     {"--report=r.pdf", "--picture", "m.png", "a.txt"},
+     "--report writes the report alone, not with --members, --compare, --check, --picture, "
+     "--method or -o"},
+    {"ReportWithOutput",
+     {"--report", "r.pdf", "-o", "r.txt", "a.txt"},
+     "--report writes the report alone, not with --members, --compare, --check, --picture, "
+     "--method or -o"},
+    {"ReportWithMethod",
+     {"--report", "r.pdf", "--method", "stiffness", "a.txt"},
+     "--report writes the report alone, not with --members, --compare, --check, --picture, "
+     "--method or -o"},
+    {"TitleWithoutReport",
+     {"--title", "Frame C", "a.txt"},
+     "--title and --author name the report of --report; give it"},
+    {"AuthorWithoutReport",
+     {"--check", "--author=me", "a.txt"},
+     "--title and --author name the report of --report; give it"},
     {"SeparatorNotAscii",
      {"--decimal-separator", "\xC2\xB7", "a.txt"},
      "--decimal-separator takes one printable ASCII character other than a digit, not '\xC2\xB7'"},
@@ -359,6 +381,17 @@ TEST(RunBatch, PictureOptions) {
         {"--picture", "s.svg", "--diagram", "deflection", "--method", "stiffness", "a.txt"}));
 }
 
+TEST(RunBatch, ReportOptions) {
+    BatchOptions options = ParseBatchOptions(
+        {"--report", "r.PDF", "--title=Frame C, grid 3", "--author", "", "a.txt"});
+    EXPECT_EQ(options.report, "r.PDF");
+    EXPECT_EQ(options.title, "Frame C, grid 3");
+    EXPECT_EQ(options.author, "");
+    options = ParseBatchOptions({"--report=r.pdf", "a.txt"});
+    EXPECT_EQ(options.title, std::nullopt);
+    EXPECT_EQ(options.author, std::nullopt);
+}
+
 TEST(RunBatch, OptionsAfterDoubleDashAreFiles) {
     const BatchOptions options = ParseBatchOptions({"--check", "--", "--help"});
     EXPECT_TRUE(options.check);
@@ -376,9 +409,10 @@ TEST(RunBatch, HelpFitsAScreen) {
         EXPECT_LE(line.size(), 79u) << line;
     EXPECT_LE(count, 24);
     // Every option the parser knows is explained.
-    for (const char* option : {"-o FILE", "--check", "--method M", "--members", "--compare",
-                               "--picture FILE", "--diagram Q", "--compare-with M",
-                               "--width PIXELS", "--decimal-separator C", "--help", "--version"})
+    for (const char* option :
+         {"-o FILE", "--check", "--method M", "--members", "--compare", "--picture FILE",
+          "--diagram Q", "--compare-with M", "--width PIXELS", "--report FILE", "--title T",
+          "--author A", "--decimal-separator C", "--help", "--version"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
 }
 

@@ -16,6 +16,7 @@
 #include "diagrams/Diagram.h"
 #include "model/FrameFile.h"
 #include "runtime/FileBytes.h"
+#include "support/PdfText.h"
 
 namespace kivrel {
 namespace {
@@ -304,6 +305,62 @@ TEST(Program, PictureThatCannotBeWritten) {
     const Outcome run = RunProgram(dir, {"--picture", picture.string(), "-"}, kStartUpFrameFile);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "kivrel-batch: Cannot create file \"" + picture.string() +
+                           "\". No such file or directory\n");
+}
+
+TEST(Program, ReportWithoutADisplay) {
+    TempDir dir;
+    const fs::path frame = dir / "frame.txt";
+    WriteFile(frame, kStartUpFrameFile);
+    const fs::path pdf = dir / "report.pdf";
+    const Outcome run =
+        RunProgram(dir,
+                   {"--report", pdf.string(), "--title", "Grid line C", "--author=R. Hooke",
+                    "--decimal-separator", ",", frame.string()},
+                   "", "C", "", kNoDisplay);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "");
+    const std::string bytes = ReadFile(pdf);
+    const testing_support::PdfReading read =
+        testing_support::ReadPdf(QByteArray::fromStdString(bytes));
+    ASSERT_GT(read.pageCount, 3) << read.info;
+    std::string text;
+    for (const std::string& page : read.pages)
+        text += page;
+    for (const char* part :
+         {"Grid line C", "Author: R. Hooke", "Member forces by the portal method",
+          "Comparison with the stiffness analysis", "-250,000"})
+        EXPECT_NE(text.find(part), std::string::npos) << part;
+}
+
+TEST(Program, ReportOutcomes) {
+    TempDir dir;
+    const fs::path pdf = dir / "report.pdf";
+    // The stiffness analysis cannot solve a storey of no height; the report says so.
+    Outcome run = RunProgram(dir, {"--report", pdf.string(), "-"},
+                             "columns 3\nstoreys 2\nbays 4\nheights 0 3\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    std::string text;
+    for (const std::string& page :
+         testing_support::ReadPdf(QByteArray::fromStdString(ReadFile(pdf))).pages)
+        text += page;
+    EXPECT_NE(text.find("No comparison: stiffness analysis: storey 1 has a height of 0 m"),
+              std::string::npos)
+        << text;
+
+    // The portal method cannot share a storey's shear among columns of no width.
+    const fs::path none = dir / "none.pdf";
+    run = RunProgram(dir, {"--report", none.string(), "-"},
+                     "columns 3\nstoreys 1\nbays 0\nheights 3\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "kivrel-batch: <stdin>: Invalid floating point operation\n");
+    EXPECT_FALSE(fs::exists(none));
+
+    const fs::path missing = dir / "missing" / "report.pdf";
+    run = RunProgram(dir, {"--report", missing.string(), "-"}, kStartUpFrameFile);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "kivrel-batch: Cannot create file \"" + missing.string() +
                            "\". No such file or directory\n");
 }
 
