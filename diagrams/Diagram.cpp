@@ -205,6 +205,10 @@ private:
             DrawText({x, layout_.Y[static_cast<std::size_t>(l)]}, std::to_string(l + 1), style);
     }
 
+    Label LengthLabel(double metres) {
+        return MakeLabel(DiagramValueText(metres, input_.decimalSeparator), LabelStyle(kFrameInk));
+    }
+
     // A chain of the bay widths below the supports and of the storey heights
     // beyond the level numbers, each span's length written beside it.
     void Dimensions() {
@@ -228,10 +232,7 @@ private:
         for (int b = 0; b + 1 < n; ++b) {
             const double x0 = layout_.X[static_cast<std::size_t>(b)];
             const double x1 = layout_.X[static_cast<std::size_t>(b + 1)];
-            Label label =
-                MakeLabel(DiagramValueText(input_.frame.SpaceX[static_cast<std::size_t>(b)],
-                                           input_.decimalSeparator),
-                          LabelStyle(kFrameInk));
+            Label label = LengthLabel(input_.frame.SpaceX[static_cast<std::size_t>(b)]);
             const double w = label.extent.width, h = label.extent.height;
             const Point mid{(x0 + x1) / 2, y};
             label.upright = {Corner({mid.x, y - kGap}, w, h, 0, -1),
@@ -251,10 +252,7 @@ private:
         for (int s = 0; s < m; ++s) {
             const double y0 = layout_.Y[static_cast<std::size_t>(s)];
             const double y1 = layout_.Y[static_cast<std::size_t>(s + 1)];
-            Label label =
-                MakeLabel(DiagramValueText(input_.frame.SpaceY[static_cast<std::size_t>(s)],
-                                           input_.decimalSeparator),
-                          LabelStyle(kFrameInk));
+            Label label = LengthLabel(input_.frame.SpaceY[static_cast<std::size_t>(s)]);
             const double w = label.extent.width, h = label.extent.height;
             const Point mid{x, (y0 + y1) / 2};
             // Clear of the ticks at both ends of the span.

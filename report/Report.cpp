@@ -256,8 +256,7 @@ public:
 
     Document Finish(const ReportOptions& options) {
         doc_.title = options.title.empty() ? kHeading : options.title;
-        doc_.footer = std::string(kProgramName) + " " + std::string(ProgramVersion()) + ", " +
-                      options.time.date;
+        doc_.footer = "KIVREL " KIVREL_VERSION ", " + options.time.date;
         return std::move(doc_);
     }
 
@@ -412,10 +411,6 @@ private:
 };
 
 }  // namespace
-
-std::string_view ProgramVersion() {
-    return KIVREL_VERSION;
-}
 
 ReportTime LocalReportTime(std::time_t when) {
     std::tm local{};

@@ -3,7 +3,6 @@
 #include <ctime>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "methods/Checks.h"
 #include "methods/MemberTable.h"
@@ -11,10 +10,6 @@
 #include "report/Document.h"
 
 namespace kivrel {
-
-inline constexpr std::string_view kProgramName = "KIVREL";
-// The version the build was made as, "1.0.0".
-std::string_view ProgramVersion();
 
 struct ReportTime {
     std::string date;      // "2024-05-01", for the footer

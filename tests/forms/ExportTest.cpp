@@ -158,7 +158,7 @@ TEST_F(Export, MemberForcesAsTheMethodsCsv) {
     EXPECT_TRUE(reports.empty()) << reports.front();
 }
 
-TEST_F(Export, FailedWriteIsReportedAndKeepsTheOldFile) {
+TEST_F(Export, FailedWriteIsReportedAndCreatesNothing) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     // A link into a folder that does not exist: the dialog takes it, creating fails.

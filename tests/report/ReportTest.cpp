@@ -96,7 +96,7 @@ TEST(ReportTitle, ShowsTitleAndAuthorOnlyWhenGiven) {
     EXPECT_FALSE(head.heading.empty());
     EXPECT_EQ(head.title, "");
     EXPECT_EQ(head.lines, std::vector<std::string>{"Date: 2031-04-05 06:07"});
-    EXPECT_EQ(bare.footer, "KIVREL " + std::string(ProgramVersion()) + ", 2031-04-05");
+    EXPECT_EQ(bare.footer, "KIVREL " KIVREL_VERSION ", 2031-04-05");
 
     ReportOptions named = Options();
     named.title = "Block C, frame 3";
@@ -106,12 +106,6 @@ TEST(ReportTitle, ShowsTitleAndAuthorOnlyWhenGiven) {
     EXPECT_EQ(full.title, "Block C, frame 3");
     EXPECT_EQ(full.lines, (std::vector<std::string>{"Author: R. Hooke", "Date: 2031-04-05 06:07"}));
     EXPECT_EQ(doc.title, "Block C, frame 3");
-}
-
-TEST(ReportTitle, VersionIsTheBuildsOwn) {
-    const std::string version(ProgramVersion());
-    ASSERT_FALSE(version.empty());
-    EXPECT_EQ(std::count(version.begin(), version.end(), '.'), 2) << version;
 }
 
 TEST(ReportInput, TablesHoldTheInputAsTheDialogsShowIt) {
