@@ -154,14 +154,15 @@ TEST(ReportPdf, HeadingStaysWithWhatFollowsIt) {
 
 // A drawing that tells the size it was given, as text on the canvas.
 Figure SizeTeller(const std::string& name, double heightPerWidth, bool fillsPage,
-                   std::vector<std::pair<int, int>>& sizes) {
+                  std::vector<std::pair<int, int>>& sizes) {
     return Figure{name + " caption", heightPerWidth, fillsPage,
                   [name, &sizes](VectorCanvas& canvas, double width, double height) {
                       const int w = static_cast<int>(width), h = static_cast<int>(height);
                       sizes.emplace_back(w, h);
                       const Point diagonal[] = {{0, 0}, {width, height}};
                       canvas.Polyline(diagonal, Pen{});
-                      canvas.Text({10, 10}, name + " " + std::to_string(w) + "x" + std::to_string(h),
+                      canvas.Text({10, 10},
+                                  name + " " + std::to_string(w) + "x" + std::to_string(h),
                                   TextStyle{});
                   }};
 }
@@ -349,8 +350,9 @@ TEST_F(SavedReport, ReplacesTheOldFileWhole) {
 
 TEST_F(SavedReport, ReportThatFailsToBeMadeWritesNothing) {
     Document doc = LongReport();
-    doc.blocks.push_back(Figure{
-        "", 1.0, false, [](VectorCanvas&, double, double) { throw std::runtime_error("drawing failed"); }});
+    doc.blocks.push_back(Figure{"", 1.0, false, [](VectorCanvas&, double, double) {
+                                    throw std::runtime_error("drawing failed");
+                                }});
     EXPECT_THROW(SaveReportPdf(doc, target_.string()), std::runtime_error);
     ExpectOldReportOnly();
 }
