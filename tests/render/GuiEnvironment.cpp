@@ -1,5 +1,5 @@
 // Fonts and painting need the application object; one serves every test of
-// the pictures, on the offscreen platform.
+// the QtGui layer, on the offscreen platform.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -18,7 +18,7 @@ public:
 
 private:
     int argc_ = 1;
-    char name_[16] = "test_pictures";
+    char name_[16] = "test_render";
     char* argv_[2] = {name_, nullptr};
     std::unique_ptr<QGuiApplication> app_;
 };

@@ -4,12 +4,10 @@
 
 #include <QFont>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
 #include <initializer_list>
-#include <memory>
 #include <ostream>
 #include <set>
 #include <stdexcept>
@@ -22,22 +20,6 @@
 
 namespace kivrel {
 namespace {
-
-// Fonts and painting need the application object; one serves every test.
-class GuiEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override { app_ = std::make_unique<QGuiApplication>(argc_, argv_); }
-    void TearDown() override { app_.reset(); }
-
-private:
-    int argc_ = 1;
-    char name_[16] = "test_qtcanvas";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QGuiApplication> app_;
-};
-
-[[maybe_unused]] const auto* const kEnvironment =
-    ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
 
 QFont PreviewFont() {
     return QFont("DejaVu Sans", 8);
