@@ -14,7 +14,6 @@
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QPainter>
-#include <QScreen>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
@@ -28,6 +27,7 @@
 #include "forms/UDiagrams.h"
 #include "forms/UMain.h"
 #include "forms/UReport.h"
+#include "forms/WindowFrame.h"
 #include "methods/MemberCsv.h"
 #include "methods/Methods.h"
 #include "render/ReportPdf.h"
@@ -40,10 +40,6 @@ namespace kivrel {
 TfrmAnalys* frmAnalys = nullptr;
 
 namespace {
-
-// A window's outer size less this frame is its client area.
-constexpr int kFrameWidth = 16;
-constexpr int kFrameHeight = 36;
 
 constexpr int kColWidth = 64;
 constexpr int kRowHeight = 24;
@@ -73,15 +69,6 @@ public:
         painter->restore();
     }
 };
-
-void CentreOnDesktop(QWidget& window) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame(QPoint(0, 0), window.size() + QSize(kFrameWidth, kFrameHeight));
-    frame.moveCenter(screen->availableGeometry().center());
-    window.move(frame.topLeft());
-}
 
 }  // namespace
 

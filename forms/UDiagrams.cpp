@@ -23,14 +23,11 @@
 
 #include "forms/ErrorReport.h"
 #include "forms/UMain.h"
+#include "forms/WindowFrame.h"
 #include "render/PictureWriter.h"
 
 namespace kivrel {
 namespace {
-
-// A window's outer size less this frame is its client area.
-constexpr int kFrameWidth = 16;
-constexpr int kFrameHeight = 36;
 
 QString FromStd(const std::string& text) {
     return QString::fromStdString(text);
@@ -231,15 +228,12 @@ int TfrmDiagrams::ShowModal(const FrameModel& analysed, const MemberProperties& 
     cbQuantityChange();
     if (!shownBefore_) {
         // Centred on the desktop, and no larger than it.
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QRect desktop = screen->availableGeometry();
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
             resize(size()
-                       .boundedTo(desktop.size() - QSize(kFrameWidth, kFrameHeight))
+                       .boundedTo(screen->availableGeometry().size() -
+                                  QSize(kFrameWidth, kFrameHeight))
                        .expandedTo(minimumSize()));
-            QRect frame(QPoint(0, 0), size() + QSize(kFrameWidth, kFrameHeight));
-            frame.moveCenter(desktop.center());
-            move(frame.topLeft());
-        }
+        CentreOnDesktop(*this);
         // Four fifths for the drawing; the splitter scales these to its height.
         Splitter1->setSizes({800, 200});
         shownBefore_ = true;

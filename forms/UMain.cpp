@@ -12,7 +12,6 @@
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QFont>
-#include <QGuiApplication>
 #include <QKeySequence>
 #include <QLocale>
 #include <QMessageBox>
@@ -20,7 +19,6 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QUrl>
@@ -32,6 +30,7 @@
 #include "forms/UAnalys.h"
 #include "forms/UF.h"
 #include "forms/UGrid.h"
+#include "forms/WindowFrame.h"
 #include "model/Analysis.h"
 #include "model/FrameFile.h"
 #include "preview/Preview.h"
@@ -46,10 +45,6 @@ namespace {
 
 FrameModel frame;
 MemberProperties properties;
-
-// The main window's frame: its outer 705 by 533 is a client area of 689 by 497.
-constexpr int kFrameWidth = 16;
-constexpr int kFrameHeight = 36;
 
 // Distances of the anchored controls to their parents' right and bottom edges.
 constexpr int kPreviewBoxLeft = 144, kPreviewBoxTop = 8, kPreviewBoxRight = 9,
@@ -273,12 +268,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent) {
 
     FormCreate();
 
-    // Centred on the desktop, frame included.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect outer(QPoint(0, 0), size() + QSize(kFrameWidth, kFrameHeight));
-        outer.moveCenter(screen->availableGeometry().center());
-        move(outer.topLeft());
-    }
+    CentreOnDesktop(*this);
 }
 
 void TfrmMain::seExit(QSpinBox* sender) {
