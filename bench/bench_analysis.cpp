@@ -2,24 +2,14 @@
 // checks, to show what the checks cost.
 #include <benchmark/benchmark.h>
 
+#include "bench/LargestFrame.h"
 #include "model/Analysis.h"
 #include "model/AnalysisFormulas.h"
 
 namespace {
 
 using kivrel::FrameModel;
-
-FrameModel LargestFrame() {
-    FrameModel f;
-    f.CountX = kivrel::MaxCount;
-    f.CountY = kivrel::MaxCount;
-    for (int k = 0; k < kivrel::MaxCount; ++k) {
-        f.SpaceX[k] = 3.0 + 0.25 * k;
-        f.SpaceY[k] = 2.8 + 0.1 * k;
-        f.ForceX[k] = 1000.0 + 50.0 * k;
-    }
-    return f;
-}
+using kivrel::bench::LargestFrame;
 
 struct PlainArithmetic {
     static double Store(double value) { return value; }

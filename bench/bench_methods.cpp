@@ -2,6 +2,7 @@
 // that assembles and factors a matrix; the hand methods only walk the frame.
 #include <benchmark/benchmark.h>
 
+#include "bench/LargestFrame.h"
 #include "methods/Methods.h"
 #include "model/Analysis.h"
 
@@ -9,15 +10,11 @@ namespace {
 
 using kivrel::FrameInput;
 
+// The analysis's largest frame, with stiffer lower columns and stiffer beams.
 FrameInput LargestFrame() {
     FrameInput input;
-    kivrel::FrameModel& f = input.frame;
-    f.CountX = kivrel::MaxCount;
-    f.CountY = kivrel::MaxCount;
+    input.frame = kivrel::bench::LargestFrame();
     for (int k = 0; k < kivrel::MaxCount; ++k) {
-        f.SpaceX[k] = 3.0 + 0.25 * k;
-        f.SpaceY[k] = 2.8 + 0.1 * k;
-        f.ForceX[k] = 1000.0 + 50.0 * k;
         input.properties.ColumnInertia[k] = 1.0 + 0.1 * k;
         input.properties.BeamInertia[k] = 2.0;
     }
