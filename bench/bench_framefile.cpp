@@ -29,12 +29,12 @@ void BM_FrameFileText(benchmark::State& state) {
     const FrameModel f = LargestFrame();
     const MemberProperties properties;
     for (auto _ : state)
-        benchmark::DoNotOptimize(kivrel::FrameFileText(f, properties));
+        benchmark::DoNotOptimize(kivrel::FrameFileText({f, properties, {}});
 }
 BENCHMARK(BM_FrameFileText);
 
 void BM_ParseFrameFile(benchmark::State& state) {
-    const std::string text = kivrel::FrameFileText(LargestFrame(), MemberProperties());
+    const std::string text = kivrel::FrameFileText({LargestFrame(), MemberProperties(), {}});
     for (auto _ : state)
         benchmark::DoNotOptimize(kivrel::ParseFrameFile(text, "frame.kivrel"));
 }

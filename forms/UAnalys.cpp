@@ -285,7 +285,7 @@ void TfrmAnalys::ExportReport1Click() {
         const ReportOptions options{choices.title, choices.author, choices.compare,
                                     DecimalSeparator(), LocalReportTime(std::time(nullptr))};
         SaveReportPdf(
-            BuildReport(AnalyseForReport({Frame(), Properties()}, choices.compare), options),
+            BuildReport(AnalyseForReport(CurrentFrameInput(), choices.compare), options),
             QFile::encodeName(ReportSaveDialog1->FileName()).toStdString());
     } catch (const std::exception& e) {
         ReportError(e);

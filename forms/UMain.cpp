@@ -44,7 +44,9 @@ TfrmMain* frmMain = nullptr;
 namespace {
 
 FrameModel frame;
-MemberProperties properties;
+// What the frame has beyond the model's own values: its units, sections and
+// loads. Its `frame` member is unused: the model above is the frame.
+FrameInput described;
 
 // Distances of the anchored controls to their parents' right and bottom edges.
 constexpr int kPreviewBoxLeft = 144, kPreviewBoxTop = 8, kPreviewBoxRight = 9,
@@ -137,7 +139,21 @@ FrameModel& Frame() {
 }
 
 MemberProperties& Properties() {
-    return properties;
+    return described.properties;
+}
+
+units::FrameUnits& Units() {
+    return described.units;
+}
+
+FrameInput& Described() {
+    return described;
+}
+
+FrameInput CurrentFrameInput() {
+    FrameInput input = described;
+    input.frame = frame;
+    return input;
 }
 
 char DecimalSeparator() {
@@ -475,7 +491,7 @@ bool TfrmMain::OpenFrameFile(const QString& path) {
         edY->setText(QString::fromStdString(spaceY));
     }
     try {
-        StoreFrameInput(Frame(), Properties(), input, spaceX, spaceY, separator);
+        StoreFrameInput(Frame(), Described(), input, spaceX, spaceY, separator);
         document_.SetFile(path, FrameText());
         recent_.Add(document_.Path());
         UpdateRecentMenu();
@@ -509,7 +525,7 @@ void TfrmMain::dropEvent(QDropEvent* event) {
 }
 
 std::string TfrmMain::FrameText() const {
-    return FrameFileText(Frame(), Properties());
+    return FrameFileText(CurrentFrameInput());
 }
 
 void TfrmMain::UpdateCaption() {

@@ -27,8 +27,19 @@ namespace kivrel {
 // The program-wide frame, set up by the main window's FormCreate.
 FrameModel& Frame();
 
-// The section properties that go with it: 1 everywhere unless a frame file gave them.
+// The section properties that go with it: 1 everywhere unless a frame file
+// or the sections dialog gave them.
 MemberProperties& Properties();
+
+// The units the frame is given in.
+units::FrameUnits& Units();
+
+// Everything the frame has beyond the model: units, sections, loads. Its
+// `frame` member is unused; Frame() is the frame.
+FrameInput& Described();
+
+// The frame with everything it has, as a frame file would describe it.
+FrameInput CurrentFrameInput();
 
 // The decimal separator of the user's regional settings, read once.
 char DecimalSeparator();

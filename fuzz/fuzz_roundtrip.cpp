@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const kivrel::FrameFileError&) {
         return 0;
     }
-    const std::string written = kivrel::FrameFileText(first.frame, first.properties);
+    const std::string written = kivrel::FrameFileText(first);
     const kivrel::FrameInput again = kivrel::ParseFrameFile(written, "again.kivrel");
     const kivrel::FrameModel &a = first.frame, &b = again.frame;
     const kivrel::MemberProperties &p = first.properties, &q = again.properties;
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         !SameInUse(p.BeamInertia, q.BeamInertia, a.CountY) ||
         !SameInUse(p.ColumnArea, q.ColumnArea, a.CountX))
         std::abort();
-    if (kivrel::FrameFileText(b, q) != written)
+    if (kivrel::FrameFileText(again) != written)
         std::abort();
     return 0;
 }

@@ -346,7 +346,9 @@ FrameInput ReadFrameFile(const std::string& path, const std::string& shownName) 
     return ParseFrameFile(text, shownName);
 }
 
-std::string FrameFileText(const FrameModel& frame, const MemberProperties& properties) {
+std::string FrameFileText(const FrameInput& input) {
+    const FrameModel& frame = input.frame;
+    const MemberProperties& properties = input.properties;
     CheckColumnLines(frame.CountX);
     CheckStoreys(frame.CountY);
     std::string text = "# KIVREL " KIVREL_VERSION " frame file\n";
@@ -361,7 +363,7 @@ std::string FrameFileText(const FrameModel& frame, const MemberProperties& prope
     return text;
 }
 
-void StoreFrameInput(FrameModel& frame, MemberProperties& properties, const FrameInput& input,
+void StoreFrameInput(FrameModel& frame, FrameInput& described, const FrameInput& input,
                      std::string_view spaceX, std::string_view spaceY, char decimalSeparator) {
     const FrameModel& file = input.frame;
     ApplyDirX(frame, file.CountX, spaceX, decimalSeparator);
@@ -369,7 +371,9 @@ void StoreFrameInput(FrameModel& frame, MemberProperties& properties, const Fram
     std::copy_n(file.SpaceX.begin(), file.CountX - 1, frame.SpaceX.begin());
     std::copy_n(file.SpaceY.begin(), file.CountY, frame.SpaceY.begin());
     std::copy_n(file.ForceX.begin(), file.CountY, frame.ForceX.begin());
-    properties = input.properties;
+    const FrameModel kept = described.frame;
+    described = input;
+    described.frame = kept;
 }
 
 std::string SpacingText(double value, char decimalSeparator) {

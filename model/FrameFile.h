@@ -54,14 +54,15 @@ FrameInput ReadFrameFile(const std::string& path, const std::string& shownName);
 // with "." in the shortest form that reads back to the same double, LF line
 // ends. ParseFrameFile gives back every value in use bit for bit.
 // Throws std::out_of_range for counts the frame cannot hold.
-std::string FrameFileText(const FrameModel& frame, const MemberProperties& properties);
+std::string FrameFileText(const FrameInput& input);
 
 // Opening a frame file in the main window, on the model: the counts, then
 // every spacing in use from the uniform texts of Space X and Space Y (as a
 // change of Dir X, Dir Y and the two spacings stores them), then every bay,
 // storey and force of the file as the dialogs' OK stores them, and the
-// properties. Entries beyond the counts keep their values.
-void StoreFrameInput(FrameModel& frame, MemberProperties& properties, const FrameInput& input,
+// rest of the input (units, sections, loads) into `described`, whose own
+// `frame` is left alone. Entries beyond the counts keep their values.
+void StoreFrameInput(FrameModel& frame, FrameInput& described, const FrameInput& input,
                      std::string_view spaceX, std::string_view spaceY, char decimalSeparator);
 
 // The text that Space X or Space Y shows for a uniform spacing `value`: as

@@ -1,16 +1,35 @@
 #pragma once
 
+#include <optional>
+
 #include "model/FrameModel.h"
+#include "units/Units.h"
 
 namespace kivrel {
 
-// The relative section properties that the cantilever method and the
-// stiffness analysis need beyond the frame itself. Only ratios matter, so
-// every value is 1 unless a frame file gives it.
+// The elastic modulus as given: the value in its own unit.
+struct ElasticModulus {
+    double value = 0;
+    units::Modulus unit = units::Modulus::GPa;
+    friend bool operator==(const ElasticModulus&, const ElasticModulus&) = default;
+};
+
+// The section properties that the cantilever method and the stiffness
+// analysis need beyond the frame itself, in the units they were given in.
+// Relative values (no unit) matter only as ratios, so they are 1 unless
+// given; absolute ones, with the elastic modulus, make the stiffness
+// analysis's displacements real.
 struct MemberProperties {
     Row ColumnInertia;  // second moment of area of the columns, one a storey, from the top
     Row BeamInertia;    // second moment of area of the beams, one a level, from the roof
     Row ColumnArea;     // cross-section area of the columns, one a column line, from the left
+    // The length unit the inertias (to the fourth) and areas (squared) are
+    // in; none for relative values.
+    std::optional<units::Length> InertiaUnit;
+    std::optional<units::Length> AreaUnit;
+    std::optional<ElasticModulus> Modulus;
+    // The storey drift limit h/N: N.
+    double DriftLimit = 400;
 
     MemberProperties() {
         ColumnInertia.fill(1.0);
@@ -20,10 +39,12 @@ struct MemberProperties {
     friend bool operator==(const MemberProperties&, const MemberProperties&) = default;
 };
 
-// Everything a frame file describes: the frame (results zero) and its properties.
+// Everything a frame file describes: the frame (results zero), its units and
+// its properties.
 struct FrameInput {
     FrameModel frame;
     MemberProperties properties;
+    units::FrameUnits units;
 };
 
 }  // namespace kivrel

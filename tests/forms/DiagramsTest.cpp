@@ -234,7 +234,7 @@ TEST_F(Diagrams, SectionPropertiesFromAFileAreUsedAndTheRatioIsOff) {
     InDiagrams([&](TfrmDiagrams* w) {
         EXPECT_FALSE(w->edRatio->isEnabled());
         w->cbMethod->setCurrentIndex(static_cast<int>(Method::Stiffness));
-        const MemberTable expected = StiffnessAnalysis(FrameInput{Frame(), Properties()}).members;
+        const MemberTable expected = StiffnessAnalysis(CurrentFrameInput()).members;
         ASSERT_TRUE(w->pbDiagram->Input().first);
         EXPECT_EQ(w->pbDiagram->Input().first->members.Columns[1][0], expected.Columns[1][0]);
         w->close();

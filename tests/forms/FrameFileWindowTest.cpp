@@ -269,7 +269,7 @@ TEST_F(FrameFiles, SaveSaveAsAndTheStarOfTheCaption) {
     // Save Frame without a file asks for one; the extension comes with it.
     SaveAs(Path("first"));
     const QString first = Path("first.kivrel");
-    EXPECT_EQ(ReadBytes(first), FrameFileText(Frame(), Properties()));
+    EXPECT_EQ(ReadBytes(first), FrameFileText(CurrentFrameInput()));
     EXPECT_EQ(frmMain->windowTitle(), "first.kivrel - KIVREL");
 
     frmMain->edX->setText(SystemText("4.5"));
@@ -284,7 +284,7 @@ TEST_F(FrameFiles, SaveSaveAsAndTheStarOfTheCaption) {
     EXPECT_EQ(frmMain->windowTitle(), "first.kivrel - KIVREL");
     const FrameInput saved = ParseFrameFile(ReadBytes(first), "first");
     EXPECT_EQ(saved.frame.CountY, 2);
-    EXPECT_EQ(ReadBytes(first), FrameFileText(Frame(), Properties()));
+    EXPECT_EQ(ReadBytes(first), FrameFileText(CurrentFrameInput()));
 
     frmMain->seX->setValue(6);
     SaveAs(Path("second.kivrel"));
