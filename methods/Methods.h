@@ -25,10 +25,12 @@ MemberTable PortalMembers(const FrameModel& analysed);
 MemberTable CantileverMembers(const FrameInput& input);
 
 // The exact linear-elastic answer for rigid joints, fixed bases and axially
-// rigid members, and the displacements it rests on, for drawing the
-// deflected shape. With E taken as 1 and the relative second moments of area
-// of the properties, displacements are in kg·m³ and rotations in kg·m²
-// divided by E·I of a member of relative inertia 1: only their shape is meant.
+// rigid members, and the displacements it rests on. With the elastic modulus
+// and absolute second moments of area the sways are in the frame's length
+// unit and the rotations in radians. With relative inertias E is taken as 1:
+// displacements are then in force times length cubed and rotations in force
+// times length squared, divided by E·I of a member of relative inertia 1, so
+// only their shape is meant.
 struct StiffnessSolution {
     MemberTable members;
     Row Sway{};  // horizontal displacement of each level, from the roof, positive to the right

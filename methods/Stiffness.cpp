@@ -9,6 +9,7 @@
 
 #include "methods/Methods.h"
 #include "methods/Statics.h"
+#include "units/FrameUnits.h"
 
 namespace kivrel {
 namespace {
@@ -199,7 +200,14 @@ StiffnessSolution StiffnessAnalysis(const FrameInput& input) {
 
     const auto nx = static_cast<std::size_t>(frame.CountX);
     const auto ny = static_cast<std::size_t>(frame.CountY);
-    const MemberProperties& p = input.properties;
+    // E times I of every member, in the frame's units when the sections are
+    // absolute, otherwise the relative inertias with E = 1.
+    const SectionsInUse sections = SectionsOf(input);
+    Row columnEI{}, beamEI{};
+    for (std::size_t s = 0; s < ny; ++s) {
+        columnEI[s] = sections.modulus * sections.ColumnInertia[s];
+        beamEI[s] = sections.modulus * sections.BeamInertia[s];
+    }
     const Unknowns unknowns(frame.CountX);
     const int n = unknowns.Count(frame.CountY);
 
@@ -213,7 +221,7 @@ StiffnessSolution StiffnessAnalysis(const FrameInput& input) {
     for (std::size_t s = 0; s < ny; ++s) {
         // A column: its head turns and sways with level s, its foot with the
         // level below or not at all at the base.
-        const MemberStiffness k = StiffnessOf(p.ColumnInertia[s], frame.SpaceY[s]);
+        const MemberStiffness k = StiffnessOf(columnEI[s], frame.SpaceY[s]);
         const bool onBase = s + 1 == ny;
         const int sway = unknowns.Sway(s);
         const double storeyShear = k.shear * static_cast<double>(nx);
@@ -237,7 +245,7 @@ StiffnessSolution StiffnessAnalysis(const FrameInput& input) {
             }
         }
         for (std::size_t b = 0; b + 1 < nx; ++b) {
-            const MemberStiffness beam = StiffnessOf(p.BeamInertia[s], frame.SpaceX[b]);
+            const MemberStiffness beam = StiffnessOf(beamEI[s], frame.SpaceX[b]);
             const int left = unknowns.Rotation(b, s);
             add(left, left, beam.near);
             add(left + 1, left + 1, beam.near);
@@ -284,7 +292,7 @@ StiffnessSolution StiffnessAnalysis(const FrameInput& input) {
     // Moments on the member ends, counter-clockwise positive, turned into the
     // member table's convention: M_start = -M(start), M_end = +M(end).
     for (std::size_t s = 0; s < ny; ++s) {
-        const MemberStiffness k = StiffnessOf(p.ColumnInertia[s], frame.SpaceY[s]);
+        const MemberStiffness k = StiffnessOf(columnEI[s], frame.SpaceY[s]);
         const double drift = sway(s) - sway(s + 1);
         for (std::size_t c = 0; c < nx; ++c) {
             const double head = rotation(c, s);
@@ -295,7 +303,7 @@ StiffnessSolution StiffnessAnalysis(const FrameInput& input) {
             column.V = (column.MEnd - column.MStart) / frame.SpaceY[s];
         }
         for (std::size_t b = 0; b + 1 < nx; ++b) {
-            const MemberStiffness beam = StiffnessOf(p.BeamInertia[s], frame.SpaceX[b]);
+            const MemberStiffness beam = StiffnessOf(beamEI[s], frame.SpaceX[b]);
             const double left = rotation(b, s);
             const double right = rotation(b + 1, s);
             MemberForces& member = table.Beams[b][s];
