@@ -1,17 +1,15 @@
 #include "methods/MemberCsv.h"
 
-#include <charconv>
+#include "runtime/Conversions.h"
+
 #include <cstddef>
 
 namespace kivrel {
 namespace {
 
 void AppendNumber(std::string& line, double value) {
-    // Wide enough for the longest shortest form, "-2.2250738585072014e-308".
-    char buffer[32];
-    const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof buffer, value);
     line += ',';
-    line.append(buffer, result.ptr);
+    line += ShortestText(value);
 }
 
 std::string CsvRow(const char* member, std::size_t number, std::size_t level,

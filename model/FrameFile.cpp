@@ -308,16 +308,6 @@ namespace {
 // A frame file is a few hundred bytes; anything far larger is some other file.
 constexpr std::size_t kMaxFrameFileBytes = std::size_t{1} << 20;
 
-// The shortest digits that read back to the same double, with "." (to_chars
-// writes no locale's separator).
-std::string ShortestText(double value) {
-    if (!std::isfinite(value))
-        ThrowInvalidOp();
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return std::string(buffer.data(), result.ptr);
-}
-
 void AppendList(std::string& text, Key key, const Row& values, int count) {
     text += kKeyNames[key];
     for (int k = 0; k < count; ++k) {

@@ -222,4 +222,12 @@ std::string FormatField12(std::string_view text) {
     return field;
 }
 
+std::string ShortestText(double value) {
+    if (!std::isfinite(value))
+        ThrowInvalidOp();
+    std::array<char, 32> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return std::string(buffer.data(), result.ptr);
+}
+
 }  // namespace kivrel

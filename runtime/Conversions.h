@@ -28,6 +28,13 @@ std::string IntToStr(std::int64_t value);
 // 1E18 or more in exponent form with up to 18 significant digits (1E020).
 std::string FormatFixed3(double value, char decimalSeparator);
 
+// The shortest digits that read back to the very same double, with "." and
+// in the form of std::to_chars ("0.30000000000000004", "1e+21", "-0").
+// Every file and CSV that holds numbers writes them through this one
+// function. Throws FloatError "Invalid floating point operation" for NaN or
+// an infinity.
+std::string ShortestText(double value);
+
 // "%12s": the text right-aligned in a field of 12 characters, never cut.
 std::string FormatField12(std::string_view text);
 
