@@ -1,12 +1,12 @@
 #include "diagrams/Diagram.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <numbers>
 #include <utility>
 
 #include "diagrams/LabelPlacer.h"
+#include "runtime/FloatText.h"
 
 namespace kivrel {
 namespace {
@@ -903,10 +903,7 @@ std::string DiagramValueText(double value, char decimalSeparator) {
         return "?";
     const double magnitude = std::fabs(value);
     const int decimals = magnitude >= 1000 ? 0 : magnitude >= 100 ? 1 : magnitude >= 10 ? 2 : 3;
-    char buffer[400];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    std::string text(buffer, result.ptr);
+    std::string text = FixedChars(value, decimals);
     if (const std::size_t point = text.find('.'); point != std::string::npos) {
         while (text.back() == '0')
             text.pop_back();

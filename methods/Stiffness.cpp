@@ -1,7 +1,6 @@
 #include <Eigen/SparseCholesky>
 #include <Eigen/SparseCore>
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -9,6 +8,7 @@
 
 #include "methods/Methods.h"
 #include "methods/Statics.h"
+#include "runtime/FloatText.h"
 #include "units/FrameUnits.h"
 
 namespace kivrel {
@@ -138,9 +138,7 @@ private:
 
 // An estimate, to the two digits it is worth.
 std::string Estimate(double value) {
-    char text[32];
-    return std::string(
-        text, std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 1).ptr);
+    return ScientificChars(value, 1);
 }
 
 // The largest column sum of |A| of a symmetric matrix given by its lower

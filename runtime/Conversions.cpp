@@ -1,13 +1,10 @@
 #include "runtime/Conversions.h"
 
-#include <locale.h>
-
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
 #include "runtime/Errors.h"
+#include "runtime/FloatText.h"
 
 namespace kivrel {
 namespace {
@@ -20,11 +17,12 @@ bool IsDigit(char c) {
     throw ConvertError("'" + std::string(text) + "' is not a valid floating point value");
 }
 
-// strtod does the digit work on a normalised copy; the "C" locale keeps the
-// user's locale out of it.
+// The digit work is done on a normalised copy, with "." and no locale.
 double ParseNormalised(const std::string& text) {
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
-    return strtod_l(text.c_str(), nullptr, cLocale);
+    double value = 0;
+    if (!ReadChars(text, value))
+        ThrowOverflow();
+    return value;
 }
 
 // The significant digits of |value| rounded to `count` digits, halves away
@@ -37,19 +35,15 @@ struct Digits {
 Digits RoundedDigits(double value, int count) {
     // 770 decimals in exponent form hold every digit of a double exactly, so
     // the rounding below sees the true value, halves included.
-    std::array<char, 800> buf{};
-    auto res = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(value),
-                             std::chars_format::scientific, 770);
-    std::string_view exact(buf.data(), static_cast<std::size_t>(res.ptr - buf.data()));
+    const std::string exactText = ScientificChars(std::fabs(value), 770);
+    const std::string_view exact = exactText;
     std::size_t ePos = exact.find('e');
     std::string all;
     all.reserve(ePos);
     for (std::size_t i = 0; i < ePos; ++i)
         if (exact[i] != '.')
             all += exact[i];
-    int exponent = 0;
-    std::from_chars(exact.data() + ePos + (exact[ePos + 1] == '+' ? 2 : 1),
-                    exact.data() + exact.size(), exponent);
+    const int exponent = std::atoi(exact.data() + ePos + 1);
 
     Digits out{all.substr(0, static_cast<std::size_t>(count)), exponent};
     if (all[static_cast<std::size_t>(count)] >= '5') {
@@ -194,16 +188,14 @@ std::string FormatFixed3(double value, char decimalSeparator) {
 
     // A thousandth-halfway value is m/16 with m odd: its four decimals are
     // exact and end in 5, which is dropped and carried away from zero.
-    // to_chars would round such a half to even.
+    // Fixed rounding would take such a half to even.
     const double sixteenths = magnitude * 16.0;
     const bool half = sixteenths == std::floor(sixteenths) && std::fmod(sixteenths, 2.0) == 1.0;
-    std::array<char, 32> buf{};
-    char* end = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude,
-                              std::chars_format::fixed, half ? 4 : 3)
-                    .ptr;
-    std::string text(buf.data(), half ? end - 1 : end);
-    if (half)
+    std::string text = FixedChars(magnitude, half ? 4 : 3);
+    if (half) {
+        text.pop_back();
         IncrementLastDigit(text);
+    }
     bool zero = true;
     for (char& c : text) {
         if (c == '.')
@@ -225,9 +217,7 @@ std::string FormatField12(std::string_view text) {
 std::string ShortestText(double value) {
     if (!std::isfinite(value))
         ThrowInvalidOp();
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return std::string(buffer.data(), result.ptr);
+    return ShortestChars(value);
 }
 
 }  // namespace kivrel
