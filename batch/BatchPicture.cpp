@@ -1,36 +1,23 @@
 #include "batch/BatchPicture.h"
 
-#include <optional>
-
 #include "batch/GuiSession.h"
-#include "diagrams/DiagramSession.h"
-#include "methods/Methods.h"
-#include "model/Analysis.h"
+#include "outputs/Outputs.h"
 #include "render/PictureWriter.h"
 
 namespace kivrel {
 
 void WriteBatchPicture(const FrameInput& input, const PictureRequest& request,
                        char decimalSeparator) {
-    FrameModel analysed = input.frame;
-    RunAnalysis(analysed);
-    DiagramSession session(analysed, input.properties);
-    session.SetQuantity(request.quantity);
-    session.SetMethod(request.method);
-    session.SetCompare(request.compareWith);
-    for (const std::optional<Method> method :
-         {std::optional(session.ShownMethod()), session.ComparedMethod()})
-        if (method && !session.Outcome(*method).result)
-            throw MethodError(session.Outcome(*method).error);
-    const DiagramInput diagram = session.Input(decimalSeparator);
-    const int height = DiagramPictureHeight(analysed, request.width);
+    const PictureDiagram picture = MakePictureDiagram(
+        input, {request.quantity, request.method, request.compareWith, request.width},
+        decimalSeparator);
     GuiSession gui;
     SavePicture(
-        request.path, request.width, height,
-        [&diagram](VectorCanvas& canvas, double width, double height) {
-            DrawDiagram(canvas, diagram, width, height);
+        request.path, picture.width, picture.height,
+        [&picture](VectorCanvas& canvas, double width, double height) {
+            DrawDiagram(canvas, picture.input, width, height);
         },
-        "KIVREL " + std::string(QuantityName(request.quantity)) + " diagram");
+        picture.title);
 }
 
 }  // namespace kivrel

@@ -9,15 +9,10 @@
 
 #include "batch/BatchPicture.h"
 #include "batch/BatchReport.h"
-#include "methods/Checks.h"
-#include "methods/Compare.h"
-#include "methods/MemberCsv.h"
 #include "methods/Methods.h"
-#include "model/Analysis.h"
 #include "model/FrameFile.h"
+#include "outputs/Outputs.h"
 #include "render/PictureWriter.h"
-#include "results/ResultTable.h"
-#include "results/StringTable.h"
 #include "results/TextExport.h"
 
 namespace kivrel {
@@ -229,13 +224,6 @@ written; 2 a bad frame file or command line, with nothing written.
 )";
 }
 
-std::vector<std::string> BatchResultLines(FrameModel& frame, char decimalSeparator) {
-    RunAnalysis(frame);
-    MemoryTable table;
-    FillResultTable(frame, table, decimalSeparator);
-    return BuildResultLines(table);
-}
-
 int RunBatch(const std::vector<std::string>& args, char systemSeparator, std::istream& in,
              std::ostream& out, std::ostream& err) {
     auto fail = [&](int status, const std::string& message) {
@@ -280,21 +268,10 @@ int RunBatch(const std::vector<std::string>& args, char systemSeparator, std::is
                               separator);
             return kExitDone;
         }
-        if (options.compare) {
-            lines = CompareMethods(input, separator);
-        } else if (options.members) {
-            lines = MemberCsvLines(RunMethod(method, input));
-        } else {
-            FrameModel frame = input.frame;
-            lines = BatchResultLines(frame, separator);
-            if (options.check) {
-                const MemberTable table =
-                    method == Method::Portal ? PortalMembers(frame) : RunMethod(method, input);
-                const std::vector<std::string> checks =
-                    MethodCheckLines(method, frame, table, separator);
-                lines.insert(lines.end(), checks.begin(), checks.end());
-            }
-        }
+        const TextOutput output = options.compare   ? TextOutput::Compare
+                                  : options.members ? TextOutput::Members
+                                                    : TextOutput::Results;
+        lines = TextOutputLines(input, {output, method, options.check}, separator);
     } catch (const FrameFileError& e) {
         return fail(kExitBadInput, e.what());
     } catch (const FloatError& e) {

@@ -48,10 +48,6 @@ BatchOptions ParseBatchOptions(const std::vector<std::string>& args);
 // The text of --help, a screenful.
 std::string BatchHelpText();
 
-// The lines of the result file for `frame`, made as the window makes them:
-// RunAnalysis, FillResultTable, BuildResultLines. Throws the analysis's FloatError.
-std::vector<std::string> BatchResultLines(FrameModel& frame, char decimalSeparator);
-
 // The whole program: reads the frame, analyses it and writes the result text
 // to `out` or, with -o, to the file, which is written only once all else
 // succeeded. Every failure is one line on `err` starting "kivrel-batch: ".

@@ -12,10 +12,8 @@ std::string ShortestChars(double value) {
     const std::string text = fmt::format("{}", value);
     const bool negative = text.front() == '-';
     const std::size_t e = text.find('e');
-    const std::string_view mantissa =
-        std::string_view(text).substr(negative ? 1 : 0, e == std::string::npos
-                                                             ? std::string::npos
-                                                             : e - (negative ? 1 : 0));
+    const std::string_view mantissa = std::string_view(text).substr(
+        negative ? 1 : 0, e == std::string::npos ? std::string::npos : e - (negative ? 1 : 0));
     std::string digits;
     int intDigits = 0;
     bool point = false;

@@ -13,6 +13,7 @@
 #include "methods/MemberCsv.h"
 #include "methods/Methods.h"
 #include "model/FrameFile.h"
+#include "outputs/Outputs.h"
 #include "results/TextExport.h"
 
 namespace kivrel {
@@ -84,7 +85,7 @@ TEST(RunBatch, CheckAddsTheChecksAfterTheTable) {
     const Outcome run = RunIn({"--check", "-"}, kStartUpFrameFile, ',');
     ASSERT_EQ(run.status, kExitDone);
     FrameModel frame = ParseFrameFile(kStartUpFrameFile, "f").frame;
-    const std::string table = ResultFileText(BatchResultLines(frame, ','));
+    const std::string table = ResultFileText(ResultLines(frame, ','));
     ASSERT_TRUE(run.out.starts_with(table));
     // The checks it has always printed, then the balances of the member table.
     const std::string checks = run.out.substr(table.size());
@@ -102,7 +103,7 @@ TEST(RunBatch, ThePropertiesLeaveTheResultFileAlone) {
     const Outcome run = RunIn({"-"}, kPropertiesFrameFile);
     EXPECT_EQ(run.status, kExitDone);
     FrameModel frame = ParseFrameFile(kPropertiesFrameFile, "f").frame;
-    EXPECT_EQ(run.out, ResultFileText(BatchResultLines(frame, '.')));
+    EXPECT_EQ(run.out, ResultFileText(ResultLines(frame, '.')));
 }
 
 TEST(RunBatch, MethodChoosesTheChecks) {
@@ -113,7 +114,7 @@ TEST(RunBatch, MethodChoosesTheChecks) {
         const Outcome run = RunIn({"--check", "--method", name, "-"}, kPropertiesFrameFile, ',');
         ASSERT_EQ(run.status, kExitDone) << run.err;
         FrameModel frame = input.frame;
-        const std::string table = ResultFileText(BatchResultLines(frame, ','));
+        const std::string table = ResultFileText(ResultLines(frame, ','));
         ASSERT_TRUE(run.out.starts_with(table));
         EXPECT_EQ(
             run.out.substr(table.size()),

@@ -1,0 +1,69 @@
+#include "outputs/Outputs.h"
+
+#include "diagrams/DiagramSession.h"
+#include "methods/Checks.h"
+#include "methods/Compare.h"
+#include "methods/MemberCsv.h"
+#include "methods/Methods.h"
+#include "model/Analysis.h"
+#include "outputs/SvgCanvas.h"
+#include "results/ResultTable.h"
+#include "results/StringTable.h"
+#include "results/TextExport.h"
+
+namespace kivrel {
+
+std::vector<std::string> ResultLines(FrameModel& frame, char decimalSeparator) {
+    RunAnalysis(frame);
+    MemoryTable table;
+    FillResultTable(frame, table, decimalSeparator);
+    return BuildResultLines(table);
+}
+
+std::vector<std::string> TextOutputLines(const FrameInput& input, const TextRequest& request,
+                                         char decimalSeparator) {
+    switch (request.output) {
+        case TextOutput::Compare:
+            return CompareMethods(input, decimalSeparator);
+        case TextOutput::Members:
+            return MemberCsvLines(RunMethod(request.method, input));
+        case TextOutput::Results:
+            break;
+    }
+    FrameModel frame = input.frame;
+    std::vector<std::string> lines = ResultLines(frame, decimalSeparator);
+    if (request.check) {
+        const MemberTable table = request.method == Method::Portal
+                                      ? PortalMembers(frame)
+                                      : RunMethod(request.method, input);
+        const std::vector<std::string> checks =
+            MethodCheckLines(request.method, frame, table, decimalSeparator);
+        lines.insert(lines.end(), checks.begin(), checks.end());
+    }
+    return lines;
+}
+
+PictureDiagram MakePictureDiagram(const FrameInput& input, const PictureOptions& request,
+                                  char decimalSeparator) {
+    FrameModel analysed = input.frame;
+    RunAnalysis(analysed);
+    DiagramSession session(analysed, input.properties);
+    session.SetQuantity(request.quantity);
+    session.SetMethod(request.method);
+    session.SetCompare(request.compareWith);
+    for (const std::optional<Method> method :
+         {std::optional(session.ShownMethod()), session.ComparedMethod()})
+        if (method && !session.Outcome(*method).result)
+            throw MethodError(session.Outcome(*method).error);
+    return {session.Input(decimalSeparator), request.width,
+            DiagramPictureHeight(analysed, request.width),
+            "KIVREL " + std::string(QuantityName(request.quantity)) + " diagram"};
+}
+
+std::string PictureSvg(const PictureDiagram& picture) {
+    SvgCanvas canvas(picture.width, picture.height, picture.title, "Drawn by KIVREL");
+    DrawDiagram(canvas, picture.input, picture.width, picture.height);
+    return canvas.Document();
+}
+
+}  // namespace kivrel

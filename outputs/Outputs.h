@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "diagrams/Diagram.h"
+#include "methods/MemberTable.h"
+#include "model/FrameInput.h"
+
+namespace kivrel {
+
+// The text outputs of a frame file, each a whole file of lines.
+enum class TextOutput {
+    Results,  // the result table as File, Save... writes it, with the checks on request
+    Members,  // one method's member forces as CSV
+    Compare,  // the three methods' end moments side by side
+};
+
+struct TextRequest {
+    TextOutput output = TextOutput::Results;
+    Method method = Method::Portal;  // of the members and the checks
+    bool check = false;              // the method's equilibrium checks after the results
+};
+
+// The lines of the result table of `frame`, made as the window makes them:
+// RunAnalysis, FillResultTable, BuildResultLines. Throws the analysis's FloatError.
+std::vector<std::string> ResultLines(FrameModel& frame, char decimalSeparator);
+
+// The lines of the output asked for, without line ends (ResultFileText adds
+// CR LF). Throws the analysis's FloatError or a method's MethodError.
+std::vector<std::string> TextOutputLines(const FrameInput& input, const TextRequest& request,
+                                         char decimalSeparator);
+
+// What a diagram picture draws.
+struct PictureOptions {
+    Quantity quantity = Quantity::Moment;
+    Method method = Method::Portal;
+    std::optional<Method> compareWith;
+    int width = 1200;  // the height follows the frame
+};
+
+struct PictureDiagram {
+    DiagramInput input;
+    int width = 0;
+    int height = 0;
+    std::string title;  // "KIVREL moment diagram"
+};
+
+// Analyses the frame and runs the methods the picture shows, as the diagrams
+// window does. Throws the analysis's FloatError, or MethodError with the
+// message of a method that cannot solve the frame.
+PictureDiagram MakePictureDiagram(const FrameInput& input, const PictureOptions& request,
+                                  char decimalSeparator);
+
+// The picture as an SVG document drawn by SvgCanvas.
+std::string PictureSvg(const PictureDiagram& picture);
+
+}  // namespace kivrel
