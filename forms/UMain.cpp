@@ -296,7 +296,7 @@ void TfrmMain::seExit(QSpinBox* sender) {
 void TfrmMain::btnFClick() {
     try {
         QtStringTable sgF(*frmF->sgF);
-        FillForcesGrid(Frame(), sgF, DecimalSeparator());
+        FillForcesGrid(Frame(), sgF, DecimalSeparator(), Units());
         if (frmF->ShowModal() != 1)
             return;
         StoreForcesGrid(Frame(), sgF, DecimalSeparator());
@@ -363,7 +363,7 @@ void TfrmMain::btnGridClick() {
     try {
         QtStringTable sgL(*frmGrid->sgL);
         QtStringTable sgH(*frmGrid->sgH);
-        FillSpacingGrids(Frame(), sgL, sgH, DecimalSeparator());
+        FillSpacingGrids(Frame(), sgL, sgH, DecimalSeparator(), Units());
         if (frmGrid->ShowModal() != 1)
             return;
         StoreSpacingGrids(Frame(), sgL, sgH, DecimalSeparator());
