@@ -26,7 +26,7 @@ std::vector<std::string> TextOutputLines(const FrameInput& input, const TextRequ
         case TextOutput::Compare:
             return CompareMethods(input, decimalSeparator);
         case TextOutput::Members:
-            return MemberCsvLines(RunMethod(request.method, input));
+            return MemberCsvLines(RunMethod(request.method, input), input.units);
         case TextOutput::Results:
             break;
     }
@@ -37,7 +37,7 @@ std::vector<std::string> TextOutputLines(const FrameInput& input, const TextRequ
                                       ? PortalMembers(frame)
                                       : RunMethod(request.method, input);
         const std::vector<std::string> checks =
-            MethodCheckLines(request.method, frame, table, decimalSeparator);
+            MethodCheckLines(request.method, frame, table, decimalSeparator, input.units);
         lines.insert(lines.end(), checks.begin(), checks.end());
     }
     return lines;
