@@ -1,0 +1,149 @@
+// The page's way into the core: embind wrappers, nothing more. Every text
+// comes from the functions kivrel-batch and the windows call.
+#include <emscripten/bind.h>
+
+#include <ctime>
+#include <optional>
+#include <string>
+
+#include "diagrams/Diagram.h"
+#include "methods/Methods.h"
+#include "model/FrameFile.h"
+#include "outputs/Outputs.h"
+#include "outputs/ReportHtml.h"
+#include "report/Report.h"
+#include "results/TextExport.h"
+#include "runtime/Errors.h"
+#include "units/FrameUnits.h"
+#include "web/Session.h"
+
+namespace kivrel::web {
+namespace {
+
+// A failure comes back as its message after this byte, which no output starts with.
+constexpr char kFailed = '\x01';
+
+class OptionError : public Error {
+public:
+    using Error::Error;
+};
+
+Method MethodNamed(const std::string& name, const std::string& option) {
+    for (Method method : {Method::Portal, Method::Cantilever, Method::Stiffness})
+        if (name == MethodName(method))
+            return method;
+    throw OptionError(option + " takes portal, cantilever or stiffness, not '" + name + "'");
+}
+
+// A frame file's text read as kivrel-batch reads a file, converted to
+// `units` ("kN m") when they are given.
+FrameInput ReadFrame(const std::string& text, const std::string& unitWords) {
+    FrameInput input = ParseFrameFile(text, "");
+    if (!unitWords.empty()) {
+        const std::size_t blank = unitWords.find(' ');
+        const auto force = units::ForceOf(unitWords.substr(0, blank));
+        const auto length = blank == std::string::npos
+                                ? std::nullopt
+                                : units::LengthOf(unitWords.substr(blank + 1));
+        if (!force || !length)
+            throw OptionError("units takes a force unit (" + units::ForceWords() +
+                              ") and a length unit (" + units::LengthWords() + "), not '" +
+                              unitWords + "'");
+        ConvertFrame(input, {*force, *length});
+    }
+    return input;
+}
+
+template <typename Make>
+std::string Answer(Make make) {
+    try {
+        return make();
+    } catch (const std::exception& e) {
+        return kFailed + MessageOf(e);
+    }
+}
+
+std::string TextFile(std::string frameText, std::string kind, std::string method, bool check,
+                     int separator, std::string unitWords) {
+    return Answer([&] {
+        const TextOutput output = kind == "members"   ? TextOutput::Members
+                                  : kind == "compare" ? TextOutput::Compare
+                                                      : TextOutput::Results;
+        const Method chosen = MethodNamed(method, "method");
+        const FrameInput input = ReadFrame(frameText, unitWords);
+        return ResultFileText(
+            TextOutputLines(input, {output, chosen, check}, static_cast<char>(separator)));
+    });
+}
+
+std::string Picture(std::string frameText, std::string diagram, std::string method,
+                    std::string compareWith, int width, int separator, std::string unitWords) {
+    return Answer([&] {
+        const std::optional<Quantity> quantity = QuantityFromName(diagram);
+        if (!quantity)
+            throw OptionError("diagram takes moment, shear, axial or deflection, not '" + diagram +
+                              "'");
+        const Method shown = method.empty() ? (*quantity == Quantity::Deflection ? Method::Stiffness
+                                                                                 : Method::Portal)
+                                            : MethodNamed(method, "method");
+        std::optional<Method> compared;
+        if (!compareWith.empty())
+            compared = MethodNamed(compareWith, "compareWith");
+        if (*quantity == Quantity::Deflection && (shown != Method::Stiffness || compared))
+            throw OptionError(
+                "the deflection diagram is the stiffness method's alone, compared with none");
+        if (compared == shown)
+            throw OptionError("compareWith needs another method than the one drawn");
+        if (width < 16 || width > 20000)
+            throw OptionError("width takes a whole number of pixels from 16 to 20000, not " +
+                              std::to_string(width));
+        const FrameInput input = ReadFrame(frameText, unitWords);
+        return PictureSvg(MakePictureDiagram(input, {*quantity, shown, compared, width},
+                                             static_cast<char>(separator)));
+    });
+}
+
+std::string Report(std::string frameText, int separator, std::string title, std::string author,
+                   double when) {
+    return Answer([&] {
+        const FrameInput input = ReadFrame(frameText, "");
+        ReportOptions options;
+        options.title = title;
+        options.author = author;
+        options.decimalSeparator = static_cast<char>(separator);
+        options.time = LocalReportTime(static_cast<std::time_t>(when));
+        return ReportHtml(BuildReport(AnalyseForReport(input, options.compare), options));
+    });
+}
+
+}  // namespace
+}  // namespace kivrel::web
+
+EMSCRIPTEN_BINDINGS(kivrel) {
+    using kivrel::web::Session;
+    emscripten::function("textFile", &kivrel::web::TextFile);
+    emscripten::function("picture", &kivrel::web::Picture);
+    emscripten::function("report", &kivrel::web::Report);
+    emscripten::class_<Session>("Session")
+        .constructor<char>()
+        .function("setColumnLines", &Session::SetColumnLines)
+        .function("setStoreys", &Session::SetStoreys)
+        .function("storeBays", &Session::StoreBays)
+        .function("storeHeights", &Session::StoreHeights)
+        .function("storeForces", &Session::StoreForces)
+        .function("storeSections", &Session::StoreSections)
+        .function("setUnits", &Session::SetUnits)
+        .function("bays", &Session::Bays)
+        .function("heights", &Session::Heights)
+        .function("forces", &Session::Forces)
+        .function("sections", &Session::Sections)
+        .function("units", &Session::UnitsText)
+        .function("columnLines", &Session::ColumnLines)
+        .function("storeys", &Session::Storeys)
+        .function("spaceX", &Session::SpaceXText)
+        .function("spaceY", &Session::SpaceYText)
+        .function("preview", &Session::Preview)
+        .function("open", &Session::Open)
+        .function("frameFile", &Session::FrameFile)
+        .function("analyse", &Session::Analyse);
+}

@@ -1,0 +1,252 @@
+#include "web/Session.h"
+
+#include <sstream>
+
+#include "forms/GridTexts.h"
+#include "forms/SectionTexts.h"
+#include "model/Analysis.h"
+#include "model/FrameFile.h"
+#include "preview/Preview.h"
+#include "results/ResultTable.h"
+#include "results/StringTable.h"
+#include "results/TextExport.h"
+#include "runtime/Conversions.h"
+#include "units/FrameUnits.h"
+
+namespace kivrel::web {
+namespace {
+
+std::string ColorCommand(char command, Color c) {
+    return std::string(1, command) + ' ' + IntToStr(c.red) + ' ' + IntToStr(c.green) + ' ' +
+           IntToStr(c.blue) + '\n';
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// Column 1 of a grid below its heading, one a line.
+std::string ColumnText(const StringTable& grid) {
+    std::string text;
+    for (int i = 1; i < grid.RowCount(); ++i)
+        text += grid.Cell(1, i) + '\n';
+    return text;
+}
+
+void SetColumn(StringTable& grid, const std::string& lines) {
+    const std::vector<std::string> values = Lines(lines);
+    for (int i = 1; i < grid.RowCount(); ++i)
+        grid.SetCell(1, i,
+                     static_cast<std::size_t>(i - 1) < values.size()
+                         ? values[static_cast<std::size_t>(i - 1)]
+                         : std::string());
+}
+
+template <typename Action>
+std::string Reported(Action action) {
+    try {
+        action();
+        return "";
+    } catch (const std::exception& e) {
+        return MessageOf(e);
+    }
+}
+
+}  // namespace
+
+std::string MessageOf(const std::exception& e) {
+    if (const auto* file = dynamic_cast<const FrameFileError*>(&e))
+        return file->Line() > 0 ? IntToStr(file->Line()) + ": " + file->Reason() : file->Reason();
+    return e.what();
+}
+
+void CommandCanvas::SetFontColor(Color color) {
+    commands_ += ColorCommand('F', color);
+}
+void CommandCanvas::SetBrushColor(Color color) {
+    commands_ += ColorCommand('B', color);
+}
+void CommandCanvas::SetPenColor(Color color) {
+    commands_ += ColorCommand('P', color);
+}
+void CommandCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+    commands_ +=
+        "R " + IntToStr(x1) + ' ' + IntToStr(y1) + ' ' + IntToStr(x2) + ' ' + IntToStr(y2) + '\n';
+}
+void CommandCanvas::MoveTo(int x, int y) {
+    commands_ += "M " + IntToStr(x) + ' ' + IntToStr(y) + '\n';
+}
+void CommandCanvas::LineTo(int x, int y) {
+    commands_ += "L " + IntToStr(x) + ' ' + IntToStr(y) + '\n';
+}
+void CommandCanvas::TextOut(int x, int y, const std::string& text) {
+    commands_ += "T " + IntToStr(x) + ' ' + IntToStr(y) + ' ' + text + '\n';
+}
+std::string CommandCanvas::Take() {
+    std::string out;
+    out.swap(commands_);
+    return out;
+}
+
+Session::Session(char decimalSeparator) : separator_(decimalSeparator) {
+    InitFrame(frame_, 4, 5, "4", "3", separator_);
+}
+
+FrameInput Session::Current() const {
+    FrameInput input = described_;
+    input.frame = frame_;
+    return input;
+}
+
+std::string Session::SetColumnLines(int count, const std::string& spaceX) {
+    return Reported([&] { ApplyDirX(frame_, count, spaceX, separator_); });
+}
+
+std::string Session::SetStoreys(int count, const std::string& spaceY) {
+    return Reported([&] { ApplyDirY(frame_, count, spaceY, separator_); });
+}
+
+std::string Session::StoreBays(const std::string& lines) {
+    return Reported([&] {
+        MemoryTable sgL, sgH;
+        FillSpacingGrids(frame_, sgL, sgH, separator_, described_.units);
+        SetColumn(sgL, lines);
+        StoreSpacingGrids(frame_, sgL, sgH, separator_);
+    });
+}
+
+std::string Session::StoreHeights(const std::string& lines) {
+    return Reported([&] {
+        MemoryTable sgL, sgH;
+        FillSpacingGrids(frame_, sgL, sgH, separator_, described_.units);
+        SetColumn(sgH, lines);
+        StoreSpacingGrids(frame_, sgL, sgH, separator_);
+    });
+}
+
+std::string Session::StoreForces(const std::string& lines) {
+    return Reported([&] {
+        MemoryTable sgF;
+        FillForcesGrid(frame_, sgF, separator_, described_.units);
+        SetColumn(sgF, lines);
+        StoreForcesGrid(frame_, sgF, separator_);
+    });
+}
+
+std::string Session::Bays() const {
+    MemoryTable sgL, sgH;
+    FillSpacingGrids(frame_, sgL, sgH, separator_, described_.units);
+    return ColumnText(sgL);
+}
+
+std::string Session::Heights() const {
+    MemoryTable sgL, sgH;
+    FillSpacingGrids(frame_, sgL, sgH, separator_, described_.units);
+    return ColumnText(sgH);
+}
+
+std::string Session::Forces() const {
+    MemoryTable sgF;
+    FillForcesGrid(frame_, sgF, separator_, described_.units);
+    return ColumnText(sgF);
+}
+
+std::string Session::StoreSections(const std::string& columnInertia, const std::string& beamInertia,
+                                   const std::string& columnAreas, const std::string& modulus,
+                                   const std::string& modulusUnit, const std::string& inertiaUnit,
+                                   const std::string& areaUnit, const std::string& driftLimit) {
+    return Reported([&] {
+        MemoryTable ci, bi, ca;
+        FillSectionGrids(frame_, described_.properties, ci, bi, ca, separator_);
+        SetColumn(ci, columnInertia);
+        SetColumn(bi, beamInertia);
+        SetColumn(ca, columnAreas);
+        const SectionChoices choices{modulus, modulusUnit, inertiaUnit, areaUnit, driftLimit};
+        described_.properties =
+            ReadSections(frame_, described_.properties, ci, bi, ca, choices, separator_);
+    });
+}
+
+std::string Session::Sections() const {
+    MemoryTable ci, bi, ca;
+    FillSectionGrids(frame_, described_.properties, ci, bi, ca, separator_);
+    const SectionChoices c = SectionChoicesOf(described_.properties, described_.units, separator_);
+    return ColumnText(ci) + '\f' + ColumnText(bi) + '\f' + ColumnText(ca) + '\f' + c.modulus +
+           '\n' + c.modulusUnit + '\n' + c.inertiaUnit + '\n' + c.areaUnit + '\n' + c.driftLimit +
+           '\n';
+}
+
+std::string Session::SetUnits(const std::string& force, const std::string& length, bool convert) {
+    return Reported([&] {
+        const auto f = units::ForceOf(force);
+        const auto l = units::LengthOf(length);
+        if (!f || !l)
+            throw Error("Unknown units '" + force + " " + length + "'");
+        FrameInput whole = Current();
+        ChangeUnits(whole, {*f, *l}, convert);
+        described_ = whole;
+        frame_.SpaceX = whole.frame.SpaceX;
+        frame_.SpaceY = whole.frame.SpaceY;
+        frame_.ForceX = whole.frame.ForceX;
+    });
+}
+
+std::string Session::UnitsText() const {
+    return std::string(units::Word(described_.units.force)) + ' ' +
+           std::string(units::Word(described_.units.length));
+}
+
+std::string Session::SpaceXText() const {
+    return SpacingText(frame_.SpaceX[0], separator_);
+}
+
+std::string Session::SpaceYText() const {
+    return SpacingText(frame_.SpaceY[0], separator_);
+}
+
+std::string Session::Preview(int width, int height) {
+    try {
+        DrawPreview(canvas_, width, height, frame_.CountX, frame_.CountY, frame_.SpaceX,
+                    frame_.SpaceY);
+        return canvas_.Take();
+    } catch (const std::exception& e) {
+        // What was drawn, the field, stays; the page shows the message once.
+        return canvas_.Take() + "!" + MessageOf(e);
+    }
+}
+
+std::string Session::Open(const std::string& text) {
+    return Reported([&] {
+        const FrameInput input = ParseFrameFile(text, "");
+        const std::string spaceX = SpacingText(input.frame.SpaceX[0], separator_);
+        const std::string spaceY = SpacingText(input.frame.SpaceY[0], separator_);
+        StoreFrameInput(frame_, described_, input, spaceX, spaceY, separator_);
+    });
+}
+
+std::string Session::FrameFile() const {
+    return FrameFileText(Current());
+}
+
+std::string Session::Analyse() {
+    try {
+        RunAnalysis(frame_);
+        MemoryTable table;
+        FillResultTable(frame_, table, separator_);
+        std::string cells;
+        for (int row = 0; row < table.RowCount(); ++row) {
+            for (int col = 0; col < table.ColCount(); ++col)
+                cells += (col > 0 ? "\t" : "") + table.Cell(col, row);
+            cells += '\n';
+        }
+        return cells + '\f' + ResultFileText(BuildResultLines(table));
+    } catch (const std::exception& e) {
+        return "!" + MessageOf(e);
+    }
+}
+
+}  // namespace kivrel::web
