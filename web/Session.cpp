@@ -11,6 +11,7 @@
 #include "results/StringTable.h"
 #include "results/TextExport.h"
 #include "runtime/Conversions.h"
+#include "runtime/Errors.h"
 #include "units/FrameUnits.h"
 
 namespace kivrel::web {
@@ -52,7 +53,7 @@ std::string Reported(Action action) {
         action();
         return "";
     } catch (const std::exception& e) {
-        return MessageOf(e);
+        return ErrorReportText(e.what());
     }
 }
 
@@ -215,13 +216,13 @@ std::string Session::Preview(int width, int height) {
         return canvas_.Take();
     } catch (const std::exception& e) {
         // What was drawn, the field, stays; the page shows the message once.
-        return canvas_.Take() + "!" + MessageOf(e);
+        return canvas_.Take() + "!" + ErrorReportText(e.what());
     }
 }
 
-std::string Session::Open(const std::string& text) {
+std::string Session::Open(const std::string& text, const std::string& name) {
     return Reported([&] {
-        const FrameInput input = ParseFrameFile(text, "");
+        const FrameInput input = ParseFrameFile(text, name);
         const std::string spaceX = SpacingText(input.frame.SpaceX[0], separator_);
         const std::string spaceY = SpacingText(input.frame.SpaceY[0], separator_);
         StoreFrameInput(frame_, described_, input, spaceX, spaceY, separator_);
@@ -245,7 +246,7 @@ std::string Session::Analyse() {
         }
         return cells + '\f' + ResultFileText(BuildResultLines(table));
     } catch (const std::exception& e) {
-        return "!" + MessageOf(e);
+        return "!" + ErrorReportText(e.what());
     }
 }
 

@@ -34,7 +34,7 @@ class Session {
 public:
     explicit Session(char decimalSeparator);
 
-    // Each returns "" or the message the desktop would show.
+    // Each returns "" or the text of the desktop's error box.
     std::string SetColumnLines(int count, const std::string& spaceX);
     std::string SetStoreys(int count, const std::string& spaceY);
     // The values of the spacing and forces dialogs, one a line.
@@ -62,8 +62,8 @@ public:
 
     std::string Preview(int width, int height);  // commands, or "!message"
 
-    // A frame file opened: "" or the message of kivrel-batch without the file's name.
-    std::string Open(const std::string& text);
+    // A frame file opened: "" or the error box's message.
+    std::string Open(const std::string& text, const std::string& name);
     std::string FrameFile() const;
 
     // The frame analysed: "!message", or the result table's cells, a row a

@@ -1,0 +1,60 @@
+// window.kivrel: the scripting interface. Each function takes a frame
+// file's text and returns exactly what kivrel-batch writes for the same file
+// and options; a last argument {decimalSeparator: ','} does what
+// --decimal-separator does, {units: 'kN m'} what --units does. A bad frame
+// or option throws an Error with kivrel-batch's message, without the
+// program's and the file's name.
+"use strict";
+
+window.kivrelReady = KivrelModule().then((core) => {
+  const FAILED = "\u0001";
+
+  function answer(text) {
+    if (text.startsWith(FAILED)) throw new Error(text.slice(1));
+    return text;
+  }
+
+  function separator(options) {
+    const sep = options && options.decimalSeparator !== undefined ? String(options.decimalSeparator) : ".";
+    const code = sep.charCodeAt(0);
+    if (sep.length !== 1 || code <= 32 || code >= 127 || (sep >= "0" && sep <= "9"))
+      throw new Error("decimalSeparator takes one printable ASCII character other than a digit, not '" + sep + "'");
+    return code;
+  }
+
+  function units(options) {
+    return options && options.units ? String(options.units) : "";
+  }
+
+  function frame(text) {
+    if (typeof text !== "string") throw new Error("the frame file's text is a string");
+    return text;
+  }
+
+  const kivrel = {
+    resultFile(frameText, options) {
+      return answer(core.textFile(frame(frameText), "results", "portal", false, separator(options), units(options)));
+    },
+    check(frameText, method, options) {
+      return answer(core.textFile(frame(frameText), "results", method || "portal", true, separator(options), units(options)));
+    },
+    members(frameText, method, options) {
+      return answer(core.textFile(frame(frameText), "members", method || "portal", false, separator(options), units(options)));
+    },
+    compare(frameText, options) {
+      return answer(core.textFile(frame(frameText), "compare", "portal", false, separator(options), units(options)));
+    },
+    picture(frameText, picture, options) {
+      const p = picture || {};
+      return answer(core.picture(frame(frameText), p.diagram || "moment", p.method || "",
+        p.compareWith || "", p.width === undefined ? 1200 : Number(p.width), separator(options), units(options)));
+    },
+    report(frameText, details, options) {
+      const d = details || {};
+      return answer(core.report(frame(frameText), separator(options), d.title || "", d.author || "",
+        Math.floor(Date.now() / 1000)));
+    },
+  };
+  window.kivrel = Object.freeze(kivrel);
+  return core;
+});
