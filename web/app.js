@@ -4,7 +4,7 @@
 
 // The decimal separator of the browser's language, as the desktop takes
 // the regional settings' one.
-const SEPARATOR = (1.5).toLocaleString(navigator.language).charAt(1) === "," ? "," : ".";
+const SEPARATOR = (1.5).toLocaleString().charAt(1) === "," ? "," : ".";
 
 const $ = (id) => document.getElementById(id);
 

@@ -49,9 +49,10 @@ export async function launch({ lang = "en-US", downloads } = {}) {
 }
 
 // A page with requests to any other host refused and counted.
-export async function openPage(session, { path = "/", lang } = {}) {
+export async function openPage(session, { path = "/", locale } = {}) {
   const page = await session.browser.newPage();
-  if (lang) await page.setExtraHTTPHeaders({ "Accept-Language": lang });
+  // The language the page's number formats follow, as a user's browser set to it.
+  if (locale) await (await page.createCDPSession()).send("Emulation.setLocaleOverride", { locale });
   const foreign = [];
   await page.setRequestInterception(true);
   page.on("request", (request) => {

@@ -1,0 +1,132 @@
+// window.kivrel against kivrel-batch, on the reference frames and the
+// start-up frame: the very bytes for the texts, the same drawing and labels
+// for the pictures, kivrel-batch's message for a bad frame.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { readFileSync, mkdtempSync, writeFileSync, rmSync, readdirSync, existsSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { execFileSync } from "node:child_process";
+import { launch, openPage, batch, BATCH, ROOT, SITE } from "./browser.mjs";
+import { svgElements } from "./svg.mjs";
+
+const REFERENCE = process.env.KIVREL_REFERENCE ||
+  [join(ROOT, "..", "shared", "reference", "members"), "/work/shared/reference/members"].find((d) => existsSync(d));
+const STARTUP = "columns 4\nstoreys 5\nbays 4\nheights 3\n";
+const frames = {};
+let session, page, work;
+
+before(async () => {
+  work = mkdtempSync(join(tmpdir(), "kivrel-api-"));
+  for (const name of readdirSync(REFERENCE).filter((f) => f.endsWith(".txt")))
+    frames[name] = readFileSync(join(REFERENCE, name), "utf8");
+  frames["startup-window.txt"] = STARTUP;
+  for (const [name, text] of Object.entries(frames)) writeFileSync(join(work, name), text);
+  session = await launch();
+  ({ page } = await openPage(session));
+});
+
+after(async () => {
+  await session.close();
+  rmSync(work, { recursive: true, force: true });
+});
+
+// The function's answer in the page, as bytes (UTF-8, as kivrel-batch writes).
+async function call(name, ...args) {
+  const text = await page.evaluate((n, a) => window.kivrel[n](...a), name, args);
+  return Buffer.from(text, "utf8");
+}
+
+const textCases = [
+  ["resultFile", [], []],
+  ["resultFile", [{ decimalSeparator: "," }], ["--decimal-separator", ","]],
+  ["members", ["portal"], ["--members", "--method", "portal"]],
+  ["members", ["cantilever"], ["--members", "--method", "cantilever"]],
+  ["members", ["stiffness"], ["--members", "--method", "stiffness"]],
+  ["members", ["stiffness", { units: "kN m" }], ["--members", "--method", "stiffness", "--units", "kN", "m"]],
+  ["compare", [], ["--compare"]],
+  ["compare", [{ decimalSeparator: "," }], ["--compare", "--decimal-separator", ","]],
+  ["check", ["cantilever"], ["--check", "--method", "cantilever"]],
+];
+
+test("the texts are kivrel-batch's, byte for byte", async () => {
+  assert.ok(Object.keys(frames).length >= 4);
+  for (const name of Object.keys(frames))
+    for (const [fn, args, options] of textCases) {
+      const expected = batch(join(work, name), options);
+      const actual = await call(fn, frames[name], ...args);
+      assert.ok(actual.equals(expected), name + " " + fn + " " + JSON.stringify(args));
+    }
+});
+
+const pictureCases = [
+  [{}, []],
+  [{ diagram: "shear", compareWith: "stiffness", width: 900 }, ["--diagram", "shear", "--compare-with", "stiffness", "--width", "900"]],
+  [{ diagram: "axial", method: "cantilever" }, ["--diagram", "axial", "--method", "cantilever"]],
+  [{ diagram: "deflection", width: 640 }, ["--diagram", "deflection", "--width", "640"]],
+  [{ diagram: "moment", method: "stiffness", compareWith: "portal" }, ["--method", "stiffness", "--compare-with", "portal"]],
+];
+
+test("the pictures draw what kivrel-batch --picture draws", async () => {
+  for (const name of Object.keys(frames))
+    for (const [options, args] of pictureCases) {
+      const file = join(work, "picture.svg");
+      batch(join(work, name), ["--picture", file, ...args]);
+      const expected = readFileSync(file, "utf8");
+      const actual = (await call("picture", frames[name], options)).toString("utf8");
+      const want = svgElements(expected);
+      assert.ok(want.length > 20);
+      assert.deepEqual(svgElements(actual), want, name + " " + JSON.stringify(options));
+      // The same size, view box and title.
+      assert.equal(actual.slice(0, actual.indexOf("<defs>")), expected.slice(0, expected.indexOf("<defs>")));
+    }
+  const comma = (await call("picture", frames["irregular.txt"], {}, { decimalSeparator: "," })).toString("utf8");
+  const file = join(work, "comma.svg");
+  batch(join(work, "irregular.txt"), ["--picture", file, "--decimal-separator", ","]);
+  assert.deepEqual(svgElements(comma), svgElements(readFileSync(file, "utf8")));
+});
+
+// kivrel-batch's message without "kivrel-batch: " and the file's name.
+function batchMessage(text) {
+  const file = join(work, "bad.txt");
+  writeFileSync(file, text);
+  try {
+    execFileSync(BATCH, [file], { stdio: "pipe" });
+  } catch (e) {
+    return e.stderr.toString("utf8").trim().replace("kivrel-batch: ", "").replace(file + ":", "").replace(/^ /, "");
+  }
+  assert.fail("kivrel-batch took the bad frame");
+}
+
+test("a bad frame throws kivrel-batch's message", async () => {
+  const bad = [
+    "columns 4\nstoreys 5\nbays x\nheights 3\n",
+    "columns 40\nstoreys 5\nbays 4\nheights 3\n",
+    "storeys 5\nbays 4\nheights 3\n",
+    "",
+  ];
+  for (const text of bad) {
+    const expected = batchMessage(text);
+    for (const fn of ["resultFile", "members", "compare", "picture"]) {
+      const message = await page.evaluate((f, t) => {
+        try {
+          window.kivrel[f](t);
+          return "no error";
+        } catch (e) {
+          return (e instanceof Error ? "Error: " : "") + e.message;
+        }
+      }, fn, text);
+      assert.equal(message, "Error: " + expected, fn + " " + JSON.stringify(text));
+    }
+  }
+  assert.equal(batchMessage("columns 4\nstoreys 5\nbays x\nheights 3\n"), "3: bays: 'x' is not a valid floating point value");
+});
+
+test("the interface works from a local folder too", async () => {
+  const local = await session.browser.newPage();
+  await local.goto("file://" + join(SITE, "index.html"));
+  await local.waitForFunction(() => window.kivrel && window.kivrelPage);
+  const text = await local.evaluate((t) => window.kivrel.resultFile(t), STARTUP);
+  assert.ok(Buffer.from(text, "utf8").equals(batch(join(work, "startup-window.txt"))));
+  await local.close();
+});

@@ -1,0 +1,229 @@
+// The page as a user meets it: the start-up frame drawn, a frame typed in,
+// a bad value and its message, Analyse, the table and the result file
+// against kivrel-batch's, frame files opened, dropped and saved.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { readFileSync, mkdtempSync, writeFileSync, rmSync, existsSync, readdirSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { launch, openPage, batch } from "./browser.mjs";
+
+let work;
+
+before(() => {
+  work = mkdtempSync(join(tmpdir(), "kivrel-page-"));
+});
+after(() => rmSync(work, { recursive: true, force: true }));
+
+async function downloadsTo(page, folder) {
+  const client = await page.createCDPSession();
+  await client.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder, eventsEnabled: true });
+}
+
+async function downloaded(folder, name) {
+  const file = join(folder, name);
+  for (let k = 0; k < 100 && !existsSync(file); ++k) await new Promise((r) => setTimeout(r, 50));
+  assert.ok(existsSync(file), "downloaded " + name + " (" + readdirSync(folder).join(", ") + ")");
+  return readFileSync(file);
+}
+
+async function typeInto(page, selector, text) {
+  // Selected whole and typed over, as a user replaces a value.
+  await page.click(selector, { clickCount: 3 });
+  await page.type(selector, text);
+}
+
+async function errorBox(page) {
+  await page.waitForSelector("#errorBox[open]");
+  const text = await page.$eval("#errorText", (e) => e.textContent);
+  await page.click("#errorOK");
+  await page.waitForFunction(() => !document.querySelector("#errorBox").open);
+  return text;
+}
+
+// The canvas's colour at every pixel the core's preview commands draw a
+// line through, sampled: the adapter draws what the core drew.
+async function previewMatchesCommands(page) {
+  return page.evaluate(() => {
+    const canvas = document.getElementById("pbPreview");
+    const ctx = canvas.getContext("2d");
+    const commands = window.kivrelPage.session.preview(canvas.width, canvas.height).split("\n");
+    const pixel = (x, y) => Array.from(ctx.getImageData(x, y, 1, 1).data.slice(0, 3)).join(",");
+    let x = 0, y = 0, checked = 0;
+    const wrong = [];
+    for (const line of commands) {
+      const p = line.split(" ");
+      if (p[0] === "M") { x = +p[1]; y = +p[2]; }
+      if (p[0] === "L") {
+        const [x1, y1] = [+p[1], +p[2]];
+        if (x1 === x || y1 === y) {
+          const length = Math.max(Math.abs(x1 - x), Math.abs(y1 - y));
+          for (let k = 0; k < length; k += 7) {
+            const px = x + Math.sign(x1 - x) * k, py = y + Math.sign(y1 - y) * k;
+            ++checked;
+            if (pixel(px, py) !== "255,255,255") wrong.push([px, py, pixel(px, py)]);
+          }
+        }
+        x = x1; y = y1;
+      }
+    }
+    return { checked, wrong: wrong.slice(0, 5), corner: pixel(2, 2) };
+  });
+}
+
+test("the start-up frame is drawn white on black as the core lays it out", async () => {
+  const session = await launch();
+  try {
+    const { page, foreign } = await openPage(session);
+    const drawn = await previewMatchesCommands(page);
+    assert.ok(drawn.checked > 100);
+    assert.deepEqual(drawn.wrong, []);
+    assert.equal(drawn.corner, "0,0,0");
+    const yellow = await page.evaluate(() => {
+      const c = document.getElementById("pbPreview");
+      const d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+      let n = 0;
+      for (let i = 0; i < d.length; i += 4) if (d[i] > 200 && d[i + 1] > 200 && d[i + 2] < 60) ++n;
+      return n;
+    });
+    assert.ok(yellow > 20, "yellow numbers");
+    assert.deepEqual(foreign, []);
+  } finally {
+    await session.close();
+  }
+});
+
+test("a frame typed in, a bad value's message, Analyse, the table and the result file", async () => {
+  const session = await launch();
+  try {
+    const { page, foreign } = await openPage(session);
+    await downloadsTo(page, work);
+    await typeInto(page, "#seX", "3");
+    await typeInto(page, "#seY", "2");
+    await typeInto(page, "#edX", "5");
+    // A bad spacing: the desktop's message, and nothing stored.
+    await page.focus("#edY");
+    await page.keyboard.press("End");
+    await page.keyboard.type("x");
+    assert.equal(await errorBox(page), "'3x' is not a valid floating point value.");
+    await typeInto(page, "#edY", "3.5");
+    assert.deepEqual((await previewMatchesCommands(page)).wrong, []);
+    // The first level's force in the forces dialog.
+    await page.click("#btnF");
+    await page.waitForSelector("#frmF[open]");
+    await typeInto(page, "#sgF input[name=sgF_1]", "2000");
+    await page.click("#forcesOK");
+    await page.click("#btnAnalys");
+    await page.waitForSelector("#output:not([hidden])");
+
+    const frame = join(work, "typed.txt");
+    writeFileSync(frame, "columns 3\nstoreys 2\nbays 5\nheights 3.5\nforces 2000 1000\n");
+    const expected = batch(frame);
+    // The table's cells are the result file's fields.
+    const cells = await page.$$eval("#sgOut tr", (rows) => rows.map((r) => Array.from(r.cells, (c) => c.textContent)));
+    const fields = expected.toString("latin1").split("\r\n").slice(0, -1)
+      .map((line) => (line.match(/.{12}/g) || []).map((f) => f.trim()));
+    assert.deepEqual(cells, fields);
+    await page.click("#Save1");
+    assert.ok((await downloaded(work, "result.txt")).equals(expected));
+    assert.deepEqual(foreign, []);
+  } finally {
+    await session.close();
+  }
+});
+
+test("the browser's language sets the decimal separator", async () => {
+  const session = await launch({ lang: "de-DE" });
+  try {
+    const { page } = await openPage(session, { locale: "de-DE" });
+    const folder = mkdtempSync(join(work, "de-"));
+    await downloadsTo(page, folder);
+    await typeInto(page, "#edY", "3,5");
+    await page.click("#btnAnalys");
+    await page.waitForSelector("#output:not([hidden])");
+    const frame = join(work, "comma.txt");
+    writeFileSync(frame, "columns 4\nstoreys 5\nbays 4\nheights 3.5\n");
+    await page.click("#Save1");
+    assert.ok((await downloaded(folder, "result.txt")).equals(batch(frame, ["--decimal-separator", ","])));
+    // A point is no separator here: the box comes up as it is typed.
+    await typeInto(page, "#edX", "4.");
+    assert.equal(await errorBox(page), "'4.' is not a valid floating point value.");
+  } finally {
+    await session.close();
+  }
+});
+
+test("frame files open from the picker and by a drop, and save", async () => {
+  const session = await launch();
+  try {
+    const { page } = await openPage(session);
+    const folder = mkdtempSync(join(work, "files-"));
+    await downloadsTo(page, folder);
+    const file = join(folder, "irregular.kivrel");
+    const text = "columns 4\nstoreys 3\nbays 4 8 5\nheights 3 4 5\nforces 1000 2000 1500\ncolumn-inertia 1 2 3\nbeam-inertia 2 2 3\ncolumn-areas 1 2 2 1\n";
+    writeFileSync(file, text);
+    const [chooser] = await Promise.all([page.waitForFileChooser(), page.click("#Open1")]);
+    await chooser.accept([file]);
+    await page.waitForFunction(() => document.getElementById("seY").value === "3");
+    assert.deepEqual(await page.$$eval("#seX, #seY, #edX, #edY", (e) => e.map((i) => i.value)), ["4", "3", "4", "3"]);
+    assert.deepEqual((await previewMatchesCommands(page)).wrong, []);
+    await page.click("#SaveFrame1");
+    const saved = join(folder, "saved.kivrel");
+    writeFileSync(saved, await downloaded(folder, "frame.kivrel"));
+    // The saved file is the same frame: kivrel-batch gives the same outputs.
+    for (const options of [[], ["--members", "--method", "stiffness"], ["--compare"]])
+      assert.ok(batch(saved, options).equals(batch(file, options)), options.join(" "));
+
+    // A frame dropped on the page; then a bad one, with its line in the message.
+    const drop = (content, name) => page.evaluate((c, n) => {
+      const data = new DataTransfer();
+      data.items.add(new File([c], n, { type: "text/plain" }));
+      document.body.dispatchEvent(new DragEvent("drop", { dataTransfer: data, bubbles: true, cancelable: true }));
+    }, content, name);
+    await drop("columns 2\nstoreys 1\nbays 6\nheights 4\nforces 2500\n", "portal.kivrel");
+    await page.waitForFunction(() => document.getElementById("seY").value === "1");
+    assert.deepEqual(await page.$$eval("#seX, #edX, #edY", (e) => e.map((i) => i.value)), ["2", "6", "4"]);
+    await drop("columns 2\nstoreys 1\nbays 6 7\nheights 4\n", "bad.kivrel");
+    assert.equal(await errorBox(page), "bad.kivrel:3: bays needs 1 value, got 2 values.");
+    assert.equal(await page.$eval("#edX", (i) => i.value), "6");
+  } finally {
+    await session.close();
+  }
+});
+
+test("the methods, the comparison, the diagrams and the report after Analyse", async () => {
+  const session = await launch();
+  try {
+    const { page, foreign } = await openPage(session);
+    const folder = mkdtempSync(join(work, "out-"));
+    await downloadsTo(page, folder);
+    await page.click("#btnAnalys");
+    await page.waitForSelector("#output:not([hidden])");
+    const frame = join(work, "startup.txt");
+    writeFileSync(frame, "columns 4\nstoreys 5\nbays 4\nheights 3\n");
+    await page.select("#cbMethod", "stiffness");
+    await page.click("#SaveMembers1");
+    assert.ok((await downloaded(folder, "members-stiffness.csv")).equals(batch(frame, ["--members", "--method", "stiffness"])));
+    const rows = await page.$$eval("#sgMembers tr", (r) => r.length);
+    assert.equal(rows, 1 + 4 * 5 + 3 * 5);
+    await page.select("#cbQuantity", "shear");
+    await page.select("#cbCompare", "stiffness");
+    await page.click("#ExportPicture1");
+    const svg = (await downloaded(folder, "shear.svg")).toString("utf8");
+    assert.match(svg, /<title>KIVREL shear diagram<\/title>/);
+    assert.ok(await page.$("#pbDiagram svg"));
+    const compare = await page.$eval("#memoCompare", (e) => e.textContent);
+    assert.equal(compare, batch(frame, ["--compare"]).toString("utf8"));
+    const [popup] = await Promise.all([
+      new Promise((resolve) => session.browser.once("targetcreated", (t) => resolve(t.page()))),
+      page.click("#Report1"),
+    ]);
+    await popup.waitForSelector("h1");
+    const headings = await popup.$$eval("h2", (h) => h.map((e) => e.textContent));
+    assert.ok(headings.length >= 4, headings.join(" | "));
+    assert.ok(await popup.$("figure svg"));
+    assert.deepEqual(foreign, []);
+  } finally {
+    await session.close();
+  }
+});
