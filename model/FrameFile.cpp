@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include "loads/GeneratorKeys.h"
+#include "loads/LoadTable.h"
 #include "runtime/Conversions.h"
 #include "runtime/FileBytes.h"
 
@@ -156,7 +158,7 @@ struct Entry {
 
 class Parser {
 public:
-    explicit Parser(const std::string& fileName) : file_(fileName) {}
+    explicit Parser(const std::string& fileName) : file_(fileName), generator_(fileName) {}
 
     FrameInput Parse(std::string_view text) {
         // A byte-order mark from an editor on another system is not part of the first key.
@@ -192,6 +194,8 @@ private:
 
     void ReadLine(int line, std::vector<std::string_view>& words) {
         const std::optional<Key> key = KeyOf(words.front());
+        if (!key && generator_.Read(line, words.front(), {words.begin() + 1, words.end()}))
+            return;
         if (!key)
             Fail(line, "unknown key " + Quoted(words.front()));
         std::optional<Entry>& entry = entries_[*key];
@@ -282,12 +286,18 @@ private:
             FillList(kBeamInertia, frame.CountY, "a level", properties.BeamInertia);
         if (entries_[kColumnAreas])
             FillList(kColumnAreas, frame.CountX, "a column line", properties.ColumnArea);
+        input.loads = generator_.Build(frame);
+        if (input.loads && !entries_[kForces]) {
+            const std::vector<double> forces = loads::GenerateLoads(*input.loads, frame).forces;
+            std::copy(forces.begin(), forces.end(), frame.ForceX.begin());
+        }
         return input;
     }
 
     const std::string& file_;
     std::array<std::optional<Entry>, kKeyCount> entries_;
     std::array<int, kKeyCount> count_{};
+    loads::GeneratorKeys generator_;
 };
 
 std::string Located(const std::string& file, int line) {
@@ -295,6 +305,10 @@ std::string Located(const std::string& file, int line) {
 }
 
 }  // namespace
+
+std::string QuotedWord(std::string_view text) {
+    return Quoted(text);
+}
 
 FrameFileError::FrameFileError(const std::string& file, int line, const std::string& reason)
     : Error(Located(file, line) + ": " + reason), file_(file), line_(line), reason_(reason) {}
@@ -350,6 +364,8 @@ std::string FrameFileText(const FrameInput& input) {
     AppendProperty(text, kColumnInertia, properties.ColumnInertia, frame.CountY);
     AppendProperty(text, kBeamInertia, properties.BeamInertia, frame.CountY);
     AppendProperty(text, kColumnAreas, properties.ColumnArea, frame.CountX);
+    if (input.loads)
+        loads::AppendGeneratorKeys(text, *input.loads, frame.CountY);
     return text;
 }
 
