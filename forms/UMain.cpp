@@ -30,7 +30,9 @@
 #include "forms/UAnalys.h"
 #include "forms/UF.h"
 #include "forms/UGrid.h"
+#include "forms/ULoads.h"
 #include "forms/WindowFrame.h"
+#include "loads/LoadTexts.h"
 #include "model/Analysis.h"
 #include "model/FrameFile.h"
 #include "preview/Preview.h"
@@ -206,6 +208,9 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent) {
     N1 = File1->addSeparator();
     N1->setObjectName("N1");
     Quit1 = MakeAction(File1, "Quit1", "&Quit", QKeySequence(Qt::CTRL | Qt::Key_Q));
+    Frame1 = MainMenu1->addMenu("F&rame");
+    Frame1->setObjectName("Frame1");
+    Loads1 = MakeAction(Frame1, "Loads1", "Lateral &Loads...", QKeySequence());
     Help1 = MainMenu1->addMenu("&Help");
     Help1->setObjectName("Help1");
     About1 = MakeAction(Help1, "About1", "&About KIVREL", QKeySequence());
@@ -281,6 +286,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent) {
     connect(SaveFrameAs1, &QAction::triggered, this, &TfrmMain::SaveFrameAs1Click);
     connect(Quit1, &QAction::triggered, this, &TfrmMain::Quit1Click);
     connect(About1, &QAction::triggered, this, &TfrmMain::About1Click);
+    connect(Loads1, &QAction::triggered, this, &TfrmMain::Loads1Click);
 
     FormCreate();
 
@@ -300,6 +306,21 @@ void TfrmMain::btnFClick() {
         if (frmF->ShowModal() != 1)
             return;
         StoreForcesGrid(Frame(), sgF, DecimalSeparator());
+    } catch (const std::exception& e) {
+        ReportError(e);
+    }
+}
+
+void TfrmMain::Loads1Click() {
+    try {
+        if (!frmLoads)
+            new TfrmLoads(this);
+        frmLoads->Open(Frame(), Described().loads, Units(), DecimalSeparator());
+        if (frmLoads->ShowModal() != 1)
+            return;
+        loads::StoreGeneratedLoads(Frame(), Described().loads, frmLoads->Result(),
+                                   DecimalSeparator());
+        UpdateCaption();
     } catch (const std::exception& e) {
         ReportError(e);
     }

@@ -109,11 +109,14 @@ public:
     QAction* SaveFrameAs1;
     QAction* N1;
     QAction* Quit1;
+    QMenu* Frame1;
+    QAction* Loads1;
     QMenu* Help1;
     QAction* About1;
 
     void seExit(QSpinBox* sender);
     void btnFClick();
+    void Loads1Click();
     void pbPreviewPaint();
     void XChange();
     void YChange();
