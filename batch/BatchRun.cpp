@@ -245,7 +245,7 @@ result table byte for byte as File, Save... in KIVREL saves it.
   --compare-with M         a second method, dashed over the first
   --width PIXELS           the picture's width, 1200 by default
   --report FILE            the report as a PDF instead; --title T, --author A
-  --units F L              convert the frame to forces F, lengths L (kN m) first
+  --units F L              convert the frame first to forces F, lengths L
   --decimal-separator C    write numbers with C, whatever the regional settings
   -h, --help, --version    show this help, or the version, and exit
 
