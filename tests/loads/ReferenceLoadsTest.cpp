@@ -43,31 +43,12 @@ std::vector<std::string> Fields(const std::string& line) {
     return fields;
 }
 
-// The frame of a reference file. Its `units` line is read here, so that the
-// test does not hang on the frame file's own reading of units.
-FrameInput ReadReference(const fs::path& path) {
-    std::string text;
-    units::FrameUnits frameUnits;
-    for (const std::string& line : Lines(path)) {
-        if (line.starts_with("units ")) {
-            std::istringstream words(line.substr(6));
-            std::string force, length;
-            words >> force >> length;
-            frameUnits = {.force = *units::ForceOf(force), .length = *units::LengthOf(length)};
-            continue;
-        }
-        text += line + '\n';
-    }
-    FrameInput input = ParseFrameFile(text, path.filename().string());
-    input.units = frameUnits;
-    return input;
-}
-
 class Reference : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Reference, TableMatches) {
     const fs::path folder = ReferenceFolder();
-    const FrameInput input = ReadReference(folder / (std::string(GetParam()) + ".txt"));
+    const fs::path file = folder / (std::string(GetParam()) + ".txt");
+    const FrameInput input = ReadFrameFile(file.string(), file.filename().string());
     ASSERT_TRUE(input.loads.has_value());
     const std::vector<std::string> expected =
         Lines(folder / (std::string(GetParam()) + ".loads.csv"));
