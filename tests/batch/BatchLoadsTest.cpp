@@ -51,6 +51,23 @@ TEST(BatchLoads, WritesTheTableAsCsv) {
               "2,2,6,0.5,6,10.5,60\r\n");
 }
 
+TEST(BatchLoads, InTheUnitsAskedFor) {
+    const LoadsRun run = RunLoads({"--loads", "--units", "N", "cm", "-"}, kSeismic);
+    EXPECT_EQ(run.status, kExitDone) << run.err;
+    const std::string header =
+        "level,height_cm,weight_N,w_h_k,share,force_N,storey_shear_N,overturning_Ncm\r\n";
+    ASSERT_EQ(run.out.substr(0, header.size()), header);
+    // The roof: 800 cm, 64 kgf, half of 100 kgf.
+    std::istringstream row(run.out.substr(header.size()));
+    std::vector<double> values;
+    for (std::string field; std::getline(row, field, ',') && values.size() < 6;)
+        values.push_back(std::stod(field));
+    ASSERT_EQ(values.size(), 6u);
+    EXPECT_DOUBLE_EQ(values[1], 800);
+    EXPECT_DOUBLE_EQ(values[2], 64 * 9.80665);
+    EXPECT_DOUBLE_EQ(values[5], 50 * 9.80665);
+}
+
 TEST(BatchLoads, FrameWithoutGeneratorOrBadOne) {
     const LoadsRun none = RunLoads({"--loads", "-"}, "columns 2\nstoreys 1\nbays 6\nheights 4\n");
     EXPECT_EQ(none.status, kExitBadInput);
