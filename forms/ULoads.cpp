@@ -276,6 +276,11 @@ void TfrmLoads::UpdateTable() {
     try {
         const loads::LoadTable table = loads::GenerateLoads(Generator(), frame_);
         loads::FillLoadsGrid(table, units_, grid, sep_);
+        // Numbers read down their columns by their decimal points.
+        for (int r = 0; r < sgLoads->rowCount(); ++r)
+            for (int c = 0; c < sgLoads->columnCount(); ++c)
+                if (QTableWidgetItem* item = sgLoads->item(r, c))
+                    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         lbMessage->clear();
     } catch (const std::exception& e) {
         grid.SetRowCount(1);
