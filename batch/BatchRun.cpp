@@ -130,6 +130,11 @@ void CheckCombination(const BatchOptions& options) {
             "--picture, --method or -o");
     if (!report && (options.title || options.author))
         throw UsageError("--title and --author name the report of --report; give it");
+    if (options.loads && (options.members || options.compare || options.check ||
+                          !options.picture.empty() || report || options.method))
+        throw UsageError(
+            "--loads writes the load table alone, not with --members, --compare, --check, "
+            "--picture, --report or --method");
     if (options.members && options.compare)
         throw UsageError("--members and --compare each write a whole output; give one");
     if (options.check && (options.members || options.compare))
@@ -180,6 +185,8 @@ BatchOptions ParseBatchOptions(const std::vector<std::string>& args) {
             options.check = true;
         } else if (isOption && arg == "--members") {
             options.members = true;
+        } else if (isOption && arg == "--loads") {
+            options.loads = true;
         } else if (isOption && arg == "--compare") {
             options.compare = true;
         } else if (isOption && Is(arg, "--method")) {
@@ -235,22 +242,19 @@ result table byte for byte as File, Save... in KIVREL saves it.
   --method M               portal (default), cantilever or stiffness to use
   --members                write the method's member forces as CSV instead
   --compare                write the three methods' end moments instead
+  --loads                  write the load generator's table as CSV instead
   --picture FILE           draw the forces instead, PNG, SVG or PDF by its name
   --diagram Q              moment (default), shear, axial or deflection
   --compare-with M         a second method, dashed over the first
   --width PIXELS           the picture's width, 1200 by default
   --report FILE            the report as a PDF instead; --title T, --author A
-  --units FORCE LENGTH     convert the frame first (kg N kN tf lb kip; m cm mm ft in)
+  --units F L              convert the frame first to forces F, lengths L
   --decimal-separator C    write numbers with C, whatever the regional settings
   -h, --help, --version    show this help, or the version, and exit
 
-The frame file: one key a line, '#' starting a comment, numbers with '.', any
-order, one value serving a whole list. Required: columns (2 to 20), storeys (1
-to 20), bays (from the left), heights (top storey first). Optional: units
-(kg m by default), forces (roof first; 1000 each), column-inertia (one a
-storey), beam-inertia (a level), column-areas (a line), relative (1 by
-default) or with a unit word (m4, cm4..., m2, cm2...), elastic-modulus (200
-GPa), drift-limit (400).
+The frame file: one key a line, '#' starting a comment, numbers with '.':
+columns, storeys, bays, heights, then optional forces, units and sections, as
+the README lists them.
 Exit status: 0 done; 1 the analysis failed or the output could not be
 written; 2 a bad frame file or command line, with nothing written.
 )";
@@ -302,12 +306,15 @@ int RunBatch(const std::vector<std::string>& args, char systemSeparator, std::is
                               separator);
             return kExitDone;
         }
-        const TextOutput output = options.compare   ? TextOutput::Compare
+        const TextOutput output = options.loads     ? TextOutput::Loads
+                                  : options.compare ? TextOutput::Compare
                                   : options.members ? TextOutput::Members
                                                     : TextOutput::Results;
         lines = TextOutputLines(input, {output, method, options.check}, separator);
     } catch (const FrameFileError& e) {
         return fail(kExitBadInput, e.what());
+    } catch (const NoLoadGenerator& e) {
+        return fail(kExitBadInput, name + ": " + e.what());
     } catch (const FloatError& e) {
         return fail(kExitFailed, name + ": " + e.what());
     } catch (const MethodError& e) {

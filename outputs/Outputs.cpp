@@ -1,6 +1,7 @@
 #include "outputs/Outputs.h"
 
 #include "diagrams/DiagramSession.h"
+#include "loads/LoadTable.h"
 #include "methods/Checks.h"
 #include "methods/Compare.h"
 #include "methods/MemberCsv.h"
@@ -27,6 +28,10 @@ std::vector<std::string> TextOutputLines(const FrameInput& input, const TextRequ
             return CompareMethods(input, decimalSeparator);
         case TextOutput::Members:
             return MemberCsvLines(RunMethod(request.method, input), input.units);
+        case TextOutput::Loads:
+            if (!input.loads)
+                throw NoLoadGenerator();
+            return loads::LoadsCsvLines(*input.loads, input.frame, input.units);
         case TextOutput::Results:
             break;
     }
@@ -45,9 +50,9 @@ std::vector<std::string> TextOutputLines(const FrameInput& input, const TextRequ
 
 PictureDiagram MakePictureDiagram(const FrameInput& input, const PictureOptions& request,
                                   char decimalSeparator) {
-    FrameModel analysed = input.frame;
-    RunAnalysis(analysed);
-    DiagramSession session(analysed, input.properties);
+    FrameInput analysed = input;
+    RunAnalysis(analysed.frame);
+    DiagramSession session(analysed);
     session.SetQuantity(request.quantity);
     session.SetMethod(request.method);
     session.SetCompare(request.compareWith);
@@ -56,7 +61,7 @@ PictureDiagram MakePictureDiagram(const FrameInput& input, const PictureOptions&
         if (method && !session.Outcome(*method).result)
             throw MethodError(session.Outcome(*method).error);
     return {session.Input(decimalSeparator), request.width,
-            DiagramPictureHeight(analysed, request.width),
+            DiagramPictureHeight(analysed.frame, request.width),
             "KIVREL " + std::string(QuantityName(request.quantity)) + " diagram"};
 }
 

@@ -7,6 +7,7 @@
 #include "diagrams/Diagram.h"
 #include "methods/MemberTable.h"
 #include "model/FrameInput.h"
+#include "runtime/Errors.h"
 
 namespace kivrel {
 
@@ -15,6 +16,13 @@ enum class TextOutput {
     Results,  // the result table as File, Save... writes it, with the checks on request
     Members,  // one method's member forces as CSV
     Compare,  // the three methods' end moments side by side
+    Loads,    // the load generator's table as CSV
+};
+
+// Why a frame has no load table: its file names no generator.
+class NoLoadGenerator : public Error {
+public:
+    NoLoadGenerator() : Error("no load generator (load-generator seismic or wind)") {}
 };
 
 struct TextRequest {
@@ -28,7 +36,8 @@ struct TextRequest {
 std::vector<std::string> ResultLines(FrameModel& frame, char decimalSeparator);
 
 // The lines of the output asked for, without line ends (ResultFileText adds
-// CR LF). Throws the analysis's FloatError or a method's MethodError.
+// CR LF). Throws the analysis's FloatError or a method's MethodError; the
+// load table NoLoadGenerator, or the generator's LoadsError.
 std::vector<std::string> TextOutputLines(const FrameInput& input, const TextRequest& request,
                                          char decimalSeparator);
 

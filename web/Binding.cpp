@@ -68,6 +68,7 @@ std::string TextFile(std::string frameText, std::string kind, std::string method
     return Answer([&] {
         const TextOutput output = kind == "members"   ? TextOutput::Members
                                   : kind == "compare" ? TextOutput::Compare
+                                  : kind == "loads"   ? TextOutput::Loads
                                                       : TextOutput::Results;
         const Method chosen = MethodNamed(method, "method");
         const FrameInput input = ReadFrame(frameText, unitWords);

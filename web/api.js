@@ -44,6 +44,9 @@ window.kivrelReady = KivrelModule().then((core) => {
     compare(frameText, options) {
       return answer(core.textFile(frame(frameText), "compare", "portal", false, separator(options), units(options)));
     },
+    loads(frameText, options) {
+      return answer(core.textFile(frame(frameText), "loads", "portal", false, separator(options), units(options)));
+    },
     picture(frameText, picture, options) {
       const p = picture || {};
       return answer(core.picture(frame(frameText), p.diagram || "moment", p.method || "",

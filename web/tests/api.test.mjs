@@ -10,16 +10,19 @@ import { execFileSync } from "node:child_process";
 import { launch, openPage, batch, BATCH, ROOT, SITE } from "./browser.mjs";
 import { svgElements } from "./svg.mjs";
 
+// The reference frames beside the project: the member forces' and the load generator's.
 const REFERENCE = process.env.KIVREL_REFERENCE ||
-  [join(ROOT, "..", "shared", "reference", "members"), "/work/shared/reference/members"].find((d) => existsSync(d));
+  [join(ROOT, "..", "shared", "reference"), "/work/shared/reference"].find((d) => existsSync(d));
+const FOLDERS = ["members", "loads"];
 const STARTUP = "columns 4\nstoreys 5\nbays 4\nheights 3\n";
 const frames = {};
 let session, page, work;
 
 before(async () => {
   work = mkdtempSync(join(tmpdir(), "kivrel-api-"));
-  for (const name of readdirSync(REFERENCE).filter((f) => f.endsWith(".txt")))
-    frames[name] = readFileSync(join(REFERENCE, name), "utf8");
+  for (const folder of FOLDERS)
+    for (const name of readdirSync(join(REFERENCE, folder)).filter((f) => f.endsWith(".txt")))
+      frames[name] = readFileSync(join(REFERENCE, folder, name), "utf8");
   frames["startup-window.txt"] = STARTUP;
   for (const [name, text] of Object.entries(frames)) writeFileSync(join(work, name), text);
   session = await launch();
@@ -49,8 +52,26 @@ const textCases = [
   ["check", ["cantilever"], ["--check", "--method", "cantilever"]],
 ];
 
+test("the load tables are kivrel-batch's, byte for byte", async () => {
+  const generated = Object.keys(frames).filter((name) => /load-generator/.test(frames[name]));
+  assert.ok(generated.length >= 3);
+  for (const name of generated) {
+    assert.ok((await call("loads", frames[name])).equals(batch(join(work, name), ["--loads"])), name);
+    assert.ok((await call("loads", frames[name], { units: "kN mm" }))
+      .equals(batch(join(work, name), ["--loads", "--units", "kN", "mm"])), name + " in mm");
+  }
+  const plain = await page.evaluate((t) => {
+    try {
+      return window.kivrel.loads(t);
+    } catch (e) {
+      return e.message;
+    }
+  }, STARTUP);
+  assert.equal(plain, batchMessage(STARTUP, ["--loads"]));
+});
+
 test("the texts are kivrel-batch's, byte for byte", async () => {
-  assert.ok(Object.keys(frames).length >= 4);
+  assert.ok(Object.keys(frames).length >= 7);
   for (const name of Object.keys(frames))
     for (const [fn, args, options] of textCases) {
       const expected = batch(join(work, name), options);
@@ -87,11 +108,11 @@ test("the pictures draw what kivrel-batch --picture draws", async () => {
 });
 
 // kivrel-batch's message without "kivrel-batch: " and the file's name.
-function batchMessage(text) {
+function batchMessage(text, options = []) {
   const file = join(work, "bad.txt");
   writeFileSync(file, text);
   try {
-    execFileSync(BATCH, [file], { stdio: "pipe" });
+    execFileSync(BATCH, [...options, file], { stdio: "pipe" });
   } catch (e) {
     return e.stderr.toString("utf8").trim().replace("kivrel-batch: ", "").replace(file + ":", "").replace(/^ /, "");
   }
