@@ -244,6 +244,24 @@ function startPage(core) {
     }
   }
 
+  // The load generator's table, for a frame whose file names one.
+  function showLoads() {
+    const table = $("sgLoads");
+    table.replaceChildren();
+    let csv = "";
+    try {
+      csv = window.kivrel.loads(session.frameFile());
+    } catch (e) {
+      $("loadsPart").hidden = true;
+      return;
+    }
+    for (const line of csv.split("\r\n").slice(0, -1)) {
+      const row = table.insertRow();
+      for (const cell of line.split(",")) row.insertCell().textContent = cell;
+    }
+    $("loadsPart").hidden = false;
+  }
+
   function showDiagram() {
     const quantity = $("cbQuantity").value;
     const deflection = quantity === "deflection";
@@ -279,6 +297,7 @@ function startPage(core) {
     $("outputTitle").textContent = "Analysis Output Result (UNITS = " + (force === "kg" ? "Kg" : force) + "-" + length + ")";
     $("output").hidden = false;
     showMembers();
+    showLoads();
     try {
       $("memoCompare").textContent = window.kivrel.compare(session.frameFile(), { decimalSeparator: SEPARATOR });
     } catch (e) {
@@ -289,6 +308,7 @@ function startPage(core) {
   });
   $("Save1").addEventListener("click", () => download("result.txt", result, "text/plain"));
   $("cbMethod").addEventListener("change", showMembers);
+  $("SaveLoads1").addEventListener("click", () => download("loads.csv", window.kivrel.loads(session.frameFile()), "text/csv"));
   $("SaveMembers1").addEventListener("click", () => {
     try {
       download("members-" + $("cbMethod").value + ".csv", window.kivrel.members(session.frameFile(), $("cbMethod").value), "text/csv");

@@ -113,6 +113,7 @@ test("a frame typed in, a bad value's message, Analyse, the table and the result
     await page.waitForSelector("#frmF[open]");
     await typeInto(page, "#sgF input[name=sgF_1]", "2000");
     await page.click("#forcesOK");
+    await page.waitForFunction(() => !document.getElementById("frmF").open);
     await page.click("#btnAnalys");
     await page.waitForSelector("#output:not([hidden])");
 
@@ -223,6 +224,53 @@ test("the methods, the comparison, the diagrams and the report after Analyse", a
     assert.ok(headings.length >= 4, headings.join(" | "));
     assert.ok(await popup.$("figure svg"));
     assert.deepEqual(foreign, []);
+  } finally {
+    await session.close();
+  }
+});
+
+test("units converted, a frame with a load generator, its table and sections refused", async () => {
+  const session = await launch();
+  try {
+    const { page } = await openPage(session);
+    const folder = mkdtempSync(join(work, "units-"));
+    await downloadsTo(page, folder);
+    // The start-up frame in kN and ft, converted, analysed: kivrel-batch --units kN ft.
+    await page.click("#Units1");
+    await page.waitForSelector("#frmUnits[open]");
+    await page.select("#cbForce", "kN");
+    await page.select("#cbLength", "ft");
+    await page.click("#unitsOK");
+    await page.waitForFunction(() => document.getElementById("Label5").textContent === "ft");
+    assert.equal(await page.$eval("#edX", (e) => e.value), String(Number((4 / 0.3048).toPrecision(15))));
+    await page.click("#btnAnalys");
+    await page.waitForSelector("#output:not([hidden])");
+    const startup = join(work, "startup-units.txt");
+    writeFileSync(startup, "columns 4\nstoreys 5\nbays 4\nheights 3\n");
+    await page.click("#Save1");
+    assert.ok((await downloaded(folder, "result.txt")).equals(batch(startup, ["--units", "kN", "ft"])));
+    assert.equal(await page.$eval("#loadsPart", (e) => e.hidden), true);
+
+    // A frame whose file generates its loads shows the generator's table.
+    const wind = join(folder, "wind.kivrel");
+    writeFileSync(wind, "units kN m\ncolumns 3\nstoreys 2\nbays 6\nheights 4 3.5\nload-generator wind\nwind-profile 0 0.9 10 1.1\ntributary-width 5\n");
+    const [chooser] = await Promise.all([page.waitForFileChooser(), page.click("#Open1")]);
+    await chooser.accept([wind]);
+    await page.waitForFunction(() => document.getElementById("seX").value === "3");
+    await page.click("#btnAnalys");
+    await page.waitForSelector("#loadsPart:not([hidden])");
+    await page.click("#SaveLoads1");
+    assert.ok((await downloaded(folder, "loads.csv")).equals(batch(wind, ["--loads"])));
+
+    // A section that is not positive: a message, and nothing stored.
+    const before = await page.evaluate(() => window.kivrelPage.session.frameFile());
+    await page.click("#Sections1");
+    await page.waitForSelector("#frmSections[open]");
+    await typeInto(page, "#sgColumnInertia input[name=sgColumnInertia_1]", "0");
+    await page.click("#sectionsOK");
+    const message = await errorBox(page);
+    assert.equal(message, "Column inertia, storey 1: 0 is not greater than 0.");
+    assert.equal(await page.evaluate(() => window.kivrelPage.session.frameFile()), before);
   } finally {
     await session.close();
   }
