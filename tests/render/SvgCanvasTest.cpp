@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,22 +17,25 @@ namespace {
 
 // What an element draws: its name, geometry and text, with the pen, fill and
 // font of its group or its own.
+std::string Attribute(const std::string& attributes, const std::string& key) {
+    const std::string opening = " " + key + "=\"";
+    const std::size_t at = (" " + attributes).find(opening);
+    if (at == std::string::npos)
+        return {};
+    const std::size_t start = at + opening.size() - 1;
+    return attributes.substr(start, attributes.find('"', start) - start);
+}
+
 std::vector<std::string> Elements(const std::string& svg) {
-    static const std::regex element(R"(<(g|polyline|path|rect|text)\b([^>]*)>([^<]*))");
-    static const std::regex attribute(R"re(([a-z-]+)="([^"]*)")re");
     std::vector<std::string> out;
     std::string group;
-    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), element);
-         it != std::sregex_iterator(); ++it) {
-        const std::string name = (*it)[1];
-        const std::string attributes = (*it)[2];
-        auto value = [&](const std::string& from, const std::string& key) {
-            for (auto a = std::sregex_iterator(from.begin(), from.end(), attribute);
-                 a != std::sregex_iterator(); ++a)
-                if ((*a)[1] == key)
-                    return std::string((*a)[2]);
-            return std::string();
-        };
+    for (std::size_t at = svg.find('<'); at != std::string::npos; at = svg.find('<', at + 1)) {
+        const std::size_t nameEnd = svg.find_first_of(" \n>/", at + 1);
+        const std::string name = svg.substr(at + 1, nameEnd - at - 1);
+        const std::size_t close = svg.find('>', at);
+        const std::string attributes = svg.substr(nameEnd, close - nameEnd);
+        const std::string text = svg.substr(close + 1, svg.find('<', close) - close - 1);
+        auto value = [](const std::string& from, const char* key) { return Attribute(from, key); };
         if (name == "g") {
             group = attributes;
             continue;
@@ -49,11 +51,13 @@ std::vector<std::string> Elements(const std::string& svg) {
             line << value(attributes, "x") << ',' << value(attributes, "y") << ' '
                  << value(attributes, "width") << 'x' << value(attributes, "height") << " fill "
                  << value(group, "fill");
-        else
+        else if (name == "text")
             line << value(attributes, "x") << ',' << value(attributes, "y") << ' '
                  << value(attributes, "fill") << ' ' << value(attributes, "font-size") << ' '
                  << value(attributes, "font-weight") << ' ' << value(group, "transform") << ' '
-                 << (*it)[3];
+                 << text;
+        else
+            continue;
         out.push_back(line.str());
     }
     return out;
