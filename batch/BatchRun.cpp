@@ -9,6 +9,8 @@
 
 #include "batch/BatchPicture.h"
 #include "batch/BatchReport.h"
+#include "drift/Drift.h"
+#include "drift/DriftTable.h"
 #include "methods/Checks.h"
 #include "methods/Compare.h"
 #include "methods/MemberCsv.h"
@@ -110,6 +112,11 @@ void CheckCombination(const BatchOptions& options) {
         throw UsageError("--title and --author name the report of --report; give it");
     if (options.members && options.compare)
         throw UsageError("--members and --compare each write a whole output; give one");
+    if (options.drift && (options.members || options.compare || options.check || report ||
+                          !options.picture.empty() || options.method))
+        throw UsageError(
+            "--drift writes the storey drifts alone, not with --members, --compare, --check, "
+            "--picture, --report or --method");
     if (options.check && (options.members || options.compare))
         throw UsageError("--check adds to the result file, not to --members or --compare");
     if (options.method && options.compare)
@@ -160,6 +167,8 @@ BatchOptions ParseBatchOptions(const std::vector<std::string>& args) {
             options.members = true;
         } else if (isOption && arg == "--compare") {
             options.compare = true;
+        } else if (isOption && arg == "--drift") {
+            options.drift = true;
         } else if (isOption && Is(arg, "--method")) {
             options.method = MethodOption(OptionValue(args, i, "--method"));
         } else if (isOption && Is(arg, "--picture")) {
@@ -210,7 +219,7 @@ result table byte for byte as File, Save... in KIVREL saves it.
   --check                  add the equilibrium checks of the method
   --method M               portal (default), cantilever or stiffness to use
   --members                write the method's member forces as CSV instead
-  --compare                write the three methods' end moments instead
+  --compare, --drift       write all end moments, or the storey drifts, instead
   --picture FILE           draw the forces instead, PNG, SVG or PDF by its name
   --diagram Q              moment (default), shear, axial or deflection
   --compare-with M         a second method, dashed over the first
@@ -280,7 +289,9 @@ int RunBatch(const std::vector<std::string>& args, char systemSeparator, std::is
                               separator);
             return kExitDone;
         }
-        if (options.compare) {
+        if (options.drift) {
+            lines = DriftCsvLines(ComputeDrift(input));
+        } else if (options.compare) {
             lines = CompareMethods(input, separator);
         } else if (options.members) {
             lines = MemberCsvLines(RunMethod(method, input));
@@ -300,6 +311,8 @@ int RunBatch(const std::vector<std::string>& args, char systemSeparator, std::is
     } catch (const FloatError& e) {
         return fail(kExitFailed, name + ": " + e.what());
     } catch (const MethodError& e) {
+        return fail(kExitFailed, name + ": " + e.what());
+    } catch (const DriftError& e) {
         return fail(kExitFailed, name + ": " + e.what());
     } catch (const FileError& e) {
         return fail(kExitFailed, e.what());

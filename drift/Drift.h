@@ -26,15 +26,15 @@ public:
 // in the drift's displacement unit; signs follow the sway, positive to the
 // right.
 struct StoreyDrift {
-    int storey = 0;             // from the top, numbered from 0
-    double height = 0;          // h
-    double displacement = 0;    // of the level at the storey's top
-    double drift = 0;           // that displacement less the one at the storey's foot
-    double ratio = 0;           // drift over height, a plain signed number
-    bool within = false;        // |drift| / h <= 1 / N
-    double estimate = 0;        // the racking formula's drift, with the storey shear's sign
-    double estimateRatio = 0;   // the estimate over the height
-    double storeyShear = 0;     // V, the forces at and above the storey's top
+    int storey = 0;            // from the top, numbered from 0
+    double height = 0;         // h
+    double displacement = 0;   // of the level at the storey's top
+    double drift = 0;          // that displacement less the one at the storey's foot
+    double ratio = 0;          // drift over height, a plain signed number
+    bool within = false;       // |drift| / h <= 1 / N
+    double estimate = 0;       // the racking formula's drift, with the storey shear's sign
+    double estimateRatio = 0;  // the estimate over the height
+    double storeyShear = 0;    // V, the forces at and above the storey's top
     // (estimate - drift) / drift x 100; none when the exact drift is 0.
     std::optional<double> estimateDifferencePercent;
 };
@@ -43,8 +43,8 @@ struct StoreyDrift {
 struct DriftResult {
     units::Length lengthUnit = units::Length::m;
     units::Length displacementUnit = units::Length::mm;
-    double limit = 400;       // N of the limit h/N
-    double limitRatio = 0;    // 1 / N
+    double limit = 400;                // N of the limit h/N
+    double limitRatio = 0;             // 1 / N
     std::vector<StoreyDrift> storeys;  // from the top
     double frameHeight = 0;            // H, length unit
     double roofDisplacement = 0;       // displacement unit

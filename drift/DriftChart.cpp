@@ -33,8 +33,8 @@ TextStyle Style(Color color, HAlign h, VAlign v, double size = kLabelSize, bool 
     return s;
 }
 
-void Bar(VectorCanvas& canvas, double left, double top, double right, double bottom,
-         Color fill, Color ink) {
+void Bar(VectorCanvas& canvas, double left, double top, double right, double bottom, Color fill,
+         Color ink) {
     const Point corners[] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
     canvas.Polygon(corners, Fill{fill, true}, Pen{ink, 1.0, LineStyle::Solid});
 }
@@ -50,7 +50,8 @@ void DrawDriftChart(VectorCanvas& canvas, const DriftResult& drift, double width
     const Point page[] = {{0, 0}, {width, 0}, {width, height}, {0, height}};
     canvas.Polygon(page, Fill{kPaper, false}, std::nullopt);
 
-    canvas.Text({kSideMargin, 8}, "Storey drift ratio, limit h/" + DriftLimitText(drift.limit).substr(2),
+    canvas.Text({kSideMargin, 8},
+                "Storey drift ratio, limit h/" + DriftLimitText(drift.limit).substr(2),
                 Style(kFrameInk, HAlign::Left, VAlign::Top, kTitleSize, true));
     // The legend: the analysis, the estimate, the limit.
     double x = kSideMargin;

@@ -37,9 +37,9 @@ std::vector<std::vector<std::string>> DriftTableRows(const DriftResult& drift,
         rows.push_back({IntToStr(d.storey + 1), FormatFixed3(d.height, decimalSeparator),
                         FormatFixed3(d.displacement, decimalSeparator),
                         FormatFixed3(d.drift, decimalSeparator), DriftRatioText(d.ratio),
-                        FormatFixed3(d.ratio * 100, decimalSeparator),
-                        DriftLimitText(drift.limit), d.within ? "yes" : "no",
-                        FormatFixed3(d.estimate, decimalSeparator), difference});
+                        FormatFixed3(d.ratio * 100, decimalSeparator), DriftLimitText(drift.limit),
+                        d.within ? "yes" : "no", FormatFixed3(d.estimate, decimalSeparator),
+                        difference});
     }
     return rows;
 }
@@ -52,21 +52,26 @@ std::string RoofDisplacementText(const DriftResult& drift, char decimalSeparator
            (drift.roofWithin ? "within the limit" : "over the limit");
 }
 
-std::string DriftCsvText(const DriftResult& drift) {
+std::vector<std::string> DriftCsvLines(const DriftResult& drift) {
     const std::string l(units::Word(drift.lengthUnit));
     const std::string d(units::Word(drift.displacementUnit));
-    std::string text = "storey,height_" + l + ",displacement_" + d + ",drift_" + d +
-                       ",drift_ratio,limit_ratio,within_limit,estimate_" + d +
-                       ",estimate_difference_percent\r\n";
-    for (const StoreyDrift& s : drift.storeys) {
-        text += IntToStr(s.storey + 1) + "," + ShortestText(s.height) + "," +
-                ShortestText(s.displacement) + "," + ShortestText(s.drift) + "," +
-                ShortestText(s.ratio) + "," + ShortestText(drift.limitRatio) + "," +
-                (s.within ? "yes" : "no") + "," + ShortestText(s.estimate) + "," +
-                (s.estimateDifferencePercent ? ShortestText(*s.estimateDifferencePercent)
-                                             : std::string()) +
-                "\r\n";
-    }
+    std::vector<std::string> lines{"storey,height_" + l + ",displacement_" + d + ",drift_" + d +
+                                   ",drift_ratio,limit_ratio,within_limit,estimate_" + d +
+                                   ",estimate_difference_percent"};
+    for (const StoreyDrift& s : drift.storeys)
+        lines.push_back(IntToStr(s.storey + 1) + "," + ShortestText(s.height) + "," +
+                        ShortestText(s.displacement) + "," + ShortestText(s.drift) + "," +
+                        ShortestText(s.ratio) + "," + ShortestText(drift.limitRatio) + "," +
+                        (s.within ? "yes" : "no") + "," + ShortestText(s.estimate) + "," +
+                        (s.estimateDifferencePercent ? ShortestText(*s.estimateDifferencePercent)
+                                                     : std::string()));
+    return lines;
+}
+
+std::string DriftCsvText(const DriftResult& drift) {
+    std::string text;
+    for (const std::string& line : DriftCsvLines(drift))
+        text += line + "\r\n";
     return text;
 }
 

@@ -20,7 +20,8 @@ std::string RoofDisplacementText(const DriftResult& drift, char decimalSeparator
 
 // The drift as kivrel-batch writes it: a header naming the units
 // (height_m, displacement_mm), one line a storey from the top, numbers in
-// their shortest exact form, "yes" or "no", CR LF after every line.
+// their shortest exact form, "yes" or "no"; the text has CR LF after every line.
+std::vector<std::string> DriftCsvLines(const DriftResult& drift);
 std::string DriftCsvText(const DriftResult& drift);
 
 }  // namespace kivrel

@@ -95,8 +95,8 @@ TEST(Drift, DriftsAddUpToTheSwaysOfTheLevels) {
     ASSERT_EQ(d.storeys.size(), 3u);
     EXPECT_NEAR(d.storeys[2].drift, d.storeys[2].displacement, 1e-12);
     for (int s = 0; s < 2; ++s)
-        EXPECT_NEAR(d.storeys[s].drift,
-                    d.storeys[s].displacement - d.storeys[s + 1].displacement, 1e-12);
+        EXPECT_NEAR(d.storeys[s].drift, d.storeys[s].displacement - d.storeys[s + 1].displacement,
+                    1e-12);
     EXPECT_EQ(d.roofDisplacement, d.storeys[0].displacement);
     EXPECT_NEAR(d.frameHeight, 11.3, 1e-12);
     EXPECT_NEAR(d.roofLimit, 11300.0 / 400, 1e-9);
@@ -192,7 +192,7 @@ TEST(Drift, RatioTexts) {
     const struct {
         double ratio;
         const char* text;
-    } cases[] = {{0, "0"},          {1.0 / 400, "1/400"}, {-1.0 / 400, "1/400"},
+    } cases[] = {{0, "0"},           {1.0 / 400, "1/400"}, {-1.0 / 400, "1/400"},
                  {0.00249, "1/401"}, {1.0 / 3, "1/3"},     {0.5, "1/2"}};
     for (const auto& c : cases)
         EXPECT_EQ(DriftRatioText(c.ratio), c.text) << c.ratio;
@@ -257,7 +257,8 @@ TEST(DriftChart, BarsAndLimitToOneScale) {
     std::vector<double> exact, estimate;
     double axis = -1;
     for (const auto& area : canvas.areas) {
-        if (area.points.size() != 4 || area.points[0].y == area.points[2].y || area.points[0].y < 50)
+        if (area.points.size() != 4 || area.points[0].y == area.points[2].y ||
+            area.points[0].y < 50)
             continue;
         const double length = area.points[1].x - area.points[0].x;
         axis = area.points[0].x;
