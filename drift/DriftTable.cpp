@@ -44,6 +44,25 @@ std::vector<std::vector<std::string>> DriftTableRows(const DriftResult& drift,
     return rows;
 }
 
+DriftView ViewDrift(const FrameInput& input, char decimalSeparator) {
+    DriftView view;
+    try {
+        view.drift = ComputeDrift(input);
+    } catch (const Error& e) {
+        // The units still head the empty table.
+        DriftResult units;
+        units.lengthUnit = input.units.length;
+        units.displacementUnit = DisplacementUnit(input.units.length);
+        view.headings = DriftTableHeadings(units);
+        view.status = e.what();
+        return view;
+    }
+    view.headings = DriftTableHeadings(*view.drift);
+    view.rows = DriftTableRows(*view.drift, decimalSeparator);
+    view.status = DriftStatus(*view.drift, decimalSeparator);
+    return view;
+}
+
 std::string RoofDisplacementText(const DriftResult& drift, char decimalSeparator) {
     const std::string unit(units::Word(drift.displacementUnit));
     return "Roof displacement " + FormatFixed3(drift.roofDisplacement, decimalSeparator) + " " +

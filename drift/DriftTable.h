@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,17 @@ namespace kivrel {
 std::vector<std::string> DriftTableHeadings(const DriftResult& drift);
 std::vector<std::vector<std::string>> DriftTableRows(const DriftResult& drift,
                                                      char decimalSeparator);
+
+// What a window or a report shows of a frame's drift: the table and the
+// status line with the largest ratio and where; for a frame that gives no
+// drift, no rows and why in the status line.
+struct DriftView {
+    std::optional<DriftResult> drift;
+    std::vector<std::string> headings;
+    std::vector<std::vector<std::string>> rows;
+    std::string status;
+};
+DriftView ViewDrift(const FrameInput& input, char decimalSeparator);
 
 // "Roof displacement 8.303 mm, limit H/500 = 42.000 mm: within the limit".
 std::string RoofDisplacementText(const DriftResult& drift, char decimalSeparator);
