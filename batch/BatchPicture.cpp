@@ -14,7 +14,7 @@ void WriteBatchPicture(const FrameInput& input, const PictureRequest& request,
                        char decimalSeparator) {
     FrameModel analysed = input.frame;
     RunAnalysis(analysed);
-    DiagramSession session(analysed, input.properties);
+    DiagramSession session(analysed, input.properties, input.units);
     session.SetQuantity(request.quantity);
     session.SetMethod(request.method);
     session.SetCompare(request.compareWith);

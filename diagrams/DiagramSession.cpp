@@ -3,9 +3,11 @@
 #include <cmath>
 #include <exception>
 
+#include "drift/Drift.h"
 #include "methods/Methods.h"
 #include "runtime/Conversions.h"
 #include "runtime/Errors.h"
+#include "units/FrameUnits.h"
 
 namespace kivrel {
 namespace {
@@ -41,10 +43,10 @@ std::string Unit(Quantity quantity) {
 }  // namespace
 
 MethodOutcome RunDiagramMethod(Method method, const FrameModel& analysed,
-                               const MemberProperties& properties) {
+                               const MemberProperties& properties, units::FrameUnits units) {
     MethodOutcome outcome;
     try {
-        FrameInput input{analysed, properties, {}};
+        FrameInput input{analysed, properties, units};
         switch (method) {
             case Method::Portal:
                 outcome.result = MethodResult{method, PortalMembers(analysed), std::nullopt};
@@ -108,8 +110,12 @@ std::string MemberName(MemberRef member) {
                                                   : "beam " + index + ", level " + level;
 }
 
-DiagramSession::DiagramSession(const FrameModel& analysed, const MemberProperties& properties)
-    : frame_(analysed), given_(properties), ratioApplies_(!InertiasGiven(properties)) {
+DiagramSession::DiagramSession(const FrameModel& analysed, const MemberProperties& properties,
+                               units::FrameUnits units)
+    : frame_(analysed),
+      given_(properties),
+      units_(units),
+      ratioApplies_(!InertiasGiven(properties) && !HasRealSections(properties)) {
     CheckColumnLines(frame_.CountX);
     CheckStoreys(frame_.CountY);
 }
@@ -151,8 +157,9 @@ const MethodOutcome& DiagramSession::Outcome(Method method) {
         if (method == Method::Stiffness && !ratio_)
             kept = MethodOutcome{std::nullopt, ratioError_};
         else
-            kept =
-                RunDiagramMethod(method, frame_, PropertiesWithRatio(given_, ratio_.value_or(1)));
+            kept = RunDiagramMethod(
+                method, frame_,
+                ratioApplies_ ? PropertiesWithRatio(given_, ratio_.value_or(1)) : given_, units_);
     }
     return *kept;
 }
@@ -166,6 +173,11 @@ DiagramInput DiagramSession::Input(char decimalSeparator) {
         input.second = Outcome(*compared).result;
     input.selected = selected_;
     input.decimalSeparator = decimalSeparator;
+    if (HasRealSections(given_)) {
+        const units::Length shown = DisplacementUnit(units_.length);
+        input.real =
+            RealDisplacements{std::string(units::Word(shown)), units::Factor(units_.length, shown)};
+    }
     return input;
 }
 
@@ -183,8 +195,15 @@ std::string DiagramSession::Status(char decimalSeparator) {
         return failures;
 
     const char sep = decimalSeparator;
-    if (quantity_ == Quantity::Deflection)
-        return "Deflected shape by the stiffness method, exaggerated: only its form is meant";
+    if (quantity_ == Quantity::Deflection) {
+        if (!HasRealSections(given_) || !first.result->shape)
+            return "Deflected shape by the stiffness method, exaggerated: only its form is meant";
+        const units::Length shown = DisplacementUnit(units_.length);
+        return "Deflected shape by the stiffness method, to scale: roof displacement " +
+               FormatFixed3(first.result->shape->sway[0] * units::Factor(units_.length, shown),
+                            sep) +
+               " " + std::string(units::Word(shown));
+    }
     const std::string unit = Unit(quantity_);
     if (second) {
         const Difference d =

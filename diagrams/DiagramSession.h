@@ -23,8 +23,9 @@ struct MethodOutcome {
 // the analysis already run on `analysed`, the others computed afresh; the
 // stiffness method's with its displacements. A method that cannot solve this
 // frame gives its message instead.
+// With real sections the stiffness method's displacements are in `units`.
 MethodOutcome RunDiagramMethod(Method method, const FrameModel& analysed,
-                               const MemberProperties& properties);
+                               const MemberProperties& properties, units::FrameUnits units = {});
 
 // Whether the second moments of area are not all 1: a frame file gave them.
 bool InertiasGiven(const MemberProperties& properties);
@@ -53,9 +54,13 @@ std::string MemberName(MemberRef member);
 // selected member. Methods run once and are kept until the ratio changes.
 class DiagramSession {
 public:
-    DiagramSession(const FrameModel& analysed, const MemberProperties& properties);
+    // The frame's units matter to a frame with real sections, whose deflected
+    // shape is drawn to scale with its displacements written.
+    DiagramSession(const FrameModel& analysed, const MemberProperties& properties,
+                   units::FrameUnits units = {});
 
-    // False when a frame file gave the second moments of area, used as they are.
+    // False when a frame file gave the second moments of area, used as they
+    // are, and for real sections.
     bool RatioApplies() const { return ratioApplies_; }
     // The ratio of beam to column second moment of area, as typed: a text
     // that is no number, or a ratio not above 0, leaves the stiffness method
@@ -94,6 +99,7 @@ public:
 private:
     FrameModel frame_;
     MemberProperties given_;
+    units::FrameUnits units_;
     bool ratioApplies_;
     std::optional<double> ratio_ = 1.0;
     std::string ratioError_;
