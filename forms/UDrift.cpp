@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTableWidgetItem>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 
 #include "drift/DriftChart.h"
@@ -115,6 +116,10 @@ void TfrmDrift::Fill(const FrameInput& input) {
             sgDrift->setItem(r, c, item);
         }
     }
+    // Every heading whole; no narrower than the default.
+    sgDrift->resizeColumnsToContents();
+    for (int c = 0; c < sgDrift->columnCount(); ++c)
+        sgDrift->setColumnWidth(c, std::max(sgDrift->columnWidth(c), 64));
     pbDrift->SetDrift(view.drift);
     lblDriftStatus->setText(QString::fromStdString(view.status));
 }
