@@ -21,6 +21,7 @@
 #include "results/ResultTable.h"
 #include "results/StringTable.h"
 #include "results/TextExport.h"
+#include "units/FrameUnits.h"
 
 namespace kivrel {
 namespace {
@@ -88,6 +89,32 @@ std::string PictureOption(const std::string& value) {
         throw UsageError(e.what());
     }
     return value;
+}
+
+// "--units kN m": the next two arguments, or "--units=kN,m".
+units::FrameUnits UnitsOption(const std::vector<std::string>& args, std::size_t& i) {
+    std::string force, length;
+    const std::string& arg = args[i];
+    if (arg.size() > 7 && arg[7] == '=') {
+        const std::string value = arg.substr(8);
+        const std::size_t comma = value.find(',');
+        force = value.substr(0, comma);
+        length = comma == std::string::npos ? std::string() : value.substr(comma + 1);
+    } else {
+        if (i + 2 >= args.size())
+            throw UsageError("option '--units' needs a force unit and a length unit");
+        force = args[++i];
+        length = args[++i];
+    }
+    const auto f = units::ForceOf(force);
+    if (!f)
+        throw UsageError("--units: '" + force + "' is not a force unit; the force units are " +
+                         units::ForceWords());
+    const auto l = units::LengthOf(length);
+    if (!l)
+        throw UsageError("--units: '" + length + "' is not a length unit; the length units are " +
+                         units::LengthWords());
+    return {*f, *l};
 }
 
 // The report is a PDF whatever else it could be named; a name that says
@@ -192,6 +219,8 @@ BatchOptions ParseBatchOptions(const std::vector<std::string>& args) {
             options.output = args[++i];
             if (options.output.empty())
                 throw UsageError("option '-o' needs a file name");
+        } else if (isOption && Is(arg, "--units")) {
+            options.units = UnitsOption(args, i);
         } else if (isOption && Is(arg, "--decimal-separator")) {
             options.decimalSeparator = SeparatorOption(OptionValue(args, i, "--decimal-separator"));
         } else if (isOption) {
@@ -225,14 +254,17 @@ result table byte for byte as File, Save... in KIVREL saves it.
   --compare-with M         a second method, dashed over the first
   --width PIXELS           the picture's width, 1200 by default
   --report FILE            the report as a PDF instead; --title T, --author A
+  --units FORCE LENGTH     convert the frame first (kg N kN tf lb kip; m cm mm ft in)
   --decimal-separator C    write numbers with C, whatever the regional settings
   -h, --help, --version    show this help, or the version, and exit
 
 The frame file: one key a line, '#' starting a comment, numbers with '.', any
 order, one value serving a whole list. Required: columns (2 to 20), storeys (1
-to 20), bays (m, from the left), heights (m, top storey first). Optional:
-forces (kg, roof first; 1000 each) and, relative and positive, 1 by default,
-column-inertia (one a storey), beam-inertia (a level), column-areas (a line).
+to 20), bays (from the left), heights (top storey first). Optional: units
+(kg m by default), forces (roof first; 1000 each), column-inertia (one a
+storey), beam-inertia (a level), column-areas (a line), relative (1 by
+default) or with a unit word (m4, cm4..., m2, cm2...), elastic-modulus (200
+GPa), drift-limit (400).
 Exit status: 0 done; 1 the analysis failed or the output could not be
 written; 2 a bad frame file or command line, with nothing written.
 )";
@@ -272,8 +304,10 @@ int RunBatch(const std::vector<std::string>& args, char systemSeparator, std::is
     const char separator = options.decimalSeparator.value_or(systemSeparator);
     std::vector<std::string> lines;
     try {
-        const FrameInput input =
+        FrameInput input =
             fromStdin ? ParseFrameFile(ReadStream(in), name) : ReadFrameFile(options.input, name);
+        if (options.units)
+            ConvertFrame(input, *options.units);
         const Method method = options.method.value_or(
             options.diagram == Quantity::Deflection ? Method::Stiffness : Method::Portal);
         if (!options.report.empty()) {
@@ -294,7 +328,7 @@ int RunBatch(const std::vector<std::string>& args, char systemSeparator, std::is
         } else if (options.compare) {
             lines = CompareMethods(input, separator);
         } else if (options.members) {
-            lines = MemberCsvLines(RunMethod(method, input));
+            lines = MemberCsvLines(RunMethod(method, input), input.units);
         } else {
             FrameModel frame = input.frame;
             lines = BatchResultLines(frame, separator);
@@ -302,7 +336,7 @@ int RunBatch(const std::vector<std::string>& args, char systemSeparator, std::is
                 const MemberTable table =
                     method == Method::Portal ? PortalMembers(frame) : RunMethod(method, input);
                 const std::vector<std::string> checks =
-                    MethodCheckLines(method, frame, table, separator);
+                    MethodCheckLines(method, frame, table, separator, input.units);
                 lines.insert(lines.end(), checks.begin(), checks.end());
             }
         }

@@ -8,6 +8,7 @@
 #include "diagrams/Diagram.h"
 #include "methods/MemberTable.h"
 #include "model/FrameModel.h"
+#include "units/Units.h"
 #include "runtime/Errors.h"
 
 namespace kivrel {
@@ -41,6 +42,7 @@ struct BatchOptions {
     bool help = false;
     bool version = false;
     std::optional<char> decimalSeparator;  // instead of the regional settings'
+    std::optional<units::FrameUnits> units;  // --units: the frame converted first
 };
 
 // The arguments after the program's name. Throws UsageError.

@@ -308,7 +308,7 @@ void TfrmAnalys::ExportReport1Click() {
 
 void TfrmAnalys::ExportMembers1Click() {
     try {
-        const std::string csv = MemberCsvText(PortalMembers(Frame()));
+        const std::string csv = MemberCsvText(PortalMembers(Frame()), Units());
         if (!MembersSaveDialog1) {
             MembersSaveDialog1 =
                 new TSaveDialog(this, "Export Member Forces", "*.csv", "csv", "Kivrel-Members");
@@ -323,6 +323,9 @@ void TfrmAnalys::ExportMembers1Click() {
 }
 
 int TfrmAnalys::ShowModal() {
+    // The caption names the units of the frame just analysed.
+    setWindowTitle(QString::fromStdString(
+        "Analysis Output Result (UNITS = " + units::UnitsHeading(Units()) + ")"));
     if (!shownBefore_) {
         CentreOnDesktop(*this);
         shownBefore_ = true;
