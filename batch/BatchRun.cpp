@@ -254,17 +254,13 @@ result table byte for byte as File, Save... in KIVREL saves it.
   --compare-with M         a second method, dashed over the first
   --width PIXELS           the picture's width, 1200 by default
   --report FILE            the report as a PDF instead; --title T, --author A
-  --units FORCE LENGTH     convert the frame first (kg N kN tf lb kip; m cm mm ft in)
+  --units F L              convert the frame first to forces F, lengths L
   --decimal-separator C    write numbers with C, whatever the regional settings
   -h, --help, --version    show this help, or the version, and exit
 
-The frame file: one key a line, '#' starting a comment, numbers with '.', any
-order, one value serving a whole list. Required: columns (2 to 20), storeys (1
-to 20), bays (from the left), heights (top storey first). Optional: units
-(kg m by default), forces (roof first; 1000 each), column-inertia (one a
-storey), beam-inertia (a level), column-areas (a line), relative (1 by
-default) or with a unit word (m4, cm4..., m2, cm2...), elastic-modulus (200
-GPa), drift-limit (400).
+The frame file: one key a line, '#' starting a comment, numbers with '.':
+columns, storeys, bays, heights, then optional forces, units and sections, as
+the README lists them.
 Exit status: 0 done; 1 the analysis failed or the output could not be
 written; 2 a bad frame file or command line, with nothing written.
 )";

@@ -8,8 +8,8 @@
 #include "diagrams/Diagram.h"
 #include "methods/MemberTable.h"
 #include "model/FrameModel.h"
-#include "units/Units.h"
 #include "runtime/Errors.h"
+#include "units/Units.h"
 
 namespace kivrel {
 
@@ -41,7 +41,7 @@ struct BatchOptions {
     std::optional<std::string> author;  // and author
     bool help = false;
     bool version = false;
-    std::optional<char> decimalSeparator;  // instead of the regional settings'
+    std::optional<char> decimalSeparator;    // instead of the regional settings'
     std::optional<units::FrameUnits> units;  // --units: the frame converted first
 };
 

@@ -436,7 +436,7 @@ TEST(RunBatch, HelpFitsAScreen) {
     for (const char* option :
          {"-o FILE", "--check", "--method M", "--members", "--compare", "--drift", "--picture FILE",
           "--diagram Q", "--compare-with M", "--width PIXELS", "--report FILE", "--title T",
-          "--author A", "--decimal-separator C", "--help", "--version"})
+          "--author A", "--units F L", "--decimal-separator C", "--help", "--version"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
 }
 
