@@ -248,7 +248,8 @@ result table byte for byte as File, Save... in KIVREL saves it.
   --check                  add the equilibrium checks of the method
   --method M               portal (default), cantilever or stiffness to use
   --members                write the method's member forces as CSV instead
-  --compare, --drift       write all end moments, or the storey drifts, instead
+  --compare                write the three methods' end moments instead
+  --drift                  write the storey drifts against their limit instead
   --picture FILE           draw the forces instead, PNG, SVG or PDF by its name
   --diagram Q              moment (default), shear, axial or deflection
   --compare-with M         a second method, dashed over the first
