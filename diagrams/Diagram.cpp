@@ -378,9 +378,8 @@ private:
             LevelDisplacements(shape, exaggeration);
     }
 
-    // Each level's displacement beside its displaced last joint, or before its first.
+    // Each level's displacement beside its displaced last joint.
     void LevelDisplacements(const Displacements& shape, double exaggeration) {
-        const double first = layout_.X[0];
         const double last = layout_.X[static_cast<std::size_t>(layout_.columnLines - 1)];
         for (int l = 0; l < layout_.storeys; ++l) {
             const double sway = shape.sway[static_cast<std::size_t>(l)];
@@ -391,9 +390,12 @@ private:
                               " " + input_.real->unit,
                           LabelStyle(kFirstInk));
             const double w = label.extent.width, h = label.extent.height;
-            label.upright = {Corner({last + std::max(shift, 0.0) + 2 * kGap, y}, w, h, 1, -1),
-                             Corner({last + std::max(shift, 0.0) + 2 * kGap, y}, w, h, 1, 1),
-                             Corner({first + std::min(shift, 0.0) - 2 * kGap, y}, w, h, -1, -1)};
+            // Beyond the last joint, else inside the last bay beside it, over or under the beam.
+            const double outside = last + std::max(shift, 0.0) + 2 * kGap;
+            const double inside = last + std::min(shift, 0.0) - 2 * kGap;
+            label.upright = {
+                Corner({outside, y - kGap}, w, h, 1, -1), Corner({outside, y + kGap}, w, h, 1, 1),
+                Corner({inside, y - kGap}, w, h, -1, -1), Corner({inside, y + kGap}, w, h, -1, 1)};
             fixedLabels_.push_back(std::move(label));
         }
     }
