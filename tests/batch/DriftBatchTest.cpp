@@ -48,49 +48,72 @@ constexpr const char* kSteelPortal =
     "units kN m\ncolumns 2\nstoreys 1\nbays 6\nheights 4\nforces 50\n"
     "elastic-modulus 200 GPa\ncolumn-inertia 8356 cm4\nbeam-inertia 23130 cm4\n";
 
+// The rows of a drift CSV, split into fields, the header first.
+std::vector<std::vector<std::string>> CsvRows(const std::string& text) {
+    std::vector<std::string> lines =
+        Split(text, text.find("\r\n") != std::string::npos ? "\r\n" : "\n");
+    while (!lines.empty() && lines.back().empty())
+        lines.pop_back();
+    std::vector<std::vector<std::string>> rows;
+    for (const std::string& line : lines)
+        rows.push_back(Split(line, ","));
+    return rows;
+}
+
+// kivrel-batch --drift on a reference frame and the reference's own CSV.
+struct DriftPair {
+    std::vector<std::vector<std::string>> got, want;
+};
+
+DriftPair RunReference(const std::string& name) {
+    const fs::path folder = SectionsFolder();
+    DriftPair pair;
+    const std::string expected = ReadFile(folder / (name + ".drift.csv"));
+    EXPECT_FALSE(expected.empty()) << folder / (name + ".drift.csv");
+    const Outcome run = RunIn({"--drift", (folder / (name + ".txt")).string()});
+    EXPECT_EQ(run.status, kExitDone) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(run.out.size() >= 2 && run.out.substr(run.out.size() - 2) == "\r\n");
+    pair.got = CsvRows(run.out);
+    pair.want = CsvRows(expected);
+    EXPECT_EQ(pair.got.size(), pair.want.size());
+    if (!pair.got.empty() && !pair.want.empty()) {
+        EXPECT_EQ(pair.got[0], pair.want[0]);
+    }
+    for (const auto& rows : {pair.got, pair.want})
+        for (const auto& row : rows)
+            EXPECT_EQ(row.size(), 9u);
+    return pair;
+}
+
+// The given columns alike: yes or no as words, numbers to 1e-7 of the
+// largest value of their column.
+void ExpectColumns(const DriftPair& p, std::initializer_list<std::size_t> columns) {
+    if (p.got.size() != p.want.size())
+        return;
+    for (std::size_t column : columns) {
+        double largest = 0;
+        for (std::size_t r = 1; r < p.want.size(); ++r)
+            if (column != 6)
+                largest = std::max(largest, std::fabs(std::stod(p.want[r][column])));
+        for (std::size_t r = 1; r < p.want.size(); ++r) {
+            if (p.got[r].size() != 9 || p.want[r].size() != 9)
+                continue;
+            if (column == 6)
+                EXPECT_EQ(p.got[r][6], p.want[r][6]) << "storey " << r;
+            else
+                EXPECT_NEAR(std::stod(p.got[r][column]), std::stod(p.want[r][column]),
+                            1e-7 * largest)
+                    << "storey " << r << ", " << p.want[0][column];
+        }
+    }
+}
+
 class ReferenceDrift : public testing::TestWithParam<const char*> {};
 
-// Every field as the reference has it: the words alike, the numbers to 1e-7
-// of the largest value of their kind.
+// Frames whose columns are axially rigid: every field as the reference has it.
 TEST_P(ReferenceDrift, MatchesTheReference) {
-    const fs::path folder = SectionsFolder();
-    const std::string name = GetParam();
-    const std::string expected = ReadFile(folder / (name + ".drift.csv"));
-    ASSERT_FALSE(expected.empty()) << folder / (name + ".drift.csv");
-    const Outcome run = RunIn({"--drift", (folder / (name + ".txt")).string()});
-    ASSERT_EQ(run.status, kExitDone) << run.err;
-    EXPECT_EQ(run.err, "");
-    ASSERT_GE(run.out.size(), 2u);
-    EXPECT_EQ(run.out.substr(run.out.size() - 2), "\r\n");
-
-    std::vector<std::string> got = Split(run.out, "\r\n");
-    std::vector<std::string> want =
-        Split(expected, expected.find("\r\n") != std::string::npos ? "\r\n" : "\n");
-    while (!want.empty() && want.back().empty())
-        want.pop_back();
-    got.pop_back();  // after the last CR LF
-    ASSERT_EQ(got.size(), want.size());
-    EXPECT_EQ(got[0], want[0]);
-    std::vector<std::vector<std::string>> a, b;
-    for (std::size_t k = 1; k < got.size(); ++k) {
-        a.push_back(Split(got[k], ","));
-        b.push_back(Split(want[k], ","));
-        ASSERT_EQ(a.back().size(), 9u) << got[k];
-        ASSERT_EQ(b.back().size(), 9u) << want[k];
-    }
-    for (std::size_t column = 0; column < 9; ++column) {
-        if (column == 6) {
-            for (std::size_t r = 0; r < a.size(); ++r)
-                EXPECT_EQ(a[r][6], b[r][6]) << "storey " << r + 1;
-            continue;
-        }
-        double largest = 0;
-        for (const auto& row : b)
-            largest = std::max(largest, std::fabs(std::stod(row[column])));
-        for (std::size_t r = 0; r < a.size(); ++r)
-            EXPECT_NEAR(std::stod(a[r][column]), std::stod(b[r][column]), 1e-7 * largest)
-                << "storey " << r + 1 << ", " << Split(want[0], ",")[column];
-    }
+    ExpectColumns(RunReference(GetParam()), {0, 1, 2, 3, 4, 5, 6, 7, 8});
 }
 
 INSTANTIATE_TEST_SUITE_P(Drift, ReferenceDrift, testing::Values("portal-kN"), [](const auto& info) {
@@ -98,6 +121,15 @@ INSTANTIATE_TEST_SUITE_P(Drift, ReferenceDrift, testing::Values("portal-kN"), []
     std::erase(name, '-');
     return name;
 });
+
+// The racking estimate rests on E and I alone, so the frames whose column
+// areas count have the reference's estimates, heights and limits as well.
+TEST(Drift, EstimatesOfEveryReferenceFrame) {
+    for (const char* name : {"portal-kN", "portal-kN-areas", "office-kN", "office-kipft"}) {
+        SCOPED_TRACE(name);
+        ExpectColumns(RunReference(name), {0, 1, 5, 7});
+    }
+}
 
 TEST(Drift, OverTheLimitStillDone) {
     const Outcome run = RunIn({"--drift", "-"}, std::string(kSteelPortal) + "drift-limit 450\n");
