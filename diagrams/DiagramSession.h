@@ -23,9 +23,7 @@ struct MethodOutcome {
 // the analysis already run on `analysed`, the others computed afresh; the
 // stiffness method's with its displacements. A method that cannot solve this
 // frame gives its message instead.
-// With real sections the stiffness method's displacements are in `units`.
-MethodOutcome RunDiagramMethod(Method method, const FrameModel& analysed,
-                               const MemberProperties& properties, units::FrameUnits units = {});
+MethodOutcome RunDiagramMethod(Method method, const FrameInput& analysed);
 
 // Whether the second moments of area are not all 1: a frame file gave them.
 bool InertiasGiven(const MemberProperties& properties);
@@ -54,13 +52,10 @@ std::string MemberName(MemberRef member);
 // selected member. Methods run once and are kept until the ratio changes.
 class DiagramSession {
 public:
-    // The frame's units matter to a frame with real sections, whose deflected
-    // shape is drawn to scale with its displacements written.
-    DiagramSession(const FrameModel& analysed, const MemberProperties& properties,
-                   units::FrameUnits units = {});
+    // `analysed` holds the frame of a successful RunAnalysis, its units and sections.
+    explicit DiagramSession(const FrameInput& analysed);
 
-    // False when a frame file gave the second moments of area, used as they
-    // are, and for real sections.
+    // False when a frame file gave the second moments of area, used as they are.
     bool RatioApplies() const { return ratioApplies_; }
     // The ratio of beam to column second moment of area, as typed: a text
     // that is no number, or a ratio not above 0, leaves the stiffness method
@@ -77,7 +72,8 @@ public:
     Method ShownMethod() const;
     std::optional<Method> ComparedMethod() const;
     std::optional<MemberRef> Selected() const { return selected_; }
-    const FrameModel& Frame() const { return frame_; }
+    const FrameModel& Frame() const { return input_.frame; }
+    const FrameInput& Analysed() const { return input_; }
 
     const MethodOutcome& Outcome(Method method);
 
@@ -97,9 +93,10 @@ public:
     std::vector<std::vector<std::string>> TableRows(char decimalSeparator);
 
 private:
-    FrameModel frame_;
-    MemberProperties given_;
-    units::FrameUnits units_;
+    // The frame with the ratio's beams, when the ratio applies.
+    FrameInput WithRatio(double ratio) const;
+
+    FrameInput input_;
     bool ratioApplies_;
     std::optional<double> ratio_ = 1.0;
     std::string ratioError_;

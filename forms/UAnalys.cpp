@@ -266,7 +266,7 @@ void TfrmAnalys::Diagrams1Click() {
         // For the analysis this window shows: the program's frame, just analysed.
         if (!frmDiagrams)
             frmDiagrams = new TfrmDiagrams(this);
-        frmDiagrams->ShowModal(Frame(), Properties(), Units());
+        frmDiagrams->ShowModal(CurrentFrameInput());
     } catch (const std::exception& e) {
         ReportError(e);
     }

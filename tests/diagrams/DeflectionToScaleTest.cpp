@@ -48,7 +48,7 @@ bool Drawn(const testing_support::RecordingVectorCanvas& canvas, const std::stri
 
 TEST(DeflectionToScale, RealSectionsDrawToARoundScaleWithEveryLevelsDisplacement) {
     const SteelFrame steel;
-    DiagramSession session(steel.frame, steel.properties, steel.units);
+    DiagramSession session(FrameInput{steel.frame, steel.properties, steel.units});
     EXPECT_FALSE(session.RatioApplies());
     session.SetQuantity(Quantity::Deflection);
     const DiagramInput input = session.Input('.');
@@ -94,7 +94,8 @@ TEST(DeflectionToScale, RealSectionsDrawToARoundScaleWithEveryLevelsDisplacement
 
 TEST(DeflectionToScale, FeetShowInches) {
     const SteelFrame steel;
-    DiagramSession session(steel.frame, steel.properties, {units::Force::kip, units::Length::ft});
+    DiagramSession session(
+        FrameInput{steel.frame, steel.properties, {units::Force::kip, units::Length::ft}});
     session.SetQuantity(Quantity::Deflection);
     const DiagramInput input = session.Input('.');
     ASSERT_TRUE(input.real.has_value());
@@ -105,7 +106,7 @@ TEST(DeflectionToScale, FeetShowInches) {
 TEST(DeflectionToScale, RelativeSectionsStayExaggerated) {
     SteelFrame steel;
     steel.properties.InertiaUnit.reset();
-    DiagramSession session(steel.frame, steel.properties, steel.units);
+    DiagramSession session(FrameInput{steel.frame, steel.properties, steel.units});
     session.SetQuantity(Quantity::Deflection);
     const DiagramInput input = session.Input('.');
     EXPECT_FALSE(input.real.has_value());
