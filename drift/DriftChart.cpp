@@ -5,6 +5,7 @@
 #include <string>
 
 #include "diagrams/Diagram.h"
+#include "runtime/Conversions.h"
 
 namespace kivrel {
 namespace {
@@ -50,8 +51,7 @@ void DrawDriftChart(VectorCanvas& canvas, const DriftResult& drift, double width
     const Point page[] = {{0, 0}, {width, 0}, {width, height}, {0, height}};
     canvas.Polygon(page, Fill{kPaper, false}, std::nullopt);
 
-    canvas.Text({kSideMargin, 8},
-                "Storey drift ratio, limit h/" + DriftLimitText(drift.limit).substr(2),
+    canvas.Text({kSideMargin, 8}, "Storey drift ratio, limit h/" + ShortestText(drift.limit),
                 Style(kFrameInk, HAlign::Left, VAlign::Top, kTitleSize, true));
     // The legend: the analysis, the estimate, the limit.
     double x = kSideMargin;
