@@ -11,6 +11,7 @@
 
 #include "forms/QtStringTable.h"
 #include "forms/UAnalys.h"
+#include "forms/UDiagrams.h"
 #include "forms/UDrift.h"
 #include "forms/UMain.h"
 #include "forms/WindowsFixture.h"
@@ -132,6 +133,33 @@ TEST_F(DriftWindow, FrameWithoutSectionsShowsWhatIsMissing) {
             w->close();
         },
         true);
+    EXPECT_TRUE(reports.empty()) << reports.front();
+}
+
+// The diagrams window of the same frame: its deflected shape to scale.
+TEST_F(DriftWindow, DiagramsWindowGivesTheRealRoofDisplacement) {
+    SteelPortal();
+    const double ic = 8356e-8 / 4, k = (23130e-8 / 6) / ic;
+    const double sway = 50 * 16 * (2 + 3 * k) / (12 * 200e6 * ic * (1 + 6 * k)) * 1000;  // mm
+    char expected[32];
+    std::snprintf(expected, sizeof expected, "%.3f", sway);
+    bool checked = false;
+    WhenShown<TfrmAnalys>([&](TfrmAnalys* output) {
+        WhenShown<TfrmDiagrams>([&](TfrmDiagrams* w) {
+            w->cbQuantity->setCurrentIndex(static_cast<int>(Quantity::Deflection));
+            EXPECT_EQ(w->lblStatus->text().toStdString(),
+                      "Deflected shape by the stiffness method, to scale: roof displacement " +
+                          std::string(expected) + " mm");
+            EXPECT_FALSE(w->edRatio->isEnabled());
+            ASSERT_TRUE(w->pbDiagram->Input().real.has_value());
+            checked = true;
+            w->close();
+        });
+        output->Diagrams1->trigger();
+        output->close();
+    });
+    frmMain->btnAnalys->click();
+    EXPECT_TRUE(checked);
     EXPECT_TRUE(reports.empty()) << reports.front();
 }
 
