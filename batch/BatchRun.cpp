@@ -11,6 +11,7 @@
 #include "batch/BatchReport.h"
 #include "drift/Drift.h"
 #include "drift/DriftTable.h"
+#include "loads/LoadTable.h"
 #include "methods/Checks.h"
 #include "methods/Compare.h"
 #include "methods/MemberCsv.h"
@@ -137,13 +138,18 @@ void CheckCombination(const BatchOptions& options) {
             "--picture, --method or -o");
     if (!report && (options.title || options.author))
         throw UsageError("--title and --author name the report of --report; give it");
+    if (options.loads && (options.members || options.compare || options.check ||
+                          !options.picture.empty() || report || options.method))
+        throw UsageError(
+            "--loads writes the load table alone, not with --members, --compare, --check, "
+            "--picture, --report or --method");
     if (options.members && options.compare)
         throw UsageError("--members and --compare each write a whole output; give one");
     if (options.drift && (options.members || options.compare || options.check || report ||
-                          !options.picture.empty() || options.method))
+                          !options.picture.empty() || options.method || options.loads))
         throw UsageError(
             "--drift writes the storey drifts alone, not with --members, --compare, --check, "
-            "--picture, --report or --method");
+            "--picture, --report, --method or --loads");
     if (options.check && (options.members || options.compare))
         throw UsageError("--check adds to the result file, not to --members or --compare");
     if (options.method && options.compare)
@@ -192,6 +198,8 @@ BatchOptions ParseBatchOptions(const std::vector<std::string>& args) {
             options.check = true;
         } else if (isOption && arg == "--members") {
             options.members = true;
+        } else if (isOption && arg == "--loads") {
+            options.loads = true;
         } else if (isOption && arg == "--compare") {
             options.compare = true;
         } else if (isOption && arg == "--drift") {
@@ -249,7 +257,7 @@ result table byte for byte as File, Save... in KIVREL saves it.
   --method M               portal (default), cantilever or stiffness to use
   --members                write the method's member forces as CSV instead
   --compare                write the three methods' end moments instead
-  --drift                  write the storey drifts against their limit instead
+  --loads, --drift         write the load table or the storey drifts instead
   --picture FILE           draw the forces instead, PNG, SVG or PDF by its name
   --diagram Q              moment (default), shear, axial or deflection
   --compare-with M         a second method, dashed over the first
@@ -322,6 +330,11 @@ int RunBatch(const std::vector<std::string>& args, char systemSeparator, std::is
         }
         if (options.drift) {
             lines = DriftCsvLines(ComputeDrift(input));
+        } else if (options.loads) {
+            if (!input.loads)
+                return fail(kExitBadInput,
+                            name + ": no load generator (load-generator seismic or wind)");
+            lines = loads::LoadsCsvLines(*input.loads, input.frame, input.units);
         } else if (options.compare) {
             lines = CompareMethods(input, separator);
         } else if (options.members) {

@@ -167,12 +167,13 @@ TEST(Drift, WritesTheDriftAlone) {
                                                {"--drift", "--compare", "a.txt"},
                                                {"--check", "--drift", "a.txt"},
                                                {"--drift", "--picture", "m.png", "a.txt"},
-                                               {"--drift", "--method", "stiffness", "a.txt"}}) {
+                                               {"--drift", "--method", "stiffness", "a.txt"},
+                                               {"--drift", "--loads", "a.txt"}}) {
         const Outcome run = RunIn(args, kStartUpFrameFile);
         EXPECT_EQ(run.status, kExitBadInput);
         EXPECT_EQ(run.err,
                   "kivrel-batch: --drift writes the storey drifts alone, not with --members, "
-                  "--compare, --check, --picture, --report or --method (see kivrel-batch "
+                  "--compare, --check, --picture, --report, --method or --loads (see kivrel-batch "
                   "--help)\n")
             << args[1];
     }
