@@ -1,6 +1,8 @@
 #include "outputs/Outputs.h"
 
 #include "diagrams/DiagramSession.h"
+#include "drift/Drift.h"
+#include "drift/DriftTable.h"
 #include "loads/LoadTable.h"
 #include "methods/Checks.h"
 #include "methods/Compare.h"
@@ -28,6 +30,8 @@ std::vector<std::string> TextOutputLines(const FrameInput& input, const TextRequ
             return CompareMethods(input, decimalSeparator);
         case TextOutput::Members:
             return MemberCsvLines(RunMethod(request.method, input), input.units);
+        case TextOutput::Drift:
+            return DriftCsvLines(ComputeDrift(input));
         case TextOutput::Loads:
             if (!input.loads)
                 throw NoLoadGenerator();

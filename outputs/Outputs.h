@@ -17,6 +17,7 @@ enum class TextOutput {
     Members,  // one method's member forces as CSV
     Compare,  // the three methods' end moments side by side
     Loads,    // the load generator's table as CSV
+    Drift,    // the storey drifts as CSV
 };
 
 // Why a frame has no load table: its file names no generator.

@@ -69,6 +69,7 @@ std::string TextFile(std::string frameText, std::string kind, std::string method
         const TextOutput output = kind == "members"   ? TextOutput::Members
                                   : kind == "compare" ? TextOutput::Compare
                                   : kind == "loads"   ? TextOutput::Loads
+                                  : kind == "drift"   ? TextOutput::Drift
                                                       : TextOutput::Results;
         const Method chosen = MethodNamed(method, "method");
         const FrameInput input = ReadFrame(frameText, unitWords);
@@ -146,5 +147,6 @@ EMSCRIPTEN_BINDINGS(kivrel) {
         .function("preview", &Session::Preview)
         .function("open", &Session::Open)
         .function("frameFile", &Session::FrameFile)
-        .function("analyse", &Session::Analyse);
+        .function("analyse", &Session::Analyse)
+        .function("drift", &Session::Drift);
 }

@@ -2,10 +2,13 @@
 
 #include <sstream>
 
+#include "drift/DriftChart.h"
+#include "drift/DriftTable.h"
 #include "forms/GridTexts.h"
 #include "forms/SectionTexts.h"
 #include "model/Analysis.h"
 #include "model/FrameFile.h"
+#include "outputs/SvgCanvas.h"
 #include "preview/Preview.h"
 #include "results/ResultTable.h"
 #include "results/StringTable.h"
@@ -231,6 +234,31 @@ std::string Session::Open(const std::string& text, const std::string& name) {
 
 std::string Session::FrameFile() const {
     return FrameFileText(Current());
+}
+
+std::string Session::Drift(int chartWidth) const {
+    try {
+        const DriftView view = ViewDrift(Current(), separator_);
+        std::string text = view.status + '\f';
+        for (std::size_t k = 0; k < view.headings.size(); ++k)
+            text += (k > 0 ? "\t" : "") + view.headings[k];
+        text += '\n';
+        for (const std::vector<std::string>& row : view.rows) {
+            for (std::size_t k = 0; k < row.size(); ++k)
+                text += (k > 0 ? "\t" : "") + row[k];
+            text += '\n';
+        }
+        text += '\f';
+        if (view.drift) {
+            const int height = DriftChartHeight(static_cast<int>(view.rows.size()), chartWidth);
+            SvgCanvas chart(chartWidth, height, "KIVREL storey drift", "Drawn by KIVREL");
+            DrawDriftChart(chart, *view.drift, chartWidth, height);
+            text += chart.Document();
+        }
+        return text;
+    } catch (const std::exception& e) {
+        return ErrorReportText(e.what()) + "\f\f";
+    }
 }
 
 std::string Session::Analyse() {

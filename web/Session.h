@@ -70,6 +70,11 @@ public:
     // line, cells "\t" apart, then "\f" and the result file's bytes.
     std::string Analyse();
 
+    // The drift window's view: its status line, "\f", the table (headings,
+    // then a row a line, cells "\t" apart), "\f", the chart as SVG (empty
+    // when the frame gives no drift).
+    std::string Drift(int chartWidth) const;
+
 private:
     FrameInput Current() const;
 

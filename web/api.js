@@ -35,14 +35,14 @@ window.kivrelReady = KivrelModule().then((core) => {
     resultFile(frameText, options) {
       return answer(core.textFile(frame(frameText), "results", "portal", false, separator(options), units(options)));
     },
-    check(frameText, method, options) {
-      return answer(core.textFile(frame(frameText), "results", method || "portal", true, separator(options), units(options)));
-    },
     members(frameText, method, options) {
       return answer(core.textFile(frame(frameText), "members", method || "portal", false, separator(options), units(options)));
     },
     compare(frameText, options) {
       return answer(core.textFile(frame(frameText), "compare", "portal", false, separator(options), units(options)));
+    },
+    drift(frameText, options) {
+      return answer(core.textFile(frame(frameText), "drift", "portal", false, separator(options), units(options)));
     },
     loads(frameText, options) {
       return answer(core.textFile(frame(frameText), "loads", "portal", false, separator(options), units(options)));

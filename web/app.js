@@ -262,6 +262,18 @@ function startPage(core) {
     $("loadsPart").hidden = false;
   }
 
+  function showDrift() {
+    const [status, table, chart] = session.drift(640).split("\f");
+    $("lblDriftStatus").textContent = status;
+    const grid = $("sgDrift");
+    grid.replaceChildren();
+    for (const line of lines(table)) {
+      const row = grid.insertRow();
+      for (const cell of line.split("\t")) row.insertCell().textContent = cell;
+    }
+    $("pbDrift").innerHTML = chart ? chart.slice(chart.indexOf("<svg")) : "";
+  }
+
   function showDiagram() {
     const quantity = $("cbQuantity").value;
     const deflection = quantity === "deflection";
@@ -298,6 +310,7 @@ function startPage(core) {
     $("output").hidden = false;
     showMembers();
     showLoads();
+    showDrift();
     try {
       $("memoCompare").textContent = window.kivrel.compare(session.frameFile(), { decimalSeparator: SEPARATOR });
     } catch (e) {
@@ -308,6 +321,13 @@ function startPage(core) {
   });
   $("Save1").addEventListener("click", () => download("result.txt", result, "text/plain"));
   $("cbMethod").addEventListener("change", showMembers);
+  $("SaveDrift1").addEventListener("click", () => {
+    try {
+      download("drift.csv", window.kivrel.drift(session.frameFile()), "text/csv");
+    } catch (e) {
+      report(e.message);
+    }
+  });
   $("SaveLoads1").addEventListener("click", () => download("loads.csv", window.kivrel.loads(session.frameFile()), "text/csv"));
   $("SaveMembers1").addEventListener("click", () => {
     try {

@@ -435,7 +435,7 @@ TEST(RunBatch, HelpFitsAScreen) {
     EXPECT_LE(count, 24);
     // Every option the parser knows is explained.
     for (const char* option :
-         {"-o FILE", "--check", "--method M", "--members", "--compare", "--picture FILE",
+         {"-o FILE", "--check", "--method M", "--members", "--compare", "--drift", "--picture FILE",
           "--diagram Q", "--compare-with M", "--width PIXELS", "--report FILE", "--title T",
           "--author A", "--units F L", "--decimal-separator C", "--help", "--version"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;

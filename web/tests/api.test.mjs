@@ -13,7 +13,7 @@ import { svgElements } from "./svg.mjs";
 // The reference frames beside the project: the member forces' and the load generator's.
 const REFERENCE = process.env.KIVREL_REFERENCE ||
   [join(ROOT, "..", "shared", "reference"), "/work/shared/reference"].find((d) => existsSync(d));
-const FOLDERS = ["members", "loads"];
+const FOLDERS = ["members", "loads", "sections"];
 const STARTUP = "columns 4\nstoreys 5\nbays 4\nheights 3\n";
 const frames = {};
 let session, page, work;
@@ -49,7 +49,8 @@ const textCases = [
   ["members", ["stiffness", { units: "kN m" }], ["--members", "--method", "stiffness", "--units", "kN", "m"]],
   ["compare", [], ["--compare"]],
   ["compare", [{ decimalSeparator: "," }], ["--compare", "--decimal-separator", ","]],
-  ["check", ["cantilever"], ["--check", "--method", "cantilever"]],
+  ["drift", [], ["--drift"]],
+  ["drift", [{ units: "kN mm" }], ["--drift", "--units", "kN", "mm"]],
 ];
 
 test("the load tables are kivrel-batch's, byte for byte", async () => {
@@ -71,12 +72,29 @@ test("the load tables are kivrel-batch's, byte for byte", async () => {
 });
 
 test("the texts are kivrel-batch's, byte for byte", async () => {
-  assert.ok(Object.keys(frames).length >= 7);
+  assert.ok(Object.keys(frames).length >= 11);
   for (const name of Object.keys(frames))
     for (const [fn, args, options] of textCases) {
-      const expected = batch(join(work, name), options);
+      const what = name + " " + fn + " " + JSON.stringify(args);
+      let expected;
+      try {
+        expected = batch(join(work, name), options);
+      } catch (e) {
+        // Where kivrel-batch fails, the function throws its message.
+        const message = e.stderr.toString("utf8").trim().replace("kivrel-batch: " + join(work, name) + ": ", "");
+        const thrown = await page.evaluate((f, a) => {
+          try {
+            window.kivrel[f](...a);
+            return "no error";
+          } catch (error) {
+            return error.message;
+          }
+        }, fn, [frames[name], ...args]);
+        assert.equal(thrown, message, what);
+        continue;
+      }
       const actual = await call(fn, frames[name], ...args);
-      assert.ok(actual.equals(expected), name + " " + fn + " " + JSON.stringify(args));
+      assert.ok(actual.equals(expected), what);
     }
 });
 

@@ -262,6 +262,19 @@ test("units converted, a frame with a load generator, its table and sections ref
     await page.click("#SaveLoads1");
     assert.ok((await downloaded(folder, "loads.csv")).equals(batch(wind, ["--loads"])));
 
+    // A frame with real sections: its storey drifts, their table and chart.
+    const office = join(folder, "office.kivrel");
+    writeFileSync(office, "units kN m\ncolumns 4\nstoreys 3\nbays 6 4.5 6\nheights 3.5 3.5 4.5\nforces 25 22 19\n" +
+      "elastic-modulus 30 GPa\ncolumn-inertia 0.0036 0.0054 0.0072 m4\nbeam-inertia 0.0045 m4\ncolumn-areas 0.16 0.2 0.2 0.16 m2\n");
+    const [picker] = await Promise.all([page.waitForFileChooser(), page.click("#Open1")]);
+    await picker.accept([office]);
+    await page.waitForFunction(() => document.getElementById("seX").value === "4");
+    await page.click("#btnAnalys");
+    await page.waitForFunction(() => document.querySelectorAll("#sgDrift tr").length === 4);
+    assert.ok(await page.$("#pbDrift svg"));
+    await page.click("#SaveDrift1");
+    assert.ok((await downloaded(folder, "drift.csv")).equals(batch(office, ["--drift"])));
+
     // A section that is not positive: a message, and nothing stored.
     const before = await page.evaluate(() => window.kivrelPage.session.frameFile());
     await page.click("#Sections1");
