@@ -5,12 +5,13 @@
 #include <cstddef>
 
 #include "runtime/Conversions.h"
+#include "runtime/Extended.h"
 #include "runtime/FloatMath.h"
 
 namespace kivrel {
 namespace {
 
-using Wide = long double;
+using Wide = Extended;
 
 double Narrow(Wide value) {
     return fp::Stored(static_cast<double>(value));
@@ -56,13 +57,13 @@ EquilibriumChecks CheckEquilibrium(const FrameModel& frame) {
         Wide moments = shears[Index(s)] * frame.SpaceY[Index(s)];
         if (s >= 1)
             moments += shears[Index(s - 1)] * frame.SpaceY[Index(s - 1)];
-        const Wide share = 0.5L * moments / static_cast<Wide>(width);
+        const Wide share = Wide(0.5) * moments / Wide(width);
         EquilibriumChecks::Level level;
         Wide farthest = 0;
         for (int b = 0; b + 1 < nx; ++b) {
             const double v = frame.BeamShear[Index(b)][Index(s)];
             level.beamShears.push_back(v);
-            if (std::fabs(v - share) > std::fabs(farthest))
+            if (Abs(v - share) > Abs(farthest))
                 farthest = v - share;
         }
         level.share = Narrow(share);
@@ -80,7 +81,7 @@ EquilibriumChecks CheckEquilibrium(const FrameModel& frame) {
                 residual -= frame.BeamMoment[Index(c - 1)][Index(s)];
             if (c + 1 < nx)
                 residual -= frame.BeamMoment[Index(c)][Index(s)];
-            if (std::fabs(residual) > std::fabs(largest)) {
+            if (Abs(residual) > Abs(largest)) {
                 largest = residual;
                 checks.jointColumnLine = c + 1;
                 checks.jointLevel = s + 1;
@@ -206,14 +207,14 @@ MemberChecks CheckMembers(const FrameModel& frame, const MemberTable& table) {
         for (int c = 0; c < nx; ++c) {
             // The head of the column below carries -M_start, the foot of the
             // column above M_end, the beam on the left -M_end, that on the right M_start.
-            Wide residual = 0.0L - table.Columns[Index(c)][Index(s)].MStart;
+            Wide residual = Wide(0.0) - table.Columns[Index(c)][Index(s)].MStart;
             if (s >= 1)
                 residual += table.Columns[Index(c)][Index(s - 1)].MEnd;
             if (c >= 1)
                 residual += table.Beams[Index(c - 1)][Index(s)].MEnd;
             if (c + 1 < nx)
                 residual -= table.Beams[Index(c)][Index(s)].MStart;
-            if (std::fabs(residual) > std::fabs(largest)) {
+            if (Abs(residual) > Abs(largest)) {
                 largest = residual;
                 checks.jointColumnLine = c + 1;
                 checks.jointLevel = s + 1;

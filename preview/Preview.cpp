@@ -5,6 +5,7 @@
 
 #include "runtime/Conversions.h"
 #include "runtime/Errors.h"
+#include "runtime/Extended.h"
 #include "runtime/FloatMath.h"
 
 namespace kivrel {
@@ -42,20 +43,20 @@ std::int32_t ScaleToPixels(std::int32_t span, double length, double sum) {
             ThrowInvalidOp();
         ThrowZeroDivide();
     }
-    // The exponents are taken apart first, so that where long double is no
-    // wider than double the product cannot overflow; scaling by a power of two
-    // is exact, so with 80-bit long double this is the plain product and quotient.
+    // The exponents are taken apart first, so that the product cannot
+    // overflow; scaling by a power of two is exact, so this is the plain
+    // product and quotient in the 80-bit format.
     int lengthExp = 0;
     int sumExp = 0;
-    const long double lengthFrac = std::frexp(static_cast<long double>(length), &lengthExp);
-    const long double sumFrac = std::frexp(static_cast<long double>(sum), &sumExp);
-    const long double product = static_cast<long double>(span) * lengthFrac;
-    const long double quotient = std::ldexp(product / sumFrac, lengthExp - sumExp);
+    const Extended lengthFrac = Frexp(Extended(length), &lengthExp);
+    const Extended sumFrac = Frexp(Extended(sum), &sumExp);
+    const Extended product = Extended(span) * lengthFrac;
+    const Extended quotient = Ldexp(product / sumFrac, lengthExp - sumExp);
 
     // Ties go to even, as the processor rounds.
-    const long double rounded = std::nearbyint(quotient);
-    const long double limit = std::ldexp(1.0L, 63);
-    if (!(std::fabs(rounded) < limit))
+    const Extended rounded = Nearbyint(quotient);
+    const Extended limit = Ldexp(Extended(1.0), 63);
+    if (!(Abs(rounded) < limit))
         ThrowInvalidOp();
     const auto wide = static_cast<std::int64_t>(rounded);
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(wide));

@@ -35,6 +35,9 @@ window.kivrelReady = KivrelModule().then((core) => {
     resultFile(frameText, options) {
       return answer(core.textFile(frame(frameText), "results", "portal", false, separator(options), units(options)));
     },
+    check(frameText, method, options) {
+      return answer(core.textFile(frame(frameText), "results", method || "portal", true, separator(options), units(options)));
+    },
     members(frameText, method, options) {
       return answer(core.textFile(frame(frameText), "members", method || "portal", false, separator(options), units(options)));
     },

@@ -49,6 +49,9 @@ const textCases = [
   ["members", ["stiffness", { units: "kN m" }], ["--members", "--method", "stiffness", "--units", "kN", "m"]],
   ["compare", [], ["--compare"]],
   ["compare", [{ decimalSeparator: "," }], ["--compare", "--decimal-separator", ","]],
+  ["check", ["portal"], ["--check"]],
+  ["check", ["cantilever", { decimalSeparator: "," }], ["--check", "--method", "cantilever", "--decimal-separator", ","]],
+  ["check", ["stiffness"], ["--check", "--method", "stiffness"]],
   ["drift", [], ["--drift"]],
   ["drift", [{ units: "kN mm" }], ["--drift", "--units", "kN", "mm"]],
 ];
