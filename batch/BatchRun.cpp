@@ -19,6 +19,8 @@
 #include "results/ResultTable.h"
 #include "results/StringTable.h"
 #include "results/TextExport.h"
+#include "runtime/FileBytes.h"
+#include "working/Working.h"
 
 namespace kivrel {
 namespace {
@@ -88,6 +90,33 @@ std::string PictureOption(const std::string& value) {
     return value;
 }
 
+// A worked solution is the hand methods' alone.
+Method WorkingOption(const std::string& value) {
+    if (value == MethodName(Method::Portal))
+        return Method::Portal;
+    if (value == MethodName(Method::Cantilever))
+        return Method::Cantilever;
+    if (value == MethodName(Method::Stiffness))
+        throw UsageError(
+            "--working takes portal or cantilever: the stiffness method has no working by hand");
+    throw UsageError("--working takes portal or cantilever, not '" + value + "'");
+}
+
+// --working's method is optional: "--working=M", or the next argument when
+// it names a method; otherwise the portal method's.
+Method WorkingValue(const std::vector<std::string>& args, std::size_t& i) {
+    const std::string& arg = args[i];
+    if (arg.size() > 9 && arg[9] == '=')
+        return WorkingOption(arg.substr(10));
+    if (i + 1 < args.size()) {
+        const std::string& next = args[i + 1];
+        for (Method method : {Method::Portal, Method::Cantilever, Method::Stiffness})
+            if (next == MethodName(method))
+                return WorkingOption(args[++i]);
+    }
+    return Method::Portal;
+}
+
 // The report is a PDF whatever else it could be named; a name that says
 // otherwise is more likely a slip than a wish.
 std::string ReportOption(const std::string& value) {
@@ -106,6 +135,16 @@ void CheckCombination(const BatchOptions& options) {
         throw UsageError(
             "--report writes the report alone, not with --members, --compare, --check, "
             "--picture, --method or -o");
+    if (report && options.working && options.working != Method::Portal)
+        throw UsageError(
+            "the report's worked solution is the portal method's: give --working alone or "
+            "--working portal");
+    if (!report && options.working &&
+        (options.members || options.compare || options.check || !options.picture.empty() ||
+         options.method))
+        throw UsageError(
+            "--working writes the worked solution alone, not with --members, --compare, "
+            "--check, --picture or --method");
     if (!report && (options.title || options.author))
         throw UsageError("--title and --author name the report of --report; give it");
     if (options.members && options.compare)
@@ -173,6 +212,8 @@ BatchOptions ParseBatchOptions(const std::vector<std::string>& args) {
             options.width = WidthOption(OptionValue(args, i, "--width"));
         } else if (isOption && Is(arg, "--report")) {
             options.report = ReportOption(OptionValue(args, i, "--report"));
+        } else if (isOption && Is(arg, "--working")) {
+            options.working = WorkingValue(args, i);
         } else if (isOption && Is(arg, "--title")) {
             options.title = OptionValue(args, i, "--title");
         } else if (isOption && Is(arg, "--author")) {
@@ -215,15 +256,15 @@ result table byte for byte as File, Save... in KIVREL saves it.
   --diagram Q              moment (default), shear, axial or deflection
   --compare-with M         a second method, dashed over the first
   --width PIXELS           the picture's width, 1200 by default
-  --report FILE            the report as a PDF instead; --title T, --author A
+  --report FILE            the report, a PDF; --title T, --author A, --working
+  --working [M]            the worked solution (portal or cantilever) as text
   --decimal-separator C    write numbers with C, whatever the regional settings
   -h, --help, --version    show this help, or the version, and exit
 
 The frame file: one key a line, '#' starting a comment, numbers with '.', any
 order, one value serving a whole list. Required: columns (2 to 20), storeys (1
 to 20), bays (m, from the left), heights (m, top storey first). Optional:
-forces (kg, roof first; 1000 each) and, relative and positive, 1 by default,
-column-inertia (one a storey), beam-inertia (a level), column-areas (a line).
+forces (kg, roof first; 1000 each), column-inertia, beam-inertia, column-areas.
 Exit status: 0 done; 1 the analysis failed or the output could not be
 written; 2 a bad frame file or command line, with nothing written.
 )";
@@ -268,10 +309,20 @@ int RunBatch(const std::vector<std::string>& args, char systemSeparator, std::is
         const Method method = options.method.value_or(
             options.diagram == Quantity::Deflection ? Method::Stiffness : Method::Portal);
         if (!options.report.empty()) {
-            WriteBatchReport(
-                input, {options.report, options.title.value_or(""), options.author.value_or("")},
-                separator);
+            WriteBatchReport(input,
+                             {options.report, options.title.value_or(""),
+                              options.author.value_or(""), options.working.has_value()},
+                             separator);
             return kExitDone;
+        }
+        if (options.working) {
+            const std::string text = WorkingText(BuildWorking(input, *options.working, separator));
+            if (!options.output.empty() && options.output != "-") {
+                SaveFileBytes(options.output, text);
+                return kExitDone;
+            }
+            out.write(text.data(), static_cast<std::streamsize>(text.size()));
+            return out.flush() ? kExitDone : fail(kExitFailed, kStreamWriteError);
         }
         if (!options.picture.empty()) {
             WriteBatchPicture(input,

@@ -27,6 +27,7 @@
 #include "forms/UDiagrams.h"
 #include "forms/UMain.h"
 #include "forms/UReport.h"
+#include "forms/UWorking.h"
 #include "forms/WindowFrame.h"
 #include "methods/MemberCsv.h"
 #include "methods/Methods.h"
@@ -141,6 +142,9 @@ TfrmAnalys::TfrmAnalys(QWidget* parent) : QDialog(parent) {
     Diagrams1 = View1->addAction("&Diagrams...");
     Diagrams1->setObjectName("Diagrams1");
     Diagrams1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    Working1 = View1->addAction("&Worked Solution...");
+    Working1->setObjectName("Working1");
+    Working1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     Export1 = MainMenu1->addMenu("&Export");
     Export1->setObjectName("Export1");
     ExportReport1 = Export1->addAction("&Report (PDF)...");
@@ -205,6 +209,7 @@ TfrmAnalys::TfrmAnalys(QWidget* parent) : QDialog(parent) {
     connect(Copy1, &QAction::triggered, this, &TfrmAnalys::Copy1Click);
     connect(CopyValues1, &QAction::triggered, this, &TfrmAnalys::CopyValues1Click);
     connect(Diagrams1, &QAction::triggered, this, &TfrmAnalys::Diagrams1Click);
+    connect(Working1, &QAction::triggered, this, &TfrmAnalys::Working1Click);
     connect(ExportReport1, &QAction::triggered, this, &TfrmAnalys::ExportReport1Click);
     connect(ExportMembers1, &QAction::triggered, this, &TfrmAnalys::ExportMembers1Click);
 }
@@ -267,6 +272,17 @@ void TfrmAnalys::Diagrams1Click() {
     }
 }
 
+void TfrmAnalys::Working1Click() {
+    try {
+        // The frame this window shows, with its units and sections.
+        if (!frmWorking)
+            frmWorking = new TfrmWorking(this);
+        frmWorking->ShowModal(CurrentFrameInput());
+    } catch (const std::exception& e) {
+        ReportError(e);
+    }
+}
+
 // Both exports are of the program's frame, which the analysis shown has just filled.
 void TfrmAnalys::ExportReport1Click() {
     try {
@@ -282,11 +298,14 @@ void TfrmAnalys::ExportReport1Click() {
         if (!ReportSaveDialog1->Execute())
             return;
         const ReportChoices choices = frmReport->Choices();
-        const ReportOptions options{choices.title, choices.author, choices.compare,
-                                    DecimalSeparator(), LocalReportTime(std::time(nullptr))};
-        SaveReportPdf(
-            BuildReport(AnalyseForReport(CurrentFrameInput(), choices.compare), options),
-            QFile::encodeName(ReportSaveDialog1->FileName()).toStdString());
+        const ReportOptions options{.title = choices.title,
+                                    .author = choices.author,
+                                    .compare = choices.compare,
+                                    .working = choices.working,
+                                    .decimalSeparator = DecimalSeparator(),
+                                    .time = LocalReportTime(std::time(nullptr))};
+        SaveReportPdf(BuildReport(AnalyseForReport(CurrentFrameInput(), choices.compare), options),
+                      QFile::encodeName(ReportSaveDialog1->FileName()).toStdString());
     } catch (const std::exception& e) {
         ReportError(e);
     }

@@ -15,6 +15,7 @@ namespace kivrel {
 
 class TfrmDiagrams;
 class TfrmReport;
+class TfrmWorking;
 
 // The save dialog of the result file: Qt's own dialog, kept for the whole run.
 // Like a file name property, it proposes the path saved last; a cancelled
@@ -60,7 +61,10 @@ public:
     QMenu* View1;
     QAction* Diagrams1;
     TfrmDiagrams* frmDiagrams = nullptr;  // made at the first Diagrams..., then kept
-    TSaveDialog* SaveDialog1 = nullptr;   // made at the first Save..., then kept
+    // View, Worked Solution... (Ctrl+K): the hand methods' steps for this frame.
+    QAction* Working1;
+    TfrmWorking* frmWorking = nullptr;   // made at the first Worked Solution..., then kept
+    TSaveDialog* SaveDialog1 = nullptr;  // made at the first Save..., then kept
     // Export, Report (PDF)... (Ctrl+R) and Member Forces (CSV)...: the
     // calculation report and the portal method's member table of this analysis.
     QMenu* Export1;
@@ -77,6 +81,7 @@ public:
     // The same cells as numbers a spreadsheet can add up, whole rows labelled.
     void CopyValues1Click();
     void Diagrams1Click();
+    void Working1Click();
     void ExportReport1Click();
     void ExportMembers1Click();
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "diagrams/Diagram.h"
+#include "report/ReportWorking.h"
 #include "runtime/Conversions.h"
 
 namespace kivrel {
@@ -432,7 +433,11 @@ Document BuildReport(const ReportAnalysis& analysis, const ReportOptions& option
     builder.Diagrams();
     builder.Checks();
     builder.Comparison();
-    return builder.Finish(options);
+    Document document = builder.Finish(options);
+    if (options.working)
+        AppendWorking(document,
+                      BuildWorking(analysis.input, Method::Portal, options.decimalSeparator));
+    return document;
 }
 
 }  // namespace kivrel

@@ -54,7 +54,10 @@ std::string Sum(const std::vector<Term>& terms, bool numbers) {
     std::string text;
     for (std::size_t k = 0; k < terms.size(); ++k) {
         const Term& t = terms[k];
-        const std::string part = numbers ? StepWriter::Operand(t.number) : t.symbol;
+        // A leading term needs no parentheses unless it is subtracted.
+        const std::string part = !numbers             ? t.symbol
+                                 : k == 0 && !t.minus ? t.number
+                                                      : StepWriter::Operand(t.number);
         if (k == 0)
             text += t.minus ? "\u2212" + part : part;
         else
@@ -96,7 +99,8 @@ WorkingStep StoreyShearStep(const StepWriter& w, const FrameModel& frame, std::s
         terms.push_back({false, "F_{" + Index(k + 1) + "}", w.Given(frame.ForceX[k], Unit::Force)});
     return {"Storey " + Index(s + 1),
             s == 0 ? "the storey shear, the force at the roof level."
-                   : "the storey shear, the forces at levels 1 to " + Index(s + 1) + " added up.",
+                   : "the storey shear, the forces at levels 1 " +
+                         std::string(s == 1 ? "and " : "to ") + Index(s + 1) + " added up.",
             {SumEquation("V_{s}", terms, w.Result(shear, Unit::Force))}};
 }
 

@@ -63,7 +63,8 @@ template <class Part>
 std::string EquationLine(const WorkingEquation& e, Part part) {
     std::string line = part(e.lhs, true);
     line.append(" = ").append(part(e.symbols, true));
-    if (!e.numbers.empty())
+    // A lone number that is the result already is not written twice.
+    if (!e.numbers.empty() && e.numbers != e.result)
         line.append(" = ").append(part(e.numbers, false));
     return line.append(" = ").append(part(e.result, false));
 }
