@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -32,6 +33,8 @@ TWorkingView::TWorkingView(QWidget* parent) : QTextBrowser(parent) {
     setReadOnly(true);
     setOpenLinks(false);
     setUndoRedoEnabled(false);
+    // The keyboard selects and copies too, as in any text.
+    setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
 }
 
 QMimeData* TWorkingView::createMimeDataFromSelection() const {
@@ -40,6 +43,17 @@ QMimeData* TWorkingView::createMimeDataFromSelection() const {
     data->setHtml(cursor.selection().toHtml());
     data->setText(WorkingSelectionText(*this));
     return data;
+}
+
+void TWorkingView::keyPressEvent(QKeyEvent* event) {
+    // A read-only browser leaves Ctrl+C to its text control, which copies
+    // nothing there; the view copies itself.
+    if (event->matches(QKeySequence::Copy)) {
+        copy();
+        event->accept();
+        return;
+    }
+    QTextBrowser::keyPressEvent(event);
 }
 
 QString WorkingSelectionText(const QTextEdit& view) {

@@ -26,6 +26,7 @@ public:
 
 protected:
     QMimeData* createMimeDataFromSelection() const override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // The selected text of `view` as plain text, a subscript set off by "_".
