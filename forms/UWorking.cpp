@@ -46,8 +46,8 @@ QMimeData* TWorkingView::createMimeDataFromSelection() const {
 }
 
 void TWorkingView::keyPressEvent(QKeyEvent* event) {
-    // A read-only browser leaves Ctrl+C to its text control, which copies
-    // nothing there; the view copies itself.
+    // Ctrl+C copies through this view's own mime data, whichever of the
+    // view and the Edit menu's shortcut the key reaches.
     if (event->matches(QKeySequence::Copy)) {
         copy();
         event->accept();
