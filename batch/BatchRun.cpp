@@ -20,6 +20,7 @@
 #include "results/StringTable.h"
 #include "results/TextExport.h"
 #include "runtime/FileBytes.h"
+#include "units/FrameUnits.h"
 #include "working/Working.h"
 
 namespace kivrel {
@@ -115,6 +116,32 @@ Method WorkingValue(const std::vector<std::string>& args, std::size_t& i) {
                 return WorkingOption(args[++i]);
     }
     return Method::Portal;
+}
+
+// "--units kN m": the next two arguments, or "--units=kN,m".
+units::FrameUnits UnitsOption(const std::vector<std::string>& args, std::size_t& i) {
+    std::string force, length;
+    const std::string& arg = args[i];
+    if (arg.size() > 7 && arg[7] == '=') {
+        const std::string value = arg.substr(8);
+        const std::size_t comma = value.find(',');
+        force = value.substr(0, comma);
+        length = comma == std::string::npos ? std::string() : value.substr(comma + 1);
+    } else {
+        if (i + 2 >= args.size())
+            throw UsageError("option '--units' needs a force unit and a length unit");
+        force = args[++i];
+        length = args[++i];
+    }
+    const auto f = units::ForceOf(force);
+    if (!f)
+        throw UsageError("--units: '" + force + "' is not a force unit; the force units are " +
+                         units::ForceWords());
+    const auto l = units::LengthOf(length);
+    if (!l)
+        throw UsageError("--units: '" + length + "' is not a length unit; the length units are " +
+                         units::LengthWords());
+    return {*f, *l};
 }
 
 // The report is a PDF whatever else it could be named; a name that says
@@ -224,6 +251,8 @@ BatchOptions ParseBatchOptions(const std::vector<std::string>& args) {
             options.output = args[++i];
             if (options.output.empty())
                 throw UsageError("option '-o' needs a file name");
+        } else if (isOption && Is(arg, "--units")) {
+            options.units = UnitsOption(args, i);
         } else if (isOption && Is(arg, "--decimal-separator")) {
             options.decimalSeparator = SeparatorOption(OptionValue(args, i, "--decimal-separator"));
         } else if (isOption) {
@@ -258,13 +287,13 @@ result table byte for byte as File, Save... in KIVREL saves it.
   --width PIXELS           the picture's width, 1200 by default
   --report FILE            the report, a PDF; --title T, --author A, --working
   --working [M]            the worked solution (portal or cantilever) as text
+  --units F L              convert the frame first to forces F, lengths L
   --decimal-separator C    write numbers with C, whatever the regional settings
   -h, --help, --version    show this help, or the version, and exit
 
-The frame file: one key a line, '#' starting a comment, numbers with '.', any
-order, one value serving a whole list. Required: columns (2 to 20), storeys (1
-to 20), bays (m, from the left), heights (m, top storey first). Optional:
-forces (kg, roof first; 1000 each), column-inertia, beam-inertia, column-areas.
+The frame file: one key a line, '#' starting a comment, numbers with '.':
+columns, storeys, bays, heights, then optional forces, units and sections, as
+the README lists them.
 Exit status: 0 done; 1 the analysis failed or the output could not be
 written; 2 a bad frame file or command line, with nothing written.
 )";
@@ -304,8 +333,10 @@ int RunBatch(const std::vector<std::string>& args, char systemSeparator, std::is
     const char separator = options.decimalSeparator.value_or(systemSeparator);
     std::vector<std::string> lines;
     try {
-        const FrameInput input =
+        FrameInput input =
             fromStdin ? ParseFrameFile(ReadStream(in), name) : ReadFrameFile(options.input, name);
+        if (options.units)
+            ConvertFrame(input, *options.units);
         const Method method = options.method.value_or(
             options.diagram == Quantity::Deflection ? Method::Stiffness : Method::Portal);
         if (!options.report.empty()) {
@@ -334,7 +365,7 @@ int RunBatch(const std::vector<std::string>& args, char systemSeparator, std::is
         if (options.compare) {
             lines = CompareMethods(input, separator);
         } else if (options.members) {
-            lines = MemberCsvLines(RunMethod(method, input));
+            lines = MemberCsvLines(RunMethod(method, input), input.units);
         } else {
             FrameModel frame = input.frame;
             lines = BatchResultLines(frame, separator);
@@ -342,7 +373,7 @@ int RunBatch(const std::vector<std::string>& args, char systemSeparator, std::is
                 const MemberTable table =
                     method == Method::Portal ? PortalMembers(frame) : RunMethod(method, input);
                 const std::vector<std::string> checks =
-                    MethodCheckLines(method, frame, table, separator);
+                    MethodCheckLines(method, frame, table, separator, input.units);
                 lines.insert(lines.end(), checks.begin(), checks.end());
             }
         }

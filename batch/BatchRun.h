@@ -9,6 +9,7 @@
 #include "methods/MemberTable.h"
 #include "model/FrameModel.h"
 #include "runtime/Errors.h"
+#include "units/Units.h"
 
 namespace kivrel {
 
@@ -42,7 +43,8 @@ struct BatchOptions {
     std::optional<Method> working;
     bool help = false;
     bool version = false;
-    std::optional<char> decimalSeparator;  // instead of the regional settings'
+    std::optional<char> decimalSeparator;    // instead of the regional settings'
+    std::optional<units::FrameUnits> units;  // --units: the frame converted first
 };
 
 // The arguments after the program's name. Throws UsageError.

@@ -388,7 +388,8 @@ private:
                 Arrow(far, joint, kLoadInk);
             else
                 Arrow(joint, far, kLoadInk);
-            Label label = MakeLabel(DiagramValueText(force, input_.decimalSeparator) + " kg",
+            Label label = MakeLabel(DiagramValueText(force, input_.decimalSeparator) + " " +
+                                        std::string(units::Word(input_.units.force)),
                                     LabelStyle(kLoadInk));
             const double w = label.extent.width, h = label.extent.height;
             label.upright = {Corner({tail, y - kGap}, w, h, 1, -1),
@@ -455,10 +456,12 @@ private:
         title.size = kTitleSize;
         title.bold = true;
         title.color = kFrameInk;
-        static constexpr const char* kTitles[] = {
-            "Bending moment, kg\u00B7m (drawn on the tension side)", "Shear force, kg",
-            "Axial force, kg (tension positive)", "Deflected shape (exaggerated)"};
-        const std::string text = kTitles[static_cast<int>(input_.quantity)];
+        const std::string force(units::Word(input_.units.force));
+        const std::string titles[] = {
+            "Bending moment, " + units::MomentText(input_.units) + " (drawn on the tension side)",
+            "Shear force, " + force, "Axial force, " + force + " (tension positive)",
+            "Deflected shape (exaggerated)"};
+        const std::string text = titles[static_cast<int>(input_.quantity)];
         DrawText({10, 8}, text, title);
 
         double x = 10;
@@ -925,10 +928,11 @@ void DrawDiagram(VectorCanvas& canvas, const DiagramInput& input, double width, 
 }
 
 void DrawFrameDrawing(VectorCanvas& canvas, const FrameModel& frame, double width, double height,
-                      char decimalSeparator) {
+                      char decimalSeparator, units::FrameUnits units) {
     DiagramInput input;
     input.frame = frame;
     input.decimalSeparator = decimalSeparator;
+    input.units = units;
     DiagramPainter(canvas, input, width, height).DrawFrameOnly();
 }
 

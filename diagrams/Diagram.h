@@ -9,6 +9,7 @@
 #include "methods/MemberTable.h"
 #include "model/FrameModel.h"
 #include "preview/VectorCanvas.h"
+#include "units/Units.h"
 
 namespace kivrel {
 
@@ -63,6 +64,7 @@ struct DiagramInput {
         second;                         // dashed over the first, with its values where room is left
     std::optional<MemberRef> selected;  // drawn highlighted
     char decimalSeparator = '.';
+    units::FrameUnits units;  // of the values' labels and the titles
 };
 
 // Where the frame lies on a drawing area: one scale for both directions,
@@ -149,9 +151,9 @@ void DrawDiagram(VectorCanvas& canvas, const DiagramInput& input, double width, 
 // to scale with its fixed bases and the level forces as arrows with their
 // values, the column lines numbered in bubbles above the roof and the
 // levels beyond the last column line, the bay widths dimensioned below the
-// bases and the storey heights beyond the level numbers, in metres.
+// bases and the storey heights beyond the level numbers, in the frame's units.
 void DrawFrameDrawing(VectorCanvas& canvas, const FrameModel& frame, double width, double height,
-                      char decimalSeparator);
+                      char decimalSeparator, units::FrameUnits units);
 
 // The member under p on a drawing of that size: the nearest member axis
 // within a few units, else the first method's diagram that contains p.

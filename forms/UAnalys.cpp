@@ -266,7 +266,7 @@ void TfrmAnalys::Diagrams1Click() {
         // For the analysis this window shows: the program's frame, just analysed.
         if (!frmDiagrams)
             frmDiagrams = new TfrmDiagrams(this);
-        frmDiagrams->ShowModal(Frame(), Properties());
+        frmDiagrams->ShowModal(CurrentFrameInput());
     } catch (const std::exception& e) {
         ReportError(e);
     }
@@ -313,7 +313,7 @@ void TfrmAnalys::ExportReport1Click() {
 
 void TfrmAnalys::ExportMembers1Click() {
     try {
-        const std::string csv = MemberCsvText(PortalMembers(Frame()));
+        const std::string csv = MemberCsvText(PortalMembers(Frame()), Units());
         if (!MembersSaveDialog1) {
             MembersSaveDialog1 =
                 new TSaveDialog(this, "Export Member Forces", "*.csv", "csv", "Kivrel-Members");
@@ -328,6 +328,9 @@ void TfrmAnalys::ExportMembers1Click() {
 }
 
 int TfrmAnalys::ShowModal() {
+    // The caption names the units of the frame just analysed.
+    setWindowTitle(QString::fromStdString(
+        "Analysis Output Result (UNITS = " + units::UnitsHeading(Units()) + ")"));
     if (!shownBefore_) {
         CentreOnDesktop(*this);
         shownBefore_ = true;

@@ -212,8 +212,10 @@ TfrmDiagrams::TfrmDiagrams(QWidget* parent) : QDialog(parent) {
     connect(Close1, &QAction::triggered, this, &TfrmDiagrams::Close1Click);
 }
 
-int TfrmDiagrams::ShowModal(const FrameModel& analysed, const MemberProperties& properties) {
-    session_ = std::make_unique<DiagramSession>(analysed, properties);
+int TfrmDiagrams::ShowModal(const FrameInput& analysed) {
+    session_ = std::make_unique<DiagramSession>(analysed);
+    setWindowTitle(
+        QString::fromStdString("Diagrams (UNITS = " + units::UnitsHeading(analysed.units) + ")"));
     // The choices of the last showing carry over; the ratio only where it applies.
     const int compare = cbCompare->currentIndex();
     session_->SetQuantity(static_cast<Quantity>(cbQuantity->currentIndex()));
