@@ -116,7 +116,7 @@ FrameInput Input(const FrameModel& frame) {
     return {frame, {}, {}};
 }
 
-// The spec's worked examples of the analysis, with the storey shears.
+// The analysis's worked examples: the start-up frame, unequal bays, one bay.
 struct Example {
     const char* name;
     FrameModel frame;
@@ -169,7 +169,7 @@ std::string Result(const Reading& r, const std::string& key) {
     return it == r.values.end() ? "<none for " + key + ">" : it->second.number;
 }
 
-// The numbers of the spec's examples worked by hand, not by the program.
+// The numbers of those examples worked by hand, not by the program.
 TEST(Working, PortalStepsHoldTheHandResultsOfTheExamples) {
     const Reading startUp =
         Read(WorkingText(BuildWorking(Input(StartUpFrame()), Method::Portal, '.')));
@@ -214,8 +214,9 @@ TEST(Working, CantileverCentroidAndAxialForcesByHand) {
     const double second = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
     EXPECT_EQ(Result(r, "Centroid | x_G"), FormatFixed3(xg, '.'));
     EXPECT_EQ(Result(r, "Second moment | ΣAd²"), FormatFixed3(second, '.'));
-    // Mid-height of storey 2: 1000 kg over 3 m + 3 m / 2... 1000 × 3 + 3000 × 2.
-    const double overturning[2] = {1000 * 1.5, 1000 * 3 + 3000 * 2};
+    // The cut at mid-height of storey 1 lies 1.5 m below the roof; that of
+    // storey 2 lies 3 + 2 m below the roof and 2 m below level 2.
+    const double overturning[2] = {1000 * 1.5, 1000 * 5 + 2000 * 2};
     for (int s = 0; s < 2; ++s) {
         EXPECT_EQ(Result(r, "Storey " + std::to_string(s + 1) + " | M_o"),
                   FormatFixed3(overturning[s], '.'));
