@@ -9,6 +9,7 @@
 
 #include "batch/BatchPicture.h"
 #include "batch/BatchReport.h"
+#include "loads/LoadTable.h"
 #include "methods/Checks.h"
 #include "methods/Compare.h"
 #include "methods/MemberCsv.h"
@@ -168,12 +169,17 @@ void CheckCombination(const BatchOptions& options) {
             "--working portal");
     if (!report && options.working &&
         (options.members || options.compare || options.check || !options.picture.empty() ||
-         options.method))
+         options.loads || options.method))
         throw UsageError(
             "--working writes the worked solution alone, not with --members, --compare, "
-            "--check, --picture or --method");
+            "--check, --picture, --loads or --method");
     if (!report && (options.title || options.author))
         throw UsageError("--title and --author name the report of --report; give it");
+    if (options.loads && (options.members || options.compare || options.check ||
+                          !options.picture.empty() || report || options.method))
+        throw UsageError(
+            "--loads writes the load table alone, not with --members, --compare, --check, "
+            "--picture, --report or --method");
     if (options.members && options.compare)
         throw UsageError("--members and --compare each write a whole output; give one");
     if (options.check && (options.members || options.compare))
@@ -224,6 +230,8 @@ BatchOptions ParseBatchOptions(const std::vector<std::string>& args) {
             options.check = true;
         } else if (isOption && arg == "--members") {
             options.members = true;
+        } else if (isOption && arg == "--loads") {
+            options.loads = true;
         } else if (isOption && arg == "--compare") {
             options.compare = true;
         } else if (isOption && Is(arg, "--method")) {
@@ -281,6 +289,7 @@ result table byte for byte as File, Save... in KIVREL saves it.
   --method M               portal (default), cantilever or stiffness to use
   --members                write the method's member forces as CSV instead
   --compare                write the three methods' end moments instead
+  --loads                  write the load generator's table as CSV instead
   --picture FILE           draw the forces instead, PNG, SVG or PDF by its name
   --diagram Q              moment (default), shear, axial or deflection
   --compare-with M         a second method, dashed over the first
@@ -291,9 +300,8 @@ result table byte for byte as File, Save... in KIVREL saves it.
   --decimal-separator C    write numbers with C, whatever the regional settings
   -h, --help, --version    show this help, or the version, and exit
 
-The frame file: one key a line, '#' starting a comment, numbers with '.':
-columns, storeys, bays, heights, then optional forces, units and sections, as
-the README lists them.
+The frame file: one key a line, '#' a comment, numbers with '.': columns,
+storeys, bays, heights, then optional forces, units and sections (see README).
 Exit status: 0 done; 1 the analysis failed or the output could not be
 written; 2 a bad frame file or command line, with nothing written.
 )";
@@ -362,7 +370,12 @@ int RunBatch(const std::vector<std::string>& args, char systemSeparator, std::is
                               separator);
             return kExitDone;
         }
-        if (options.compare) {
+        if (options.loads) {
+            if (!input.loads)
+                return fail(kExitBadInput,
+                            name + ": no load generator (load-generator seismic or wind)");
+            lines = loads::LoadsCsvLines(*input.loads, input.frame, input.units);
+        } else if (options.compare) {
             lines = CompareMethods(input, separator);
         } else if (options.members) {
             lines = MemberCsvLines(RunMethod(method, input), input.units);

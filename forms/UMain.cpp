@@ -33,10 +33,12 @@
 #include "forms/UAnalys.h"
 #include "forms/UF.h"
 #include "forms/UGrid.h"
+#include "forms/ULoads.h"
 #include "forms/USections.h"
 #include "forms/UUnits.h"
 #include "forms/UnitSettings.h"
 #include "forms/WindowFrame.h"
+#include "loads/LoadTexts.h"
 #include "model/Analysis.h"
 #include "model/FrameFile.h"
 #include "preview/Preview.h"
@@ -218,6 +220,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent) {
     Frame1->setObjectName("Frame1");
     Units1 = MakeAction(Frame1, "Units1", "&Units...", QKeySequence());
     Sections1 = MakeAction(Frame1, "Sections1", "&Sections...", QKeySequence());
+    Loads1 = MakeAction(Frame1, "Loads1", "Lateral &Loads...", QKeySequence());
     Help1 = MainMenu1->addMenu("&Help");
     Help1->setObjectName("Help1");
     About1 = MakeAction(Help1, "About1", "&About KIVREL", QKeySequence());
@@ -295,6 +298,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent) {
     connect(About1, &QAction::triggered, this, &TfrmMain::About1Click);
     connect(Units1, &QAction::triggered, this, &TfrmMain::Units1Click);
     connect(Sections1, &QAction::triggered, this, &TfrmMain::Sections1Click);
+    connect(Loads1, &QAction::triggered, this, &TfrmMain::Loads1Click);
 
     FormCreate();
     ApplyStartUpUnits();
@@ -315,6 +319,21 @@ void TfrmMain::btnFClick() {
         if (frmF->ShowModal() != 1)
             return;
         StoreForcesGrid(Frame(), sgF, DecimalSeparator());
+    } catch (const std::exception& e) {
+        ReportError(e);
+    }
+}
+
+void TfrmMain::Loads1Click() {
+    try {
+        if (!frmLoads)
+            new TfrmLoads(this);
+        frmLoads->Open(Frame(), Described().loads, Units(), DecimalSeparator());
+        if (frmLoads->ShowModal() != 1)
+            return;
+        loads::StoreGeneratedLoads(Frame(), Described().loads, frmLoads->Result(),
+                                   DecimalSeparator());
+        UpdateCaption();
     } catch (const std::exception& e) {
         ReportError(e);
     }

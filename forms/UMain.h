@@ -115,6 +115,7 @@ public:
     QMenu* Frame1;
     QAction* Units1;
     QAction* Sections1;
+    QAction* Loads1;
     QMenu* Help1;
     QAction* About1;
     // The frame's dialogs, made at their first use, then kept.
@@ -123,6 +124,7 @@ public:
 
     void seExit(QSpinBox* sender);
     void btnFClick();
+    void Loads1Click();
     void pbPreviewPaint();
     void XChange();
     void YChange();

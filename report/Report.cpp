@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "diagrams/Diagram.h"
+#include "report/ReportLoads.h"
 #include "report/ReportWorking.h"
 #include "runtime/Conversions.h"
 #include "units/Units.h"
@@ -135,6 +136,14 @@ public:
                 lines.rows.push_back({{IntToStr(c + 1), Input(p.ColumnArea[c])}});
             Add(std::move(lines));
         }
+    }
+
+    void LateralLoads() {
+        if (!a_.input.loads)
+            return;
+        Section("Lateral loads");
+        for (Block& block : LateralLoadsBlocks(a_.input, sep_))
+            Add(std::move(block));
     }
 
     void Method() {
@@ -447,6 +456,7 @@ Document BuildReport(const ReportAnalysis& analysis, const ReportOptions& option
     builder.Title(options);
     builder.Frame();
     builder.Input();
+    builder.LateralLoads();
     builder.Method();
     builder.Members();
     builder.Diagrams();

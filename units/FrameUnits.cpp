@@ -12,6 +12,8 @@ void ConvertFrame(FrameInput& input, units::FrameUnits to) {
         v *= length;
     for (double& v : frame.ForceX)
         v *= force;
+    if (input.loads)
+        loads::ScaleGenerator(*input.loads, force, length);
     input.units = to;
 }
 

@@ -367,11 +367,15 @@ const UsageCase kUsageCases[] = {
     {"WorkingWithMembers",
      {"--working", "--members", "a.txt"},
      "--working writes the worked solution alone, not with --members, --compare, --check, "
-     "--picture or --method"},
+     "--picture, --loads or --method"},
     {"WorkingWithMethod",
      {"--working", "cantilever", "--method", "cantilever", "a.txt"},
      "--working writes the worked solution alone, not with --members, --compare, --check, "
-     "--picture or --method"},
+     "--picture, --loads or --method"},
+    {"WorkingWithLoads",
+     {"--working", "--loads", "a.txt"},
+     "--working writes the worked solution alone, not with --members, --compare, --check, "
+     "--picture, --loads or --method"},
     {"ReportWorkingByCantilever",
      {"--report", "r.pdf", "--working=cantilever", "a.txt"},
      "the report's worked solution is the portal method's: give --working alone or --working "
