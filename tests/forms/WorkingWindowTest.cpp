@@ -28,8 +28,8 @@ using testing_support::TypeFileName;
 class WorkingWindow : public testing_support::MainWindows {
 protected:
     // "Start Analys..." on the start-up frame, then View, Worked Solution...
-    // (Ctrl+K) in the output window; `act` works the window and closes it.
-    void InWorking(const std::function<void(TfrmWorking*)>& act) {
+    // in the output window, or Ctrl+K there; `act` works the window and closes it.
+    void InWorking(const std::function<void(TfrmWorking*)>& act, bool byKey = false) {
         bool acted = false;
         WhenShown<TfrmAnalys>([&](TfrmAnalys* output) {
             WhenShown<TfrmWorking>([&](TfrmWorking* w) {
@@ -40,7 +40,13 @@ protected:
                 if (w->isVisible())
                     w->reject();
             });
-            QTest::keyClick(output, Qt::Key_K, Qt::ControlModifier);
+            if (byKey) {
+                // The key reaches the window's shortcuts once it is active.
+                EXPECT_TRUE(QTest::qWaitForWindowActive(output));
+                QTest::keyClick(output, Qt::Key_K, Qt::ControlModifier);
+            } else {
+                output->Working1->trigger();
+            }
             EXPECT_TRUE(output->isVisible());
             output->Close1->trigger();
         });
@@ -67,28 +73,30 @@ protected:
 };
 
 TEST_F(WorkingWindow, MenusAndControls) {
-    InWorking([&](TfrmWorking* w) {
-        EXPECT_EQ(frmAnalys->View1->actions(),
-                  (QList<QAction*>{frmAnalys->Diagrams1, frmAnalys->Working1}));
-        EXPECT_EQ(frmAnalys->Working1->objectName(), "Working1");
-        EXPECT_EQ(frmAnalys->Working1->text(), "&Worked Solution...");
-        EXPECT_EQ(frmAnalys->Working1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
-        EXPECT_EQ(w->objectName(), "frmWorking");
-        EXPECT_EQ(w->windowTitle(), "Worked Solution");
-        EXPECT_TRUE(w->isModal());
-        EXPECT_EQ(w->File1->actions(), (QList<QAction*>{w->SaveWorking1, w->N1, w->Close1}));
-        EXPECT_EQ(w->SaveWorking1->objectName(), "SaveWorking1");
-        EXPECT_EQ(w->SaveWorking1->text(), "Save &As...");
-        EXPECT_EQ(w->Edit1->actions(), (QList<QAction*>{w->Copy1, w->SelectAll1}));
-        EXPECT_EQ(w->Copy1->shortcut(), QKeySequence(QKeySequence::Copy));
-        EXPECT_EQ(w->SelectAll1->shortcut(), QKeySequence(QKeySequence::SelectAll));
-        ASSERT_EQ(w->cbWorkingMethod->count(), 2);
-        EXPECT_EQ(w->cbWorkingMethod->itemText(0), "Portal");
-        EXPECT_EQ(w->cbWorkingMethod->itemText(1), "Cantilever");
-        EXPECT_EQ(w->meWorking->objectName(), "meWorking");
-        EXPECT_TRUE(w->meWorking->isReadOnly());
-        w->Close1->trigger();
-    });
+    InWorking(
+        [&](TfrmWorking* w) {
+            EXPECT_EQ(frmAnalys->View1->actions(),
+                      (QList<QAction*>{frmAnalys->Diagrams1, frmAnalys->Working1}));
+            EXPECT_EQ(frmAnalys->Working1->objectName(), "Working1");
+            EXPECT_EQ(frmAnalys->Working1->text(), "&Worked Solution...");
+            EXPECT_EQ(frmAnalys->Working1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
+            EXPECT_EQ(w->objectName(), "frmWorking");
+            EXPECT_EQ(w->windowTitle(), "Worked Solution");
+            EXPECT_TRUE(w->isModal());
+            EXPECT_EQ(w->File1->actions(), (QList<QAction*>{w->SaveWorking1, w->N1, w->Close1}));
+            EXPECT_EQ(w->SaveWorking1->objectName(), "SaveWorking1");
+            EXPECT_EQ(w->SaveWorking1->text(), "Save &As...");
+            EXPECT_EQ(w->Edit1->actions(), (QList<QAction*>{w->Copy1, w->SelectAll1}));
+            EXPECT_EQ(w->Copy1->shortcut(), QKeySequence(QKeySequence::Copy));
+            EXPECT_EQ(w->SelectAll1->shortcut(), QKeySequence(QKeySequence::SelectAll));
+            ASSERT_EQ(w->cbWorkingMethod->count(), 2);
+            EXPECT_EQ(w->cbWorkingMethod->itemText(0), "Portal");
+            EXPECT_EQ(w->cbWorkingMethod->itemText(1), "Cantilever");
+            EXPECT_EQ(w->meWorking->objectName(), "meWorking");
+            EXPECT_TRUE(w->meWorking->isReadOnly());
+            w->Close1->trigger();
+        },
+        true);
     EXPECT_TRUE(reports.empty()) << reports.front();
 }
 
