@@ -9,6 +9,8 @@
 
 #include "batch/BatchPicture.h"
 #include "batch/BatchReport.h"
+#include "drift/Drift.h"
+#include "drift/DriftTable.h"
 #include "loads/LoadTable.h"
 #include "methods/Checks.h"
 #include "methods/Compare.h"
@@ -169,10 +171,10 @@ void CheckCombination(const BatchOptions& options) {
             "--working portal");
     if (!report && options.working &&
         (options.members || options.compare || options.check || !options.picture.empty() ||
-         options.loads || options.method))
+         options.loads || options.drift || options.method))
         throw UsageError(
             "--working writes the worked solution alone, not with --members, --compare, "
-            "--check, --picture, --loads or --method");
+            "--check, --picture, --loads, --drift or --method");
     if (!report && (options.title || options.author))
         throw UsageError("--title and --author name the report of --report; give it");
     if (options.loads && (options.members || options.compare || options.check ||
@@ -182,6 +184,11 @@ void CheckCombination(const BatchOptions& options) {
             "--picture, --report or --method");
     if (options.members && options.compare)
         throw UsageError("--members and --compare each write a whole output; give one");
+    if (options.drift && (options.members || options.compare || options.check || report ||
+                          !options.picture.empty() || options.method || options.loads))
+        throw UsageError(
+            "--drift writes the storey drifts alone, not with --members, --compare, --check, "
+            "--picture, --report, --method or --loads");
     if (options.check && (options.members || options.compare))
         throw UsageError("--check adds to the result file, not to --members or --compare");
     if (options.method && options.compare)
@@ -234,6 +241,8 @@ BatchOptions ParseBatchOptions(const std::vector<std::string>& args) {
             options.loads = true;
         } else if (isOption && arg == "--compare") {
             options.compare = true;
+        } else if (isOption && arg == "--drift") {
+            options.drift = true;
         } else if (isOption && Is(arg, "--method")) {
             options.method = MethodOption(OptionValue(args, i, "--method"));
         } else if (isOption && Is(arg, "--picture")) {
@@ -289,7 +298,7 @@ result table byte for byte as File, Save... in KIVREL saves it.
   --method M               portal (default), cantilever or stiffness to use
   --members                write the method's member forces as CSV instead
   --compare                write the three methods' end moments instead
-  --loads                  write the load generator's table as CSV instead
+  --loads, --drift         write the load table or the storey drifts instead
   --picture FILE           draw the forces instead, PNG, SVG or PDF by its name
   --diagram Q              moment (default), shear, axial or deflection
   --compare-with M         a second method, dashed over the first
@@ -370,7 +379,9 @@ int RunBatch(const std::vector<std::string>& args, char systemSeparator, std::is
                               separator);
             return kExitDone;
         }
-        if (options.loads) {
+        if (options.drift) {
+            lines = DriftCsvLines(ComputeDrift(input));
+        } else if (options.loads) {
             if (!input.loads)
                 return fail(kExitBadInput,
                             name + ": no load generator (load-generator seismic or wind)");
@@ -395,6 +406,8 @@ int RunBatch(const std::vector<std::string>& args, char systemSeparator, std::is
     } catch (const FloatError& e) {
         return fail(kExitFailed, name + ": " + e.what());
     } catch (const MethodError& e) {
+        return fail(kExitFailed, name + ": " + e.what());
+    } catch (const DriftError& e) {
         return fail(kExitFailed, name + ": " + e.what());
     } catch (const FileError& e) {
         return fail(kExitFailed, e.what());

@@ -30,6 +30,7 @@ struct BatchOptions {
     bool check = false;
     bool members = false;             // the member table as CSV instead of the result file
     bool compare = false;             // the three methods' end moments side by side instead
+    bool drift = false;               // the storey drifts as CSV instead
     bool loads = false;               // the load generator's table as CSV instead
     std::optional<Method> method;     // of --check, --members and --picture; portal when not given
     std::string picture;              // --picture: the diagram picture instead, PNG, SVG or PDF

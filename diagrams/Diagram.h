@@ -54,6 +54,14 @@ struct MethodResult {
     std::optional<Displacements> shape;  // the stiffness method's only
 };
 
+// Displacements that are real lengths, as the deflected shape writes them:
+// the unit's word ("mm", "in") and how many of it make one of the frame's
+// length unit.
+struct RealDisplacements {
+    std::string unit;
+    double factor = 1;
+};
+
 // Everything one drawing shows. A method that failed has no result and is
 // not drawn; the frame, its loads and the other method still are.
 struct DiagramInput {
@@ -65,6 +73,9 @@ struct DiagramInput {
     std::optional<MemberRef> selected;  // drawn highlighted
     char decimalSeparator = '.';
     units::FrameUnits units;  // of the values' labels and the titles
+    // With real sections the deflected shape is drawn to a stated scale and
+    // every level labelled with its displacement; otherwise only its form is meant.
+    std::optional<RealDisplacements> real;
 };
 
 // Where the frame lies on a drawing area: one scale for both directions,
@@ -136,6 +147,12 @@ std::vector<Point> DeflectedMember(const DiagramLayout& layout, const FrameModel
 // spans a tenth of the frame's smaller overall dimension; 0 when nothing moves.
 double DeflectionExaggeration(const DiagramLayout& layout, const FrameModel& frame,
                               const Displacements& shape);
+
+// How many times the displacements are drawn larger than the frame: for
+// real displacements the exaggeration rounded down to 1, 2 or 5 times a
+// power of ten, so that the scale the drawing states is the one it uses.
+double DeflectionScaleFactor(const DiagramLayout& layout, const FrameModel& frame,
+                             const Displacements& shape);
 
 // A value as the drawing labels it: four significant figures at most, no
 // trailing zeros, no exponent (1250, 333.3, 12.5, -0.25).

@@ -3,9 +3,11 @@
 #include <cmath>
 #include <exception>
 
+#include "drift/Drift.h"
 #include "methods/Methods.h"
 #include "runtime/Conversions.h"
 #include "runtime/Errors.h"
+#include "units/FrameUnits.h"
 
 namespace kivrel {
 namespace {
@@ -171,6 +173,11 @@ DiagramInput DiagramSession::Input(char decimalSeparator) {
         input.second = Outcome(*compared).result;
     input.selected = selected_;
     input.decimalSeparator = decimalSeparator;
+    if (HasRealSections(input_.properties)) {
+        const units::Length shown = DisplacementUnit(input_.units.length);
+        input.real = RealDisplacements{std::string(units::Word(shown)),
+                                       units::Factor(input_.units.length, shown)};
+    }
     return input;
 }
 
@@ -188,8 +195,15 @@ std::string DiagramSession::Status(char decimalSeparator) {
         return failures;
 
     const char sep = decimalSeparator;
-    if (quantity_ == Quantity::Deflection)
-        return "Deflected shape by the stiffness method, exaggerated: only its form is meant";
+    if (quantity_ == Quantity::Deflection) {
+        if (!HasRealSections(input_.properties) || !first.result->shape)
+            return "Deflected shape by the stiffness method, exaggerated: only its form is meant";
+        const units::Length shown = DisplacementUnit(input_.units.length);
+        return "Deflected shape by the stiffness method, to scale: roof displacement " +
+               FormatFixed3(
+                   first.result->shape->sway[0] * units::Factor(input_.units.length, shown), sep) +
+               " " + std::string(units::Word(shown));
+    }
     const std::string unit = Unit(quantity_, input_.units);
     if (second) {
         const Difference d =

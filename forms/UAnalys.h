@@ -14,6 +14,7 @@
 namespace kivrel {
 
 class TfrmDiagrams;
+class TfrmDrift;
 class TfrmReport;
 class TfrmWorking;
 
@@ -61,6 +62,9 @@ public:
     QMenu* View1;
     QAction* Diagrams1;
     TfrmDiagrams* frmDiagrams = nullptr;  // made at the first Diagrams..., then kept
+    // View, Drift... (Ctrl+T): how far the frame sways, storey by storey.
+    QAction* Drift1;
+    TfrmDrift* frmDrift = nullptr;  // made at the first Drift..., then kept
     // View, Worked Solution... (Ctrl+K): the hand methods' steps for this frame.
     QAction* Working1;
     TfrmWorking* frmWorking = nullptr;   // made at the first Worked Solution..., then kept
@@ -81,6 +85,7 @@ public:
     // The same cells as numbers a spreadsheet can add up, whole rows labelled.
     void CopyValues1Click();
     void Diagrams1Click();
+    void Drift1Click();
     void Working1Click();
     void ExportReport1Click();
     void ExportMembers1Click();

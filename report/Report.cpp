@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "diagrams/Diagram.h"
+#include "report/ReportDrift.h"
 #include "report/ReportLoads.h"
 #include "report/ReportWorking.h"
 #include "runtime/Conversions.h"
@@ -278,6 +279,16 @@ public:
         AddDifferences(*a_.stiffness);
     }
 
+    // For frames with real sections only.
+    void Drift() {
+        std::vector<Block> blocks = DriftBlocks(a_.input, IntToStr(section_ + 1) + " Drift", sep_);
+        if (blocks.empty())
+            return;
+        ++section_;
+        for (Block& block : blocks)
+            Add(std::move(block));
+    }
+
     Document Finish(const ReportOptions& options) {
         doc_.title = options.title.empty() ? kHeading : options.title;
         doc_.footer = "KIVREL " KIVREL_VERSION ", " + options.time.date;
@@ -462,6 +473,7 @@ Document BuildReport(const ReportAnalysis& analysis, const ReportOptions& option
     builder.Diagrams();
     builder.Checks();
     builder.Comparison();
+    builder.Drift();
     Document document = builder.Finish(options);
     if (options.working)
         AppendWorking(document,

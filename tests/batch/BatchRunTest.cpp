@@ -367,15 +367,19 @@ const UsageCase kUsageCases[] = {
     {"WorkingWithMembers",
      {"--working", "--members", "a.txt"},
      "--working writes the worked solution alone, not with --members, --compare, --check, "
-     "--picture, --loads or --method"},
+     "--picture, --loads, --drift or --method"},
     {"WorkingWithMethod",
      {"--working", "cantilever", "--method", "cantilever", "a.txt"},
      "--working writes the worked solution alone, not with --members, --compare, --check, "
-     "--picture, --loads or --method"},
+     "--picture, --loads, --drift or --method"},
     {"WorkingWithLoads",
      {"--working", "--loads", "a.txt"},
      "--working writes the worked solution alone, not with --members, --compare, --check, "
-     "--picture, --loads or --method"},
+     "--picture, --loads, --drift or --method"},
+    {"WorkingWithDrift",
+     {"--working", "cantilever", "--drift", "a.txt"},
+     "--working writes the worked solution alone, not with --members, --compare, --check, "
+     "--picture, --loads, --drift or --method"},
     {"ReportWorkingByCantilever",
      {"--report", "r.pdf", "--working=cantilever", "a.txt"},
      "the report's worked solution is the portal method's: give --working alone or --working "
@@ -496,7 +500,7 @@ TEST(RunBatch, HelpFitsAScreen) {
     EXPECT_LE(count, 24);
     // Every option the parser knows is explained.
     for (const char* option :
-         {"-o FILE", "--check", "--method M", "--members", "--compare", "--picture FILE",
+         {"-o FILE", "--check", "--method M", "--members", "--compare", "--drift", "--picture FILE",
           "--diagram Q", "--compare-with M", "--width PIXELS", "--report FILE", "--title T",
           "--author A", "--working [M]", "--units F L", "--decimal-separator C", "--help",
           "--version"})
