@@ -64,6 +64,11 @@ protected:
             });
             dialog->btnOK->click();
         });
+        // The dialog proposes the report saved last, which exists; Qt's dialog
+        // may put the proposal back while it reads the folder, which would
+        // turn the save into a question about replacing that file.
+        if (w->ReportSaveDialog1 && !path.isEmpty())
+            w->ReportSaveDialog1->SetFileName(path);
         w->ExportReport1->trigger();
     }
 

@@ -54,8 +54,13 @@ protected:
         EXPECT_TRUE(acted);
     }
 
-    // File, Save As... to `path` as the user types it.
+    // File, Save As... to `path` as the user types it. The dialog proposes
+    // the file saved last, which exists; Qt's dialog may put the proposal
+    // back while it reads the folder, so it proposes `path` too, and a late
+    // refill cannot turn the save into a question about replacing a file.
     void SaveAs(TfrmWorking* w, const QString& path) {
+        if (w->SaveDialog1)
+            w->SaveDialog1->SetFileName(path);
         WhenShown<TSaveDialog>([path](TSaveDialog* save) {
             EXPECT_EQ(save->objectName(), "SaveDialog1");
             EXPECT_EQ(save->nameFilters(),
