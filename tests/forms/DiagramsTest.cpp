@@ -276,6 +276,7 @@ TEST_F(Diagrams, MenusOfBothWindows) {
             w->close();
         });
         // Ctrl+D opens it.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(output));
         QTest::keyClick(output, Qt::Key_D, Qt::ControlModifier);
         output->close();
     });

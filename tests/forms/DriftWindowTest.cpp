@@ -35,10 +35,13 @@ protected:
                 if (w->isVisible())
                     w->reject();
             });
-            if (byKey)
+            if (byKey) {
+                // The key reaches the window's shortcuts once it is active.
+                EXPECT_TRUE(QTest::qWaitForWindowActive(output));
                 QTest::keyClick(output, Qt::Key_T, Qt::ControlModifier);
-            else
+            } else {
                 output->Drift1->trigger();
+            }
             EXPECT_EQ(QApplication::activeModalWidget(), output);
             output->Close1->trigger();
         });
