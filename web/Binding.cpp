@@ -16,6 +16,7 @@
 #include "runtime/Errors.h"
 #include "units/FrameUnits.h"
 #include "web/Session.h"
+#include "working/Working.h"
 
 namespace kivrel::web {
 namespace {
@@ -105,8 +106,22 @@ std::string Picture(std::string frameText, std::string diagram, std::string meth
     });
 }
 
+// The worked solution as kivrel-batch --working writes it, or as HTML for the page.
+std::string WorkedSolution(std::string frameText, std::string method, bool html, int separator,
+                           std::string unitWords) {
+    return Answer([&] {
+        const Method chosen = MethodNamed(method, "working");
+        if (chosen == Method::Stiffness)
+            throw OptionError(
+                "working takes portal or cantilever: the stiffness method has no working by hand");
+        const Working working =
+            BuildWorking(ReadFrame(frameText, unitWords), chosen, static_cast<char>(separator));
+        return html ? WorkingHtml(working) : WorkingText(working);
+    });
+}
+
 std::string Report(std::string frameText, int separator, std::string title, std::string author,
-                   double when) {
+                   bool working, double when) {
     return Answer([&] {
         const FrameInput input = ReadFrame(frameText, "");
         ReportOptions options;
@@ -114,6 +129,7 @@ std::string Report(std::string frameText, int separator, std::string title, std:
         options.author = author;
         options.decimalSeparator = static_cast<char>(separator);
         options.time = LocalReportTime(static_cast<std::time_t>(when));
+        options.working = working;
         return ReportHtml(BuildReport(AnalyseForReport(input, options.compare), options));
     });
 }
@@ -126,6 +142,7 @@ EMSCRIPTEN_BINDINGS(kivrel) {
     emscripten::function("textFile", &kivrel::web::TextFile);
     emscripten::function("picture", &kivrel::web::Picture);
     emscripten::function("report", &kivrel::web::Report);
+    emscripten::function("working", &kivrel::web::WorkedSolution);
     emscripten::class_<Session>("Session")
         .constructor<char>()
         .function("setColumnLines", &Session::SetColumnLines)

@@ -55,12 +55,18 @@ window.kivrelReady = KivrelModule().then((core) => {
       return answer(core.picture(frame(frameText), p.diagram || "moment", p.method || "",
         p.compareWith || "", p.width === undefined ? 1200 : Number(p.width), separator(options), units(options)));
     },
+    working(frameText, method, options) {
+      return answer(core.working(frame(frameText), method || "portal", false, separator(options), units(options)));
+    },
     report(frameText, details, options) {
       const d = details || {};
       return answer(core.report(frame(frameText), separator(options), d.title || "", d.author || "",
-        Math.floor(Date.now() / 1000)));
+        Boolean(d.working), Math.floor(Date.now() / 1000)));
     },
   };
+  // The worked solution as the window shows it, for the page.
+  window.kivrelWorkingHtml = (frameText, method, options) =>
+    answer(core.working(frame(frameText), method || "portal", true, separator(options), units(options)));
   window.kivrel = Object.freeze(kivrel);
   return core;
 });

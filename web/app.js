@@ -262,6 +262,14 @@ function startPage(core) {
     $("loadsPart").hidden = false;
   }
 
+  function showWorking() {
+    try {
+      $("wvWorking").srcdoc = window.kivrelWorkingHtml(session.frameFile(), $("cbWorkingMethod").value, { decimalSeparator: SEPARATOR });
+    } catch (e) {
+      $("wvWorking").srcdoc = "<p>" + e.message.replace(/&/g, "&amp;").replace(/</g, "&lt;") + "</p>";
+    }
+  }
+
   function showDrift() {
     const [status, table, chart] = session.drift(640).split("\f");
     $("lblDriftStatus").textContent = status;
@@ -311,6 +319,7 @@ function startPage(core) {
     showMembers();
     showLoads();
     showDrift();
+    showWorking();
     try {
       $("memoCompare").textContent = window.kivrel.compare(session.frameFile(), { decimalSeparator: SEPARATOR });
     } catch (e) {
@@ -321,6 +330,15 @@ function startPage(core) {
   });
   $("Save1").addEventListener("click", () => download("result.txt", result, "text/plain"));
   $("cbMethod").addEventListener("change", showMembers);
+  $("cbWorkingMethod").addEventListener("change", showWorking);
+  $("SaveWorking1").addEventListener("click", () => {
+    try {
+      const method = $("cbWorkingMethod").value;
+      download("working-" + method + ".txt", window.kivrel.working(session.frameFile(), method, { decimalSeparator: SEPARATOR }), "text/plain");
+    } catch (e) {
+      report(e.message);
+    }
+  });
   $("SaveDrift1").addEventListener("click", () => {
     try {
       download("drift.csv", window.kivrel.drift(session.frameFile()), "text/csv");
@@ -345,7 +363,7 @@ function startPage(core) {
 
   $("Report1").addEventListener("click", () => {
     try {
-      const html = window.kivrel.report(session.frameFile(), {}, { decimalSeparator: SEPARATOR });
+      const html = window.kivrel.report(session.frameFile(), { working: true }, { decimalSeparator: SEPARATOR });
       const url = URL.createObjectURL(new Blob([html], { type: "text/html" }));
       window.open(url, "_blank");
     } catch (e) {

@@ -52,6 +52,8 @@ const textCases = [
   ["check", ["portal"], ["--check"]],
   ["check", ["cantilever", { decimalSeparator: "," }], ["--check", "--method", "cantilever", "--decimal-separator", ","]],
   ["check", ["stiffness"], ["--check", "--method", "stiffness"]],
+  ["working", ["portal"], ["--working"]],
+  ["working", ["cantilever", { decimalSeparator: "," }], ["--working", "cantilever", "--decimal-separator", ","]],
   ["drift", [], ["--drift"]],
   ["drift", [{ units: "kN mm" }], ["--drift", "--units", "kN", "mm"]],
 ];

@@ -215,6 +215,12 @@ test("the methods, the comparison, the diagrams and the report after Analyse", a
     assert.ok(await page.$("#pbDiagram svg"));
     const compare = await page.$eval("#memoCompare", (e) => e.textContent);
     assert.equal(compare, batch(frame, ["--compare"]).toString("utf8"));
+    // The worked solution in its view, and saved as kivrel-batch --working writes it.
+    await page.select("#cbWorkingMethod", "cantilever");
+    const working = await page.$eval("#wvWorking", (f) => f.srcdoc);
+    assert.match(working, /cantilever method/);
+    await page.click("#SaveWorking1");
+    assert.ok((await downloaded(folder, "working-cantilever.txt")).equals(batch(frame, ["--working", "cantilever"])));
     const [popup] = await Promise.all([
       new Promise((resolve) => session.browser.once("targetcreated", (t) => resolve(t.page()))),
       page.click("#Report1"),
