@@ -283,7 +283,7 @@ int RunBatch(const std::vector<std::string>& args, char systemSeparator, std::is
         if (options.compare) {
             lines = CompareMethods(input, separator);
         } else if (options.members) {
-            lines = MemberCsvLines(RunMethod(method, input));
+            lines = MemberCsvLines(RunMethod(method, input), input.units);
         } else {
             FrameModel frame = input.frame;
             lines = BatchResultLines(frame, separator);
@@ -291,7 +291,7 @@ int RunBatch(const std::vector<std::string>& args, char systemSeparator, std::is
                 const MemberTable table =
                     method == Method::Portal ? PortalMembers(frame) : RunMethod(method, input);
                 const std::vector<std::string> checks =
-                    MethodCheckLines(method, frame, table, separator);
+                    MethodCheckLines(method, frame, table, separator, input.units);
                 lines.insert(lines.end(), checks.begin(), checks.end());
             }
         }

@@ -284,9 +284,8 @@ void TfrmAnalys::ExportReport1Click() {
         const ReportChoices choices = frmReport->Choices();
         const ReportOptions options{choices.title, choices.author, choices.compare,
                                     DecimalSeparator(), LocalReportTime(std::time(nullptr))};
-        SaveReportPdf(
-            BuildReport(AnalyseForReport(CurrentFrameInput(), choices.compare), options),
-            QFile::encodeName(ReportSaveDialog1->FileName()).toStdString());
+        SaveReportPdf(BuildReport(AnalyseForReport(CurrentFrameInput(), choices.compare), options),
+                      QFile::encodeName(ReportSaveDialog1->FileName()).toStdString());
     } catch (const std::exception& e) {
         ReportError(e);
     }
@@ -294,7 +293,7 @@ void TfrmAnalys::ExportReport1Click() {
 
 void TfrmAnalys::ExportMembers1Click() {
     try {
-        const std::string csv = MemberCsvText(PortalMembers(Frame()));
+        const std::string csv = MemberCsvText(PortalMembers(Frame()), Units());
         if (!MembersSaveDialog1) {
             MembersSaveDialog1 =
                 new TSaveDialog(this, "Export Member Forces", "*.csv", "csv", "Kivrel-Members");
@@ -309,6 +308,9 @@ void TfrmAnalys::ExportMembers1Click() {
 }
 
 int TfrmAnalys::ShowModal() {
+    // The caption names the units of the frame just analysed.
+    setWindowTitle(QString::fromStdString(
+        "Analysis Output Result (UNITS = " + units::UnitsHeading(Units()) + ")"));
     if (!shownBefore_) {
         CentreOnDesktop(*this);
         shownBefore_ = true;

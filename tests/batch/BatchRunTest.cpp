@@ -88,9 +88,10 @@ TEST(RunBatch, CheckAddsTheChecksAfterTheTable) {
     ASSERT_TRUE(run.out.starts_with(table));
     // The checks it has always printed, then the balances of the member table.
     const std::string checks = run.out.substr(table.size());
-    EXPECT_TRUE(checks.starts_with(ResultFileText(EquilibriumLines(CheckEquilibrium(frame), ','))));
-    EXPECT_EQ(checks,
-              ResultFileText(MethodCheckLines(Method::Portal, frame, PortalMembers(frame), ',')));
+    EXPECT_TRUE(
+        checks.starts_with(ResultFileText(EquilibriumLines(CheckEquilibrium(frame), ',', {}))));
+    EXPECT_EQ(checks, ResultFileText(
+                          MethodCheckLines(Method::Portal, frame, PortalMembers(frame), ',', {})));
 }
 
 // A frame with everything a frame file can say, for the methods' options.
@@ -115,9 +116,9 @@ TEST(RunBatch, MethodChoosesTheChecks) {
         FrameModel frame = input.frame;
         const std::string table = ResultFileText(BatchResultLines(frame, ','));
         ASSERT_TRUE(run.out.starts_with(table));
-        EXPECT_EQ(
-            run.out.substr(table.size()),
-            ResultFileText(MethodCheckLines(method, input.frame, RunMethod(method, input), ',')));
+        EXPECT_EQ(run.out.substr(table.size()),
+                  ResultFileText(
+                      MethodCheckLines(method, input.frame, RunMethod(method, input), ',', {})));
     }
 }
 
@@ -127,7 +128,7 @@ TEST(RunBatch, MembersWritesTheMethodsCsv) {
     for (Method method : {Method::Portal, Method::Cantilever, Method::Stiffness}) {
         const std::string name(MethodName(method));
         SCOPED_TRACE(name);
-        const std::string csv = MemberCsvText(RunMethod(method, input));
+        const std::string csv = MemberCsvText(RunMethod(method, input), {});
         // A CSV file's numbers keep their "." under any regional settings.
         const Outcome run =
             RunIn({"--members", "--method=" + name, "-"}, kPropertiesFrameFile, ',');
@@ -143,7 +144,7 @@ TEST(RunBatch, MembersWritesTheMethodsCsv) {
     }
     // Portal without --method.
     EXPECT_EQ(RunIn({"--members", "-"}, kPropertiesFrameFile).out,
-              MemberCsvText(RunMethod(Method::Portal, input)));
+              MemberCsvText(RunMethod(Method::Portal, input), {}));
 }
 
 TEST(RunBatch, CompareWritesTheThreeMethods) {

@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QSettings>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <functional>
@@ -37,7 +38,8 @@ class MainWindows : public ::testing::Test {
 protected:
     void SetUp() override {
         Frame() = FrameModel{};
-        Properties() = MemberProperties{};
+        Described() = FrameInput{};
+        QSettings("kivrel", "kivrel").remove("units");  // new frames in kg and m
         RecentFiles recent;  // the settings of the test run, not the user's
         for (const QString& file : recent.Files())
             recent.Remove(file);

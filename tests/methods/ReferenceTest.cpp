@@ -109,12 +109,12 @@ TEST_P(Reference, MemberTableAgrees) {
 
     const std::vector<std::string> referenceLines = Lines(ReadText(csvPath));
     ASSERT_FALSE(referenceLines.empty());
-    EXPECT_EQ(referenceLines.front(), kMemberCsvHeader);
+    EXPECT_EQ(referenceLines.front(), MemberCsvHeader({}));
     const std::vector<CsvRow> expected = ParseRows(referenceLines);
 
     const FrameInput input = ParseFrameFile(ReadText(framePath), framePath.string());
     const std::vector<CsvRow> actual =
-        ParseRows(MemberCsvLines(RunMethod(GetParam().method, input)));
+        ParseRows(MemberCsvLines(RunMethod(GetParam().method, input), {}));
 
     double largest = 0;
     for (const CsvRow& row : expected)
