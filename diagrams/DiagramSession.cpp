@@ -44,7 +44,7 @@ MethodOutcome RunDiagramMethod(Method method, const FrameModel& analysed,
                                const MemberProperties& properties) {
     MethodOutcome outcome;
     try {
-        FrameInput input{analysed, properties, {}};
+        FrameInput input{analysed, properties, {}, {}};
         switch (method) {
             case Method::Portal:
                 outcome.result = MethodResult{method, PortalMembers(analysed), std::nullopt};

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "gravity/GravityFile.h"
 #include "runtime/Conversions.h"
 #include "runtime/FileBytes.h"
 
@@ -159,7 +160,7 @@ struct Entry {
 
 class Parser {
 public:
-    explicit Parser(const std::string& fileName) : file_(fileName) {}
+    explicit Parser(const std::string& fileName) : file_(fileName), gravity_(fileName) {}
 
     FrameInput Parse(std::string_view text) {
         // A byte-order mark from an editor on another system is not part of the first key.
@@ -195,6 +196,8 @@ private:
 
     void ReadLine(int line, std::vector<std::string_view>& words) {
         const std::optional<Key> key = KeyOf(words.front());
+        if (!key && gravity_.Read(line, words.front(), {words.begin() + 1, words.end()}))
+            return;
         if (!key)
             Fail(line, "unknown key " + Quoted(words.front()));
         std::optional<Entry>& entry = entries_[*key];
@@ -368,6 +371,7 @@ private:
             properties.DriftLimit = entries_[kDriftLimit]->numbers.front();
         input.units = units_;
         BuildSections(properties);
+        input.gravity = gravity_.Build(frame.CountY);
         return input;
     }
 
@@ -413,6 +417,7 @@ private:
     std::array<std::optional<units::Length>, kKeyCount> sectionUnits_{};
     units::FrameUnits units_;
     std::optional<ElasticModulus> modulus_;
+    GravityKeys gravity_;
 };
 
 std::string Located(const std::string& file, int line) {
@@ -496,6 +501,7 @@ std::string FrameFileText(const FrameInput& input) {
     if (properties.DriftLimit != MemberProperties().DriftLimit)
         text +=
             std::string(kKeyNames[kDriftLimit]) + ' ' + ShortestText(properties.DriftLimit) + '\n';
+    AppendGravityKeys(text, input.gravity, frame.CountY);
     return text;
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "gravity/GravityInput.h"
 #include "model/FrameModel.h"
 #include "units/Units.h"
 
@@ -39,12 +40,13 @@ struct MemberProperties {
     friend bool operator==(const MemberProperties&, const MemberProperties&) = default;
 };
 
-// Everything a frame file describes: the frame (results zero), its units and
-// its properties.
+// Everything a frame file describes: the frame (results zero), its units,
+// its properties and its gravity loads.
 struct FrameInput {
     FrameModel frame;
     MemberProperties properties;
     units::FrameUnits units;
+    GravityInput gravity;
 };
 
 }  // namespace kivrel

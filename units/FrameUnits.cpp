@@ -12,6 +12,10 @@ void ConvertFrame(FrameInput& input, units::FrameUnits to) {
         v *= length;
     for (double& v : frame.ForceX)
         v *= force;
+    // Loads on the beams are a force per length.
+    for (Row* row : {&input.gravity.DeadLoad, &input.gravity.LiveLoad})
+        for (double& v : *row)
+            v = v * force / length;
     input.units = to;
 }
 

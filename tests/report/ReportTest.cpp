@@ -234,7 +234,7 @@ TEST(ReportComparison, LeftOutWhenNotAsked) {
 
 TEST(ReportComparison, NamesTheCauseWhenTheStiffnessAnalysisFails) {
     // Stiffnesses 10^300 apart: the hand method copes, the solve cannot.
-    FrameInput input{testing_support::StartUpFrame(), {}, {}};
+    FrameInput input{testing_support::StartUpFrame(), {}, {}, {}};
     input.properties.ColumnInertia[0] = 1e300;
     const ReportAnalysis a = AnalyseForReport(input, true);
     ASSERT_FALSE(a.stiffness.has_value());
@@ -288,7 +288,7 @@ TEST(ReportComparison, TableOfDifferencesWithTheLargestNamed) {
 // The report of a frame as the export makes it, with the methods themselves.
 class ReportOfAFrame : public ::testing::Test {
 protected:
-    static FrameInput StartUp() { return {testing_support::StartUpFrame(), {}, {}}; }
+    static FrameInput StartUp() { return {testing_support::StartUpFrame(), {}, {}, {}}; }
 };
 
 TEST_F(ReportOfAFrame, PortalFailureStopsTheReport) {
