@@ -7,6 +7,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "batch/BatchGravity.h"
 #include "batch/BatchPicture.h"
 #include "batch/BatchReport.h"
 #include "methods/Checks.h"
@@ -115,7 +116,12 @@ void CheckCombination(const BatchOptions& options) {
     if (options.method && options.compare)
         throw UsageError("--compare shows every method; --method does not apply to it");
     const bool picture = !options.picture.empty();
-    if (options.method && !options.members && !options.check && !picture)
+    if (options.caseName && !options.members && !options.check)
+        throw UsageError("--case chooses the case of --members or --check; give one of them");
+    if (options.envelope && (options.members || options.compare || options.check || picture ||
+                             !options.report.empty() || options.caseName))
+        throw UsageError("--envelope writes the envelope alone, with --method and -o only");
+    if (options.method && !options.members && !options.check && !picture && !options.envelope)
         throw UsageError(
             "--method chooses the method of --members, --check or --picture; give one of them");
     if (picture && (options.members || options.compare || options.check || !options.output.empty()))
@@ -158,6 +164,10 @@ BatchOptions ParseBatchOptions(const std::vector<std::string>& args) {
             options.check = true;
         } else if (isOption && arg == "--members") {
             options.members = true;
+        } else if (isOption && arg == "--envelope") {
+            options.envelope = true;
+        } else if (isOption && Is(arg, "--case")) {
+            options.caseName = OptionValue(args, i, "--case");
         } else if (isOption && arg == "--compare") {
             options.compare = true;
         } else if (isOption && Is(arg, "--method")) {
@@ -211,6 +221,7 @@ result table byte for byte as File, Save... in KIVREL saves it.
   --method M               portal (default), cantilever or stiffness to use
   --members                write the method's member forces as CSV instead
   --compare                write the three methods' end moments instead
+  --case C, --envelope     case C (W, D, L, a combination); the envelope as CSV
   --picture FILE           draw the forces instead, PNG, SVG or PDF by its name
   --diagram Q              moment (default), shear, axial or deflection
   --compare-with M         a second method, dashed over the first
@@ -221,9 +232,8 @@ result table byte for byte as File, Save... in KIVREL saves it.
 
 The frame file: one key a line, '#' starting a comment, numbers with '.', any
 order, one value serving a whole list. Required: columns (2 to 20), storeys (1
-to 20), bays (m, from the left), heights (m, top storey first). Optional:
-forces (kg, roof first; 1000 each) and, relative and positive, 1 by default,
-column-inertia (one a storey), beam-inertia (a level), column-areas (a line).
+to 20), bays (m, from the left), heights (m, top storey first); the optional
+keys (forces, sections, dead-load, live-load, combination) are in the README.
 Exit status: 0 done; 1 the analysis failed or the output could not be
 written; 2 a bad frame file or command line, with nothing written.
 )";
@@ -280,14 +290,23 @@ int RunBatch(const std::vector<std::string>& args, char systemSeparator, std::is
                               separator);
             return kExitDone;
         }
+        const bool gravityCase = options.caseName && *options.caseName != "W";
         if (options.compare) {
             lines = CompareMethods(input, separator);
+        } else if (options.envelope) {
+            lines = EnvelopeLines(input, method);
+        } else if (options.members && gravityCase) {
+            lines = CaseMemberLines(input, method, *options.caseName);
         } else if (options.members) {
             lines = MemberCsvLines(RunMethod(method, input), input.units);
         } else {
             FrameModel frame = input.frame;
             lines = BatchResultLines(frame, separator);
-            if (options.check) {
+            if (options.check && gravityCase) {
+                const std::vector<std::string> checks =
+                    CaseCheckLinesOf(input, method, *options.caseName, separator);
+                lines.insert(lines.end(), checks.begin(), checks.end());
+            } else if (options.check) {
                 const MemberTable table =
                     method == Method::Portal ? PortalMembers(frame) : RunMethod(method, input);
                 const std::vector<std::string> checks =
@@ -297,6 +316,8 @@ int RunBatch(const std::vector<std::string>& args, char systemSeparator, std::is
         }
     } catch (const FrameFileError& e) {
         return fail(kExitBadInput, e.what());
+    } catch (const CaseNameError& e) {
+        return fail(kExitBadInput, name + ": " + e.what());
     } catch (const FloatError& e) {
         return fail(kExitFailed, name + ": " + e.what());
     } catch (const MethodError& e) {

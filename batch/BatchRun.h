@@ -37,6 +37,9 @@ struct BatchOptions {
     std::string report;                 // --report: the calculation report instead, a PDF
     std::optional<std::string> title;   // its title line
     std::optional<std::string> author;  // and author
+    std::optional<std::string>
+        caseName;           // --case: the load case or combination of --members, --check
+    bool envelope = false;  // the envelope of the combinations as CSV instead
     bool help = false;
     bool version = false;
     std::optional<char> decimalSeparator;  // instead of the regional settings'

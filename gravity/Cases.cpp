@@ -20,6 +20,19 @@ std::vector<std::string> CaseNames(const FrameInput& input) {
     return names;
 }
 
+std::optional<Combination> FactorsOf(const FrameInput& input, const std::string& name) {
+    if (name == "W")
+        return Combination{.name = name, .dead = 0, .live = 0, .wind = 1};
+    if (name == "D")
+        return Combination{.name = name, .dead = 1, .live = 0, .wind = 0};
+    if (name == "L")
+        return Combination{.name = name, .dead = 0, .live = 1, .wind = 0};
+    for (const Combination& c : input.gravity.Combinations)
+        if (c.name == name)
+            return c;
+    return std::nullopt;
+}
+
 CaseTable CaseByName(const LoadCases& cases, const FrameInput& input, const std::string& name) {
     if (name == "W")
         return cases.W;

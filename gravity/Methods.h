@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,10 @@ CaseTable CombinationTable(const LoadCases& cases, const Combination& combinatio
 // The table of the case or combination `name` (W, D, L or a combination of
 // the frame's list); throws MethodError naming the choices for any other.
 CaseTable CaseByName(const LoadCases& cases, const FrameInput& input, const std::string& name);
+
+// The factors of D, L and W that make the case or combination `name`: W, D
+// and L as themselves, a combination its own; none for another name.
+std::optional<Combination> FactorsOf(const FrameInput& input, const std::string& name);
 
 // The names `CaseByName` takes, in order: W, D, L, then the combinations.
 std::vector<std::string> CaseNames(const FrameInput& input);

@@ -1,0 +1,41 @@
+#include "batch/BatchGravity.h"
+
+#include "gravity/CaseCsv.h"
+#include "gravity/Envelope.h"
+#include "gravity/Methods.h"
+#include "gravity/VerticalCheck.h"
+
+namespace kivrel {
+namespace {
+
+Combination FactorsOrFail(const FrameInput& input, const std::string& name) {
+    if (const std::optional<Combination> f = FactorsOf(input, name))
+        return *f;
+    std::string choices;
+    for (const std::string& n : CaseNames(input))
+        choices += (choices.empty() ? "" : ", ") + n;
+    throw CaseNameError("--case: no load case or combination '" + name + "'; the frame has " +
+                        choices);
+}
+
+}  // namespace
+
+std::vector<std::string> CaseMemberLines(const FrameInput& input, Method method,
+                                         const std::string& caseName) {
+    FactorsOrFail(input, caseName);
+    return CaseCsvLines(CaseByName(RunLoadCases(method, input), input, caseName), input.units);
+}
+
+std::vector<std::string> EnvelopeLines(const FrameInput& input, Method method) {
+    return EnvelopeCsvLines(EnvelopeOf(RunLoadCases(method, input), input.gravity.Combinations));
+}
+
+std::vector<std::string> CaseCheckLinesOf(const FrameInput& input, Method method,
+                                          const std::string& caseName, char decimalSeparator) {
+    const Combination factors = FactorsOrFail(input, caseName);
+    const CaseTable table = CaseByName(RunLoadCases(method, input), input, caseName);
+    return CaseCheckLines(CheckCase(input, table, factors), caseName, decimalSeparator,
+                          input.units);
+}
+
+}  // namespace kivrel
