@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "diagrams/Diagram.h"
+#include "report/ReportGravity.h"
 #include "runtime/Conversions.h"
 
 namespace kivrel {
@@ -260,6 +261,9 @@ public:
         return std::move(doc_);
     }
 
+    // How many sections are numbered so far.
+    int Sections() const { return section_; }
+
 private:
     // One end of one member and how far the two methods differ there.
     struct EndDifference {
@@ -432,7 +436,10 @@ Document BuildReport(const ReportAnalysis& analysis, const ReportOptions& option
     builder.Diagrams();
     builder.Checks();
     builder.Comparison();
-    return builder.Finish(options);
+    const int sections = builder.Sections();
+    Document document = builder.Finish(options);
+    AppendGravityReport(document, analysis.input, sections, options.decimalSeparator);
+    return document;
 }
 
 }  // namespace kivrel
