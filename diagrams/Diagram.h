@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "gravity/Envelope.h"
 #include "methods/MemberTable.h"
 #include "model/FrameModel.h"
 #include "preview/VectorCanvas.h"
@@ -53,6 +54,16 @@ struct MethodResult {
     std::optional<Displacements> shape;  // the stiffness method's only
 };
 
+// A load case, a combination or the envelope, drawn in place of the first
+// method's lateral forces: a member with a load along it as its curve.
+struct CaseDrawing {
+    std::string name;  // "W", "D", "L", a combination's, or "Envelope"
+    CaseTable forces;  // the case's; the envelope's largest values
+    // The envelope's smallest values and the combination of every value.
+    std::optional<CaseTable> smallest;
+    std::optional<Envelope> envelope;
+};
+
 // Everything one drawing shows. A method that failed has no result and is
 // not drawn; the frame, its loads and the other method still are.
 struct DiagramInput {
@@ -62,6 +73,7 @@ struct DiagramInput {
     std::optional<MethodResult>
         second;                         // dashed over the first, with its values where room is left
     std::optional<MemberRef> selected;  // drawn highlighted
+    std::optional<CaseDrawing> loaded;  // instead of the first method's forces, second none
     char decimalSeparator = '.';
 };
 
@@ -134,6 +146,17 @@ std::vector<Point> DeflectedMember(const DiagramLayout& layout, const FrameModel
 // spans a tenth of the frame's smaller overall dimension; 0 when nothing moves.
 double DeflectionExaggeration(const DiagramLayout& layout, const FrameModel& frame,
                               const Displacements& shape);
+
+// A loaded member's values of the quantity at its start, middle and end:
+// the moment's parabola through them, the shear's line, the axial force.
+std::array<double, 3> CaseMemberValues(const LoadedForces& forces, Quantity quantity);
+const LoadedForces& CaseForcesOf(const CaseTable& table, MemberRef member);
+
+// The closed outline of a loaded member's diagram: its start, the curve
+// through the three values drawn off it in `samples` steps, its end.
+std::vector<Point> CaseDiagramOutline(const DiagramLayout& layout, MemberRef member,
+                                      const std::array<double, 3>& values, Quantity quantity,
+                                      double valueScale, int samples = 16);
 
 // A value as the drawing labels it: four significant figures at most, no
 // trailing zeros, no exponent (1250, 333.3, 12.5, -0.25).

@@ -261,7 +261,7 @@ void TfrmAnalys::Diagrams1Click() {
         // For the analysis this window shows: the program's frame, just analysed.
         if (!frmDiagrams)
             frmDiagrams = new TfrmDiagrams(this);
-        frmDiagrams->ShowModal(Frame(), Properties());
+        frmDiagrams->ShowModal(Frame(), Properties(), Described().gravity);
     } catch (const std::exception& e) {
         ReportError(e);
     }

@@ -85,6 +85,8 @@ public:
     QComboBox* cbMethod;
     QLabel* lblCompare;
     QComboBox* cbCompare;
+    QLabel* lblCase;
+    QComboBox* cbCase;
     QLabel* lblRatio;
     QLineEdit* edRatio;
     QSplitter* Splitter1;
@@ -94,12 +96,15 @@ public:
     TExportDialog* ExportDialog1 = nullptr;  // made at the first Export Picture..., then kept
 
     // Shows the window modally for a frame that RunAnalysis has just
-    // analysed, with the program's section properties. 2 however it closes.
-    int ShowModal(const FrameModel& analysed, const MemberProperties& properties);
+    // analysed, with the program's section properties and gravity loads.
+    // 2 however it closes.
+    int ShowModal(const FrameModel& analysed, const MemberProperties& properties,
+                  const GravityInput& gravity = {});
 
     void cbQuantityChange();
     void cbMethodChange();
     void cbCompareChange();
+    void cbCaseChange();
     void edRatioExit();
     void pbDiagramClick(QPointF position);
     void sgMembersSelect();
