@@ -101,6 +101,10 @@ void TfrmCombinations::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (const QScreen* desktop = screen())
         move(desktop->availableGeometry().center() - rect().center());
+    // The name wide, the three factors narrow, all within the grid.
+    sgCombinations->setColumnWidth(0, 160);
+    for (int c = 1; c < sgCombinations->columnCount(); ++c)
+        sgCombinations->setColumnWidth(c, 70);
     sgCombinations->setFocus(Qt::OtherFocusReason);
 }
 

@@ -455,6 +455,13 @@ void TfrmDiagrams::FillTable() {
                                          : Qt::AlignRight | Qt::AlignVCenter);
         }
     }
+    // The envelope's values carry their combinations' names.
+    const int width = sgMembers->horizontalHeader()->defaultSectionSize();
+    for (int c = 3; c < sgMembers->columnCount(); ++c) {
+        sgMembers->setColumnWidth(c, width);
+        if (session_->ShownCase() == "Envelope")
+            sgMembers->resizeColumnToContents(c);
+    }
     filling_ = false;
     SelectRow(session_->Selected());
 }
