@@ -12,9 +12,9 @@ namespace kivrel {
 
 void WriteBatchPicture(const FrameInput& input, const PictureRequest& request,
                        char decimalSeparator) {
-    FrameModel analysed = input.frame;
-    RunAnalysis(analysed);
-    DiagramSession session(analysed, input.properties);
+    FrameInput analysed = input;
+    RunAnalysis(analysed.frame);
+    DiagramSession session(analysed);
     session.SetQuantity(request.quantity);
     session.SetMethod(request.method);
     session.SetCompare(request.compareWith);
@@ -23,7 +23,7 @@ void WriteBatchPicture(const FrameInput& input, const PictureRequest& request,
         if (method && !session.Outcome(*method).result)
             throw MethodError(session.Outcome(*method).error);
     const DiagramInput diagram = session.Input(decimalSeparator);
-    const int height = DiagramPictureHeight(analysed, request.width);
+    const int height = DiagramPictureHeight(analysed.frame, request.width);
     GuiSession gui;
     SavePicture(
         request.path, request.width, height,

@@ -10,6 +10,9 @@
 #include "batch/BatchGravity.h"
 #include "batch/BatchPicture.h"
 #include "batch/BatchReport.h"
+#include "drift/Drift.h"
+#include "drift/DriftTable.h"
+#include "loads/LoadTable.h"
 #include "methods/Checks.h"
 #include "methods/Compare.h"
 #include "methods/MemberCsv.h"
@@ -20,6 +23,7 @@
 #include "results/ResultTable.h"
 #include "results/StringTable.h"
 #include "results/TextExport.h"
+#include "units/FrameUnits.h"
 
 namespace kivrel {
 namespace {
@@ -89,6 +93,32 @@ std::string PictureOption(const std::string& value) {
     return value;
 }
 
+// "--units kN m": the next two arguments, or "--units=kN,m".
+units::FrameUnits UnitsOption(const std::vector<std::string>& args, std::size_t& i) {
+    std::string force, length;
+    const std::string& arg = args[i];
+    if (arg.size() > 7 && arg[7] == '=') {
+        const std::string value = arg.substr(8);
+        const std::size_t comma = value.find(',');
+        force = value.substr(0, comma);
+        length = comma == std::string::npos ? std::string() : value.substr(comma + 1);
+    } else {
+        if (i + 2 >= args.size())
+            throw UsageError("option '--units' needs a force unit and a length unit");
+        force = args[++i];
+        length = args[++i];
+    }
+    const auto f = units::ForceOf(force);
+    if (!f)
+        throw UsageError("--units: '" + force + "' is not a force unit; the force units are " +
+                         units::ForceWords());
+    const auto l = units::LengthOf(length);
+    if (!l)
+        throw UsageError("--units: '" + length + "' is not a length unit; the length units are " +
+                         units::LengthWords());
+    return {*f, *l};
+}
+
 // The report is a PDF whatever else it could be named; a name that says
 // otherwise is more likely a slip than a wish.
 std::string ReportOption(const std::string& value) {
@@ -109,8 +139,18 @@ void CheckCombination(const BatchOptions& options) {
             "--picture, --method or -o");
     if (!report && (options.title || options.author))
         throw UsageError("--title and --author name the report of --report; give it");
+    if (options.loads && (options.members || options.compare || options.check ||
+                          !options.picture.empty() || report || options.method))
+        throw UsageError(
+            "--loads writes the load table alone, not with --members, --compare, --check, "
+            "--picture, --report or --method");
     if (options.members && options.compare)
         throw UsageError("--members and --compare each write a whole output; give one");
+    if (options.drift && (options.members || options.compare || options.check || report ||
+                          !options.picture.empty() || options.method || options.loads))
+        throw UsageError(
+            "--drift writes the storey drifts alone, not with --members, --compare, --check, "
+            "--picture, --report, --method or --loads");
     if (options.check && (options.members || options.compare))
         throw UsageError("--check adds to the result file, not to --members or --compare");
     if (options.method && options.compare)
@@ -168,8 +208,12 @@ BatchOptions ParseBatchOptions(const std::vector<std::string>& args) {
             options.envelope = true;
         } else if (isOption && Is(arg, "--case")) {
             options.caseName = OptionValue(args, i, "--case");
+        } else if (isOption && arg == "--loads") {
+            options.loads = true;
         } else if (isOption && arg == "--compare") {
             options.compare = true;
+        } else if (isOption && arg == "--drift") {
+            options.drift = true;
         } else if (isOption && Is(arg, "--method")) {
             options.method = MethodOption(OptionValue(args, i, "--method"));
         } else if (isOption && Is(arg, "--picture")) {
@@ -193,6 +237,8 @@ BatchOptions ParseBatchOptions(const std::vector<std::string>& args) {
             options.output = args[++i];
             if (options.output.empty())
                 throw UsageError("option '-o' needs a file name");
+        } else if (isOption && Is(arg, "--units")) {
+            options.units = UnitsOption(args, i);
         } else if (isOption && Is(arg, "--decimal-separator")) {
             options.decimalSeparator = SeparatorOption(OptionValue(args, i, "--decimal-separator"));
         } else if (isOption) {
@@ -221,19 +267,19 @@ result table byte for byte as File, Save... in KIVREL saves it.
   --method M               portal (default), cantilever or stiffness to use
   --members                write the method's member forces as CSV instead
   --compare                write the three methods' end moments instead
+  --loads, --drift         write the load table or the storey drifts instead
   --case C, --envelope     case C (W, D, L, a combination); the envelope as CSV
   --picture FILE           draw the forces instead, PNG, SVG or PDF by its name
   --diagram Q              moment (default), shear, axial or deflection
   --compare-with M         a second method, dashed over the first
   --width PIXELS           the picture's width, 1200 by default
   --report FILE            the report as a PDF instead; --title T, --author A
+  --units F L              convert the frame first to forces F, lengths L
   --decimal-separator C    write numbers with C, whatever the regional settings
   -h, --help, --version    show this help, or the version, and exit
 
-The frame file: one key a line, '#' starting a comment, numbers with '.', any
-order, one value serving a whole list. Required: columns (2 to 20), storeys (1
-to 20), bays (m, from the left), heights (m, top storey first); the optional
-keys (forces, sections, dead-load, live-load, combination) are in the README.
+The frame file: one key a line, '#' starting a comment, numbers with '.':
+columns, storeys, bays, heights, then the optional keys the README lists.
 Exit status: 0 done; 1 the analysis failed or the output could not be
 written; 2 a bad frame file or command line, with nothing written.
 )";
@@ -273,8 +319,10 @@ int RunBatch(const std::vector<std::string>& args, char systemSeparator, std::is
     const char separator = options.decimalSeparator.value_or(systemSeparator);
     std::vector<std::string> lines;
     try {
-        const FrameInput input =
+        FrameInput input =
             fromStdin ? ParseFrameFile(ReadStream(in), name) : ReadFrameFile(options.input, name);
+        if (options.units)
+            ConvertFrame(input, *options.units);
         const Method method = options.method.value_or(
             options.diagram == Quantity::Deflection ? Method::Stiffness : Method::Portal);
         if (!options.report.empty()) {
@@ -291,7 +339,14 @@ int RunBatch(const std::vector<std::string>& args, char systemSeparator, std::is
             return kExitDone;
         }
         const bool gravityCase = options.caseName && *options.caseName != "W";
-        if (options.compare) {
+        if (options.drift) {
+            lines = DriftCsvLines(ComputeDrift(input));
+        } else if (options.loads) {
+            if (!input.loads)
+                return fail(kExitBadInput,
+                            name + ": no load generator (load-generator seismic or wind)");
+            lines = loads::LoadsCsvLines(*input.loads, input.frame, input.units);
+        } else if (options.compare) {
             lines = CompareMethods(input, separator);
         } else if (options.envelope) {
             lines = EnvelopeLines(input, method);
@@ -321,6 +376,8 @@ int RunBatch(const std::vector<std::string>& args, char systemSeparator, std::is
     } catch (const FloatError& e) {
         return fail(kExitFailed, name + ": " + e.what());
     } catch (const MethodError& e) {
+        return fail(kExitFailed, name + ": " + e.what());
+    } catch (const DriftError& e) {
         return fail(kExitFailed, name + ": " + e.what());
     } catch (const FileError& e) {
         return fail(kExitFailed, e.what());

@@ -5,9 +5,11 @@
 #include <exception>
 #include <utility>
 
+#include "drift/Drift.h"
 #include "methods/Methods.h"
 #include "runtime/Conversions.h"
 #include "runtime/Errors.h"
+#include "units/FrameUnits.h"
 
 namespace kivrel {
 namespace {
@@ -36,20 +38,19 @@ std::string QuantityWords(Quantity quantity) {
     return "displacement";
 }
 
-std::string Unit(Quantity quantity) {
-    return quantity == Quantity::Moment ? "kg\u00B7m" : "kg";
+std::string Unit(Quantity quantity, units::FrameUnits units) {
+    return quantity == Quantity::Moment ? units::MomentText(units)
+                                        : std::string(units::Word(units.force));
 }
 
 }  // namespace
 
-MethodOutcome RunDiagramMethod(Method method, const FrameModel& analysed,
-                               const MemberProperties& properties) {
+MethodOutcome RunDiagramMethod(Method method, const FrameInput& input) {
     MethodOutcome outcome;
     try {
-        FrameInput input{analysed, properties, {}, {}};
         switch (method) {
             case Method::Portal:
-                outcome.result = MethodResult{method, PortalMembers(analysed), std::nullopt};
+                outcome.result = MethodResult{method, PortalMembers(input.frame), std::nullopt};
                 break;
             case Method::Cantilever:
                 outcome.result = MethodResult{method, CantileverMembers(input), std::nullopt};
@@ -70,7 +71,7 @@ MethodOutcome RunDiagramMethod(Method method, const FrameModel& analysed,
 
 bool InertiasGiven(const MemberProperties& properties) {
     const MemberProperties plain;
-    return properties.ColumnInertia != plain.ColumnInertia ||
+    return properties.InertiaUnit.has_value() || properties.ColumnInertia != plain.ColumnInertia ||
            properties.BeamInertia != plain.BeamInertia;
 }
 
@@ -110,10 +111,16 @@ std::string MemberName(MemberRef member) {
                                                   : "beam " + index + ", level " + level;
 }
 
-DiagramSession::DiagramSession(const FrameModel& analysed, const MemberProperties& properties)
-    : frame_(analysed), given_(properties), ratioApplies_(!InertiasGiven(properties)) {
-    CheckColumnLines(frame_.CountX);
-    CheckStoreys(frame_.CountY);
+FrameInput DiagramSession::WithRatio(double ratio) const {
+    FrameInput input = input_;
+    input.properties = PropertiesWithRatio(input_.properties, ratio);
+    return input;
+}
+
+DiagramSession::DiagramSession(const FrameInput& analysed)
+    : input_(analysed), ratioApplies_(!InertiasGiven(analysed.properties)) {
+    CheckColumnLines(input_.frame.CountX);
+    CheckStoreys(input_.frame.CountY);
 }
 
 void DiagramSession::SetRatioText(std::string_view text, char decimalSeparator) {
@@ -138,17 +145,11 @@ void DiagramSession::SetRatioText(std::string_view text, char decimalSeparator) 
     cases_[Slot(Method::Stiffness)].reset();
 }
 
-void DiagramSession::SetGravity(const GravityInput& gravity) {
-    gravity_ = gravity;
-    for (auto& kept : cases_)
-        kept.reset();
-}
-
 std::vector<std::string> DiagramSession::CaseChoices() const {
     std::vector<std::string> names{"W", "D", "L"};
-    for (const Combination& c : gravity_.Combinations)
+    for (const Combination& c : input_.gravity.Combinations)
         names.push_back(c.name);
-    if (!gravity_.Combinations.empty())
+    if (!input_.gravity.Combinations.empty())
         names.push_back("Envelope");
     return names;
 }
@@ -168,9 +169,7 @@ const DiagramSession::CasesOutcome& DiagramSession::Cases(Method method) {
             kept->error = ratioError_;
         } else {
             try {
-                const FrameInput input{
-                    frame_, PropertiesWithRatio(given_, ratio_.value_or(1)), {}, gravity_};
-                kept->cases = RunLoadCases(method, input);
+                kept->cases = RunLoadCases(method, WithRatio(ratio_.value_or(1)));
             } catch (const std::exception& e) {
                 kept->error = e.what();
             }
@@ -189,21 +188,20 @@ std::optional<CaseDrawing> DiagramSession::Drawing() {
     CaseDrawing drawing;
     drawing.name = shown;
     if (shown != "Envelope") {
-        const FrameInput input{frame_, given_, {}, gravity_};
-        drawing.forces = CaseByName(*outcome.cases, input, shown);
+        drawing.forces = CaseByName(*outcome.cases, input_, shown);
         return drawing;
     }
-    drawing.envelope = EnvelopeOf(*outcome.cases, gravity_.Combinations);
+    drawing.envelope = EnvelopeOf(*outcome.cases, input_.gravity.Combinations);
     CaseTable largest, smallest;
-    largest.CountX = smallest.CountX = frame_.CountX;
-    largest.CountY = smallest.CountY = frame_.CountY;
+    largest.CountX = smallest.CountX = input_.frame.CountX;
+    largest.CountY = smallest.CountY = input_.frame.CountY;
     const auto fill = [](LoadedForces& f, const MemberEnvelope& e, bool max) {
         double* values[] = {&f.MStart, &f.MMid, &f.MEnd, &f.VStart, &f.VEnd, &f.N};
         for (std::size_t q = 0; q < 6; ++q)
             *values[q] = max ? e[q].max : e[q].min;
     };
-    for (std::size_t c = 0; c < static_cast<std::size_t>(frame_.CountX); ++c)
-        for (std::size_t l = 0; l < static_cast<std::size_t>(frame_.CountY); ++l) {
+    for (std::size_t c = 0; c < static_cast<std::size_t>(input_.frame.CountX); ++c)
+        for (std::size_t l = 0; l < static_cast<std::size_t>(input_.frame.CountY); ++l) {
             fill(largest.Columns[c][l], drawing.envelope->Columns[c][l], true);
             fill(smallest.Columns[c][l], drawing.envelope->Columns[c][l], false);
             fill(largest.Beams[c][l], drawing.envelope->Beams[c][l], true);
@@ -230,24 +228,28 @@ const MethodOutcome& DiagramSession::Outcome(Method method) {
         if (method == Method::Stiffness && !ratio_)
             kept = MethodOutcome{std::nullopt, ratioError_};
         else
-            kept =
-                RunDiagramMethod(method, frame_, PropertiesWithRatio(given_, ratio_.value_or(1)));
+            kept = RunDiagramMethod(method, WithRatio(ratio_.value_or(1)));
     }
     return *kept;
 }
 
 DiagramInput DiagramSession::Input(char decimalSeparator) {
     DiagramInput input;
-    input.frame = frame_;
+    input.frame = input_.frame;
+    input.units = input_.units;
     input.quantity = quantity_;
     input.first = Outcome(ShownMethod()).result;
     if (const std::optional<Method> compared = ComparedMethod())
         input.second = Outcome(*compared).result;
     input.selected = selected_;
     input.decimalSeparator = decimalSeparator;
+    if (HasRealSections(input_.properties)) {
+        const units::Length shown = DisplacementUnit(input_.units.length);
+        input.real = RealDisplacements{std::string(units::Word(shown)),
+                                       units::Factor(input_.units.length, shown)};
+    }
     input.loaded = Drawing();
-    if (const std::optional<Combination> factors =
-            FactorsOf(FrameInput{frame_, given_, {}, gravity_}, ShownCase())) {
+    if (const std::optional<Combination> factors = FactorsOf(input_, ShownCase())) {
         // The level forces the case carries.
         for (double& force : input.frame.ForceX)
             force *= factors->wind;
@@ -273,9 +275,16 @@ std::string DiagramSession::Status(char decimalSeparator) {
     const char sep = decimalSeparator;
     if (ShownCase() != "W")
         return CaseStatus(sep);
-    if (quantity_ == Quantity::Deflection)
-        return "Deflected shape by the stiffness method, exaggerated: only its form is meant";
-    const std::string unit = Unit(quantity_);
+    if (quantity_ == Quantity::Deflection) {
+        if (!HasRealSections(input_.properties) || !first.result->shape)
+            return "Deflected shape by the stiffness method, exaggerated: only its form is meant";
+        const units::Length shown = DisplacementUnit(input_.units.length);
+        return "Deflected shape by the stiffness method, to scale: roof displacement " +
+               FormatFixed3(
+                   first.result->shape->sway[0] * units::Factor(input_.units.length, shown), sep) +
+               " " + std::string(units::Word(shown));
+    }
+    const std::string unit = Unit(quantity_, input_.units);
     if (second) {
         const Difference d =
             LargestDifference(first.result->members, second->result->members, quantity_);
@@ -286,7 +295,7 @@ std::string DiagramSession::Status(char decimalSeparator) {
     }
     double largest = 0;
     std::optional<MemberRef> where;
-    for (const MemberRef& member : FrameMembers(frame_.CountX, frame_.CountY))
+    for (const MemberRef& member : FrameMembers(input_.frame.CountX, input_.frame.CountY))
         for (double v : MemberValues(ForcesOf(first.result->members, member), quantity_))
             if (!where || std::fabs(v) > std::fabs(largest)) {
                 largest = v;
@@ -302,11 +311,11 @@ std::string DiagramSession::CaseStatus(char sep) {
     if (!outcome.cases)
         return MethodTitle(shown) + ": " + outcome.error;
     const std::optional<CaseDrawing> drawing = Drawing();
-    const std::string unit = Unit(quantity_);
+    const std::string unit = Unit(quantity_, input_.units);
     const auto largestOf = [&](const CaseTable& table, bool byMagnitude, bool max) {
         double best = 0;
         std::optional<MemberRef> where;
-        for (const MemberRef& member : FrameMembers(frame_.CountX, frame_.CountY))
+        for (const MemberRef& member : FrameMembers(input_.frame.CountX, input_.frame.CountY))
             for (double v : CaseMemberValues(CaseForcesOf(table, member), quantity_)) {
                 const bool better = byMagnitude ? std::fabs(v) > std::fabs(best)
                                     : max       ? v > best
@@ -356,7 +365,7 @@ std::vector<std::vector<std::string>> DiagramSession::TableRows(char decimalSepa
     if (ShownCase() != "W") {
         const std::optional<CaseDrawing> drawing = Drawing();
         std::vector<std::vector<std::string>> rows;
-        for (const MemberRef& member : FrameMembers(frame_.CountX, frame_.CountY)) {
+        for (const MemberRef& member : FrameMembers(input_.frame.CountX, input_.frame.CountY)) {
             std::vector<std::string> row = {
                 member.kind == MemberRef::Kind::Column ? "column" : "beam",
                 std::to_string(member.index + 1), std::to_string(member.level + 1)};
@@ -385,7 +394,7 @@ std::vector<std::vector<std::string>> DiagramSession::TableRows(char decimalSepa
     const std::optional<Method> compared = ComparedMethod();
     const MethodOutcome* second = compared ? &Outcome(*compared) : nullptr;
     std::vector<std::vector<std::string>> rows;
-    for (const MemberRef& member : FrameMembers(frame_.CountX, frame_.CountY)) {
+    for (const MemberRef& member : FrameMembers(input_.frame.CountX, input_.frame.CountY)) {
         std::vector<std::string> row = {member.kind == MemberRef::Kind::Column ? "column" : "beam",
                                         std::to_string(member.index + 1),
                                         std::to_string(member.level + 1)};

@@ -24,8 +24,7 @@ struct MethodOutcome {
 // the analysis already run on `analysed`, the others computed afresh; the
 // stiffness method's with its displacements. A method that cannot solve this
 // frame gives its message instead.
-MethodOutcome RunDiagramMethod(Method method, const FrameModel& analysed,
-                               const MemberProperties& properties);
+MethodOutcome RunDiagramMethod(Method method, const FrameInput& analysed);
 
 // Whether the second moments of area are not all 1: a frame file gave them.
 bool InertiasGiven(const MemberProperties& properties);
@@ -54,7 +53,8 @@ std::string MemberName(MemberRef member);
 // selected member. Methods run once and are kept until the ratio changes.
 class DiagramSession {
 public:
-    DiagramSession(const FrameModel& analysed, const MemberProperties& properties);
+    // `analysed` holds the frame of a successful RunAnalysis, its units and sections.
+    explicit DiagramSession(const FrameInput& analysed);
 
     // False when a frame file gave the second moments of area, used as they are.
     bool RatioApplies() const { return ratioApplies_; }
@@ -67,8 +67,6 @@ public:
     void SetMethod(Method method) { method_ = method; }
     void SetCompare(std::optional<Method> compare) { compare_ = compare; }
     void Select(std::optional<MemberRef> member) { selected_ = member; }
-    // The frame's gravity loads and combinations, for the cases beyond W.
-    void SetGravity(const GravityInput& gravity);
     // W (the lateral forces, as always), D, L, a combination's name or
     // "Envelope"; the deflected shape stays W's.
     void SetCase(const std::string& name) { case_ = name; }
@@ -82,7 +80,8 @@ public:
     Method ShownMethod() const;
     std::optional<Method> ComparedMethod() const;
     std::optional<MemberRef> Selected() const { return selected_; }
-    const FrameModel& Frame() const { return frame_; }
+    const FrameModel& Frame() const { return input_.frame; }
+    const FrameInput& Analysed() const { return input_; }
 
     const MethodOutcome& Outcome(Method method);
 
@@ -102,8 +101,10 @@ public:
     std::vector<std::vector<std::string>> TableRows(char decimalSeparator);
 
 private:
-    FrameModel frame_;
-    MemberProperties given_;
+    // The frame with the ratio's beams, when the ratio applies.
+    FrameInput WithRatio(double ratio) const;
+
+    FrameInput input_;
     bool ratioApplies_;
     std::optional<double> ratio_ = 1.0;
     std::string ratioError_;
@@ -112,7 +113,6 @@ private:
     std::optional<Method> compare_;
     std::optional<MemberRef> selected_;
     std::array<std::optional<MethodOutcome>, 3> outcomes_;
-    GravityInput gravity_;
     std::string case_ = "W";
     // The load cases by each method, or why there are none.
     struct CasesOutcome {

@@ -222,10 +222,10 @@ TfrmDiagrams::TfrmDiagrams(QWidget* parent) : QDialog(parent) {
     connect(Close1, &QAction::triggered, this, &TfrmDiagrams::Close1Click);
 }
 
-int TfrmDiagrams::ShowModal(const FrameModel& analysed, const MemberProperties& properties,
-                            const GravityInput& gravity) {
-    session_ = std::make_unique<DiagramSession>(analysed, properties);
-    session_->SetGravity(gravity);
+int TfrmDiagrams::ShowModal(const FrameInput& analysed) {
+    session_ = std::make_unique<DiagramSession>(analysed);
+    setWindowTitle(
+        QString::fromStdString("Diagrams (UNITS = " + units::UnitsHeading(analysed.units) + ")"));
     {
         // The frame's cases; the one shown last stays chosen where the frame has it.
         const QString chosen = cbCase->currentText();

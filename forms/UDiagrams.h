@@ -96,10 +96,8 @@ public:
     TExportDialog* ExportDialog1 = nullptr;  // made at the first Export Picture..., then kept
 
     // Shows the window modally for a frame that RunAnalysis has just
-    // analysed, with the program's section properties and gravity loads.
-    // 2 however it closes.
-    int ShowModal(const FrameModel& analysed, const MemberProperties& properties,
-                  const GravityInput& gravity = {});
+    // analysed, with the program's section properties. 2 however it closes.
+    int ShowModal(const FrameInput& analysed);
 
     void cbQuantityChange();
     void cbMethodChange();

@@ -36,10 +36,12 @@
 #include "forms/UF.h"
 #include "forms/UGravity.h"
 #include "forms/UGrid.h"
+#include "forms/ULoads.h"
 #include "forms/USections.h"
 #include "forms/UUnits.h"
 #include "forms/UnitSettings.h"
 #include "forms/WindowFrame.h"
+#include "loads/LoadTexts.h"
 #include "model/Analysis.h"
 #include "model/FrameFile.h"
 #include "preview/Preview.h"
@@ -221,6 +223,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent) {
     Frame1->setObjectName("Frame1");
     Units1 = MakeAction(Frame1, "Units1", "&Units...", QKeySequence());
     Sections1 = MakeAction(Frame1, "Sections1", "&Sections...", QKeySequence());
+    Loads1 = MakeAction(Frame1, "Loads1", "Lateral &Loads...", QKeySequence());
     Gravity1 = MakeAction(Frame1, "Gravity1", "&Gravity Loads...", QKeySequence());
     Combinations1 = MakeAction(Frame1, "Combinations1", "&Combinations...", QKeySequence());
     Help1 = MainMenu1->addMenu("&Help");
@@ -300,6 +303,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent) {
     connect(About1, &QAction::triggered, this, &TfrmMain::About1Click);
     connect(Units1, &QAction::triggered, this, &TfrmMain::Units1Click);
     connect(Sections1, &QAction::triggered, this, &TfrmMain::Sections1Click);
+    connect(Loads1, &QAction::triggered, this, &TfrmMain::Loads1Click);
     connect(Gravity1, &QAction::triggered, this, &TfrmMain::Gravity1Click);
     connect(Combinations1, &QAction::triggered, this, &TfrmMain::Combinations1Click);
 
@@ -322,6 +326,21 @@ void TfrmMain::btnFClick() {
         if (frmF->ShowModal() != 1)
             return;
         StoreForcesGrid(Frame(), sgF, DecimalSeparator());
+    } catch (const std::exception& e) {
+        ReportError(e);
+    }
+}
+
+void TfrmMain::Loads1Click() {
+    try {
+        if (!frmLoads)
+            new TfrmLoads(this);
+        frmLoads->Open(Frame(), Described().loads, Units(), DecimalSeparator());
+        if (frmLoads->ShowModal() != 1)
+            return;
+        loads::StoreGeneratedLoads(Frame(), Described().loads, frmLoads->Result(),
+                                   DecimalSeparator());
+        UpdateCaption();
     } catch (const std::exception& e) {
         ReportError(e);
     }

@@ -117,6 +117,7 @@ public:
     QMenu* Frame1;
     QAction* Units1;
     QAction* Sections1;
+    QAction* Loads1;
     QAction* Gravity1;
     QAction* Combinations1;
     QMenu* Help1;
@@ -129,6 +130,7 @@ public:
 
     void seExit(QSpinBox* sender);
     void btnFClick();
+    void Loads1Click();
     void pbPreviewPaint();
     void XChange();
     void YChange();

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "gravity/GravityFile.h"
+#include "loads/GeneratorKeys.h"
+#include "loads/LoadTable.h"
 #include "runtime/Conversions.h"
 #include "runtime/FileBytes.h"
 
@@ -160,7 +162,8 @@ struct Entry {
 
 class Parser {
 public:
-    explicit Parser(const std::string& fileName) : file_(fileName), gravity_(fileName) {}
+    explicit Parser(const std::string& fileName)
+        : file_(fileName), generator_(fileName), gravity_(fileName) {}
 
     FrameInput Parse(std::string_view text) {
         // A byte-order mark from an editor on another system is not part of the first key.
@@ -196,7 +199,8 @@ private:
 
     void ReadLine(int line, std::vector<std::string_view>& words) {
         const std::optional<Key> key = KeyOf(words.front());
-        if (!key && gravity_.Read(line, words.front(), {words.begin() + 1, words.end()}))
+        if (!key && (generator_.Read(line, words.front(), {words.begin() + 1, words.end()}) ||
+                     gravity_.Read(line, words.front(), {words.begin() + 1, words.end()})))
             return;
         if (!key)
             Fail(line, "unknown key " + Quoted(words.front()));
@@ -371,6 +375,11 @@ private:
             properties.DriftLimit = entries_[kDriftLimit]->numbers.front();
         input.units = units_;
         BuildSections(properties);
+        input.loads = generator_.Build(frame);
+        if (input.loads && !entries_[kForces]) {
+            const std::vector<double> forces = loads::GenerateLoads(*input.loads, frame).forces;
+            std::copy(forces.begin(), forces.end(), frame.ForceX.begin());
+        }
         input.gravity = gravity_.Build(frame.CountY);
         return input;
     }
@@ -414,6 +423,7 @@ private:
     const std::string& file_;
     std::array<std::optional<Entry>, kKeyCount> entries_;
     std::array<int, kKeyCount> count_{};
+    loads::GeneratorKeys generator_;
     std::array<std::optional<units::Length>, kKeyCount> sectionUnits_{};
     units::FrameUnits units_;
     std::optional<ElasticModulus> modulus_;
@@ -425,6 +435,10 @@ std::string Located(const std::string& file, int line) {
 }
 
 }  // namespace
+
+std::string QuotedWord(std::string_view text) {
+    return Quoted(text);
+}
 
 FrameFileError::FrameFileError(const std::string& file, int line, const std::string& reason)
     : Error(Located(file, line) + ": " + reason), file_(file), line_(line), reason_(reason) {}
@@ -501,6 +515,8 @@ std::string FrameFileText(const FrameInput& input) {
     if (properties.DriftLimit != MemberProperties().DriftLimit)
         text +=
             std::string(kKeyNames[kDriftLimit]) + ' ' + ShortestText(properties.DriftLimit) + '\n';
+    if (input.loads)
+        loads::AppendGeneratorKeys(text, *input.loads, frame.CountY);
     AppendGravityKeys(text, input.gravity, frame.CountY);
     return text;
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "gravity/GravityInput.h"
+#include "loads/LoadGenerator.h"
 #include "model/FrameModel.h"
 #include "units/Units.h"
 
@@ -40,13 +41,15 @@ struct MemberProperties {
     friend bool operator==(const MemberProperties&, const MemberProperties&) = default;
 };
 
-// Everything a frame file describes: the frame (results zero), its units,
-// its properties and its gravity loads.
+// Everything a frame file describes: the frame (results zero), its units and
+// its properties, the description its level forces may be generated from,
+// and its gravity loads.
 struct FrameInput {
     FrameModel frame;
     MemberProperties properties;
     units::FrameUnits units;
-    GravityInput gravity;
+    std::optional<loads::LoadGenerator> loads = std::nullopt;
+    GravityInput gravity = {};
 };
 
 }  // namespace kivrel

@@ -12,6 +12,8 @@ void ConvertFrame(FrameInput& input, units::FrameUnits to) {
         v *= length;
     for (double& v : frame.ForceX)
         v *= force;
+    if (input.loads)
+        loads::ScaleGenerator(*input.loads, force, length);
     // Loads on the beams are a force per length.
     for (Row* row : {&input.gravity.DeadLoad, &input.gravity.LiveLoad})
         for (double& v : *row)

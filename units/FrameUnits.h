@@ -7,7 +7,8 @@ namespace kivrel {
 
 // The frame in other units, the same frame: every bay width and storey
 // height times the length factor, every level force times the force factor,
-// all twenty entries. Section properties keep their own unit words, so they
+// all twenty entries, and the load generator's forces, lengths and
+// pressures. Section properties keep their own unit words, so they
 // stay as they are. The results are left alone; they need a new analysis.
 void ConvertFrame(FrameInput& input, units::FrameUnits to);
 

@@ -20,13 +20,11 @@ using testing_support::RecordingVectorCanvas;
 
 // One bay of 6 m, one storey of 4 m, 1000 kg of wind, 2000 kg/m dead load.
 DiagramSession LoadedSession() {
-    FrameModel frame = MakeFrame({6}, {4}, {1000});
-    RunAnalysis(frame);
-    DiagramSession session(frame, MemberProperties{});
-    GravityInput gravity;
-    gravity.DeadLoad[0] = 2000;
-    session.SetGravity(gravity);
-    return session;
+    FrameInput input;
+    input.frame = MakeFrame({6}, {4}, {1000});
+    RunAnalysis(input.frame);
+    input.gravity.DeadLoad[0] = 2000;
+    return DiagramSession(input);
 }
 
 // The beam's curve runs through its three values: at mid-span it stands off

@@ -297,7 +297,7 @@ void ExpectSameInUse(const Row& actual, const Row& expected, int count, const ch
 }
 
 void ExpectRoundTrip(const FrameModel& frame, const MemberProperties& properties) {
-    const std::string text = FrameFileText({frame, properties, {}, {}});
+    const std::string text = FrameFileText({frame, properties, {}});
     const FrameInput read = ParseFrameFile(text, "saved.kivrel");
     EXPECT_EQ(read.frame.CountX, frame.CountX);
     EXPECT_EQ(read.frame.CountY, frame.CountY);
@@ -310,7 +310,7 @@ void ExpectRoundTrip(const FrameModel& frame, const MemberProperties& properties
                     "BeamInertia");
     ExpectSameInUse(read.properties.ColumnArea, properties.ColumnArea, frame.CountX, "ColumnArea");
     // Written again, the frame read back gives the same bytes.
-    EXPECT_EQ(FrameFileText({read.frame, read.properties, {}, {}}), text);
+    EXPECT_EQ(FrameFileText({read.frame, read.properties, {}}), text);
 }
 
 TEST(FrameFileText, KeysInTheirOrderWithShortestNumbersAndLfEnds) {
@@ -323,7 +323,7 @@ TEST(FrameFileText, KeysInTheirOrderWithShortestNumbersAndLfEnds) {
     MemberProperties properties;
     properties.ColumnArea[2] = 2.5;
     properties.ColumnInertia[2] = 3;  // beyond the storeys in use: left out
-    EXPECT_EQ(FrameFileText({frame, properties, {}, {}}), "# KIVREL " KIVREL_VERSION
+    EXPECT_EQ(FrameFileText({frame, properties, {}}), "# KIVREL " KIVREL_VERSION
                                                       " frame file\n"
                                                       "columns 3\n"
                                                       "storeys 2\n"
@@ -336,7 +336,7 @@ TEST(FrameFileText, KeysInTheirOrderWithShortestNumbersAndLfEnds) {
 TEST(FrameFileText, WritesTheDecimalPointWhateverTheSeparatorOfTheWindow) {
     FrameModel frame;
     InitFrame(frame, 2, 1, "2,5", "3,25", ',');
-    const std::string text = FrameFileText({frame, MemberProperties(), {}, {}});
+    const std::string text = FrameFileText({frame, MemberProperties(), {}});
     EXPECT_NE(text.find("bays 2.5\nheights 3.25\nforces 1000\n"), std::string::npos) << text;
     EXPECT_EQ(text.find(','), std::string::npos);
     EXPECT_EQ(text.find('\r'), std::string::npos);
@@ -344,10 +344,10 @@ TEST(FrameFileText, WritesTheDecimalPointWhateverTheSeparatorOfTheWindow) {
 
 TEST(FrameFileText, RefusesCountsTheFrameCannotHold) {
     FrameModel frame;  // zero counts, as before start-up
-    EXPECT_THROW(FrameFileText({frame, MemberProperties(), {}, {}}), std::out_of_range);
+    EXPECT_THROW(FrameFileText({frame, MemberProperties(), {}}), std::out_of_range);
     frame.CountX = 21;
     frame.CountY = 1;
-    EXPECT_THROW(FrameFileText({frame, MemberProperties(), {}, {}}), std::out_of_range);
+    EXPECT_THROW(FrameFileText({frame, MemberProperties(), {}}), std::out_of_range);
 }
 
 TEST(FrameFileRoundTrip, ExtremeAndIrregularValues) {
@@ -473,7 +473,7 @@ TEST(FrameFileRoundTrip, EverySpoiledLineIsRefusedWithItsNumber) {
     properties.ColumnInertia[0] = 2;
     properties.BeamInertia[1] = 3;
     properties.ColumnArea[4] = 0.5;
-    const std::string text = FrameFileText({frame, properties, {}, {}});
+    const std::string text = FrameFileText({frame, properties, {}});
     std::vector<std::string> lines;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);)

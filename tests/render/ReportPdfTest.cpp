@@ -277,7 +277,7 @@ protected:
 };
 
 TEST_P(FrameReport, StartUpFrame) {
-    ExpectReadable({testing_support::StartUpFrame(), {}, {}, {}}, GetParam());
+    ExpectReadable({testing_support::StartUpFrame(), {}, {}}, GetParam());
 }
 
 TEST_P(FrameReport, Frame20By20) {

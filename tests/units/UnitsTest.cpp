@@ -77,7 +77,7 @@ TEST(UnitTable, HeadingsAndSuffixes) {
 }
 
 TEST(ConvertFrame, ConvertsEveryEntryAndKeepsTheSections) {
-    FrameInput input{testing_support::StartUpFrame(), {}, {}, {}};
+    FrameInput input{testing_support::StartUpFrame(), {}, {}};
     input.properties.InertiaUnit = Length::cm;
     input.properties.ColumnInertia.fill(8000);
     ConvertFrame(input, {Force::kip, Length::ft});
@@ -96,7 +96,7 @@ TEST(ConvertFrame, ConvertsEveryEntryAndKeepsTheSections) {
 }
 
 TEST(SectionsOf, RelativeSectionsKeepTheirNumbersAndAUnitModulus) {
-    FrameInput input{testing_support::StartUpFrame(), {}, {}, {}};
+    FrameInput input{testing_support::StartUpFrame(), {}, {}};
     input.properties.ColumnInertia[1] = 3;
     input.properties.Modulus = ElasticModulus{200, Modulus::GPa};  // but no unit for I
     const SectionsInUse s = SectionsOf(input);
