@@ -84,6 +84,9 @@ std::vector<Combination> ReadCombinations(const StringTable& grid, char sep) {
         c.wind = Number(grid.Cell(4, row), where + ", W", sep);
         combinations.push_back(std::move(c));
     }
+    // A frame file cannot say "none": without combination lines it has the defaults.
+    if (combinations.empty())
+        throw Error("At least one combination is needed; Defaults puts back the default list");
     return combinations;
 }
 

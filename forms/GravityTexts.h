@@ -28,7 +28,8 @@ GravityInput ReadGravity(const FrameModel& frame, const GravityInput& current,
 void FillCombinationGrid(const std::vector<Combination>& combinations, StringTable& grid, char sep);
 
 // The combinations of the grid's rows, in order: a bad name, a name used
-// twice or a factor that is not a number throws its message naming the row.
+// twice or a factor that is not a number throws its message naming the row;
+// so does a grid without any.
 std::vector<Combination> ReadCombinations(const StringTable& grid, char sep);
 
 }  // namespace kivrel

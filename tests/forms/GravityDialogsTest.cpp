@@ -126,6 +126,19 @@ TEST_F(GravityDialogs, ANameUsedTwiceOrAFactorNotANumberStoresNothing) {
         EXPECT_EQ(reports, std::vector<std::string>{c.message});
         EXPECT_EQ(Described().gravity.Combinations, DefaultCombinations());
     }
+    reports.clear();
+    WhenShown<TfrmCombinations>([](TfrmCombinations* d) {
+        while (d->sgCombinations->rowCount() > 0) {
+            d->sgCombinations->setCurrentCell(0, 0);
+            d->btnRemove->click();
+        }
+        d->btnOK->click();
+        EXPECT_TRUE(d->isVisible());
+        d->btnCancel->click();
+    });
+    frmMain->Combinations1->trigger();
+    EXPECT_EQ(reports, std::vector<std::string>{"At least one combination is needed; Defaults "
+                                                "puts back the default list."});
 }
 
 }  // namespace
