@@ -249,6 +249,8 @@ DiagramInput DiagramSession::Input(char decimalSeparator) {
                                        units::Factor(input_.units.length, shown)};
     }
     input.loaded = Drawing();
+    if (ShownCase() != "W" && !input.loaded)
+        input.first.reset();  // the case failed: nothing of it, and not W in its place
     if (const std::optional<Combination> factors = FactorsOf(input_, ShownCase())) {
         // The level forces the case carries.
         for (double& force : input.frame.ForceX)

@@ -103,3 +103,28 @@ TEST(CaseDiagram, TheEnvelopeNamesItsCombinations) {
 
 }  // namespace
 }  // namespace kivrel
+
+namespace kivrel {
+namespace {
+
+// A case its method cannot solve draws nothing in place of the lateral
+// forces, and the status line says why.
+TEST(CaseDiagram, ACaseThatFailsDrawsNothing) {
+    FrameInput input;
+    input.frame = testing_support::MakeFrame({6}, {4}, {1000});
+    RunAnalysis(input.frame);
+    input.gravity.DeadLoad[0] = 10;
+    input.properties.ColumnInertia[0] = -1;  // the stiffness analysis refuses the frame
+    DiagramSession session(input);
+    session.SetMethod(Method::Stiffness);
+    session.SetCase("D");
+    const DiagramInput drawn = session.Input('.');
+    EXPECT_FALSE(drawn.loaded.has_value());
+    EXPECT_FALSE(drawn.first.has_value());
+    EXPECT_EQ(session.Status('.').rfind("Stiffness method: stiffness analysis:", 0), 0u)
+        << session.Status('.');
+    EXPECT_EQ(session.TableRows('.')[0].size(), 3u);
+}
+
+}  // namespace
+}  // namespace kivrel
