@@ -2,7 +2,7 @@
 
 #include "gravity/CaseCsv.h"
 #include "gravity/Envelope.h"
-#include "gravity/Methods.h"
+#include "gravity/LoadCases.h"
 #include "gravity/VerticalCheck.h"
 
 namespace kivrel {

@@ -4,7 +4,7 @@
 
 #include "bench/LargestFrame.h"
 #include "gravity/Envelope.h"
-#include "gravity/Methods.h"
+#include "gravity/LoadCases.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "diagrams/Diagram.h"
-#include "gravity/Methods.h"
+#include "gravity/LoadCases.h"
 #include "methods/MemberTable.h"
 #include "model/FrameInput.h"
 #include "model/FrameModel.h"

@@ -1,4 +1,4 @@
-#include "gravity/Methods.h"
+#include "gravity/LoadCases.h"
 #include "methods/Methods.h"
 
 namespace kivrel {

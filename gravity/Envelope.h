@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "gravity/Methods.h"
+#include "gravity/LoadCases.h"
 
 namespace kivrel {
 

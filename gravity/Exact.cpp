@@ -1,6 +1,6 @@
 #include <cstddef>
 
-#include "gravity/Methods.h"
+#include "gravity/LoadCases.h"
 #include "methods/Methods.h"
 #include "methods/Statics.h"
 #include "methods/StiffnessSystem.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "gravity/Envelope.h"
-#include "gravity/Methods.h"
+#include "gravity/LoadCases.h"
 #include "methods/Methods.h"
 #include "runtime/Conversions.h"
 

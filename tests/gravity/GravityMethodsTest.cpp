@@ -6,7 +6,7 @@
 #include <string>
 
 #include "gravity/Envelope.h"
-#include "gravity/Methods.h"
+#include "gravity/LoadCases.h"
 #include "gravity/VerticalCheck.h"
 #include "methods/Methods.h"
 #include "support/Frames.h"

@@ -14,7 +14,7 @@
 
 #include "gravity/CaseCsv.h"
 #include "gravity/Envelope.h"
-#include "gravity/Methods.h"
+#include "gravity/LoadCases.h"
 #include "model/FrameFile.h"
 
 namespace kivrel {
