@@ -52,6 +52,18 @@ TEST(ApproximateVertical, TwoUnequalBaysByHand) {
     EXPECT_NEAR(t.Reactions[2].M, 3.6, e);
 }
 
+// One bay of 6 m on columns 4 m high under 24 a metre: 0.045 w L² = 38.88
+// at the beam's ends, 0.08 w L² = 69.12 at mid-span; each column head takes
+// its joint's 38.88, the base half of it back; the columns' shear
+// (-19.44 - 38.88)/4 = -14.58 is what the beam's axial force balances.
+TEST(ApproximateVertical, OneBayByHand) {
+    const CaseTable t = ApproximateVertical(InputOf(MakeFrame({6}, {4}, {0}), 24), Row{24});
+    const double e = 1e-12;
+    Expect(t.Beams[0][0], {-38.88, 69.12, -38.88, 72, -72, -14.58}, e, "beam");
+    Expect(t.Columns[0][0], {38.88, 9.72, -19.44, -14.58, -14.58, -72}, e, "column 1");
+    Expect(t.Columns[1][0], {-38.88, -9.72, 19.44, 14.58, 14.58, -72}, e, "column 2");
+}
+
 // Two storeys: a joint between them shares its moment by I/h, and the
 // upper column's foot takes only its share from the joint below.
 TEST(ApproximateVertical, SharesByStiffnessAtAnInnerJoint) {
