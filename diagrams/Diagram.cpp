@@ -1021,20 +1021,26 @@ std::vector<Point> DeflectedMember(const DiagramLayout& layout, const FrameModel
         const double u0 = shape.sway[j], r0 = shape.rotation[i][j];
         const double u1 = onBase ? 0.0 : shape.sway[j + 1];
         const double r1 = onBase ? 0.0 : shape.rotation[i][j + 1];
+        // A column that shortens moves along itself, evenly.
+        const double v0 = shape.vertical[i][j];
+        const double v1 = onBase ? 0.0 : shape.vertical[i][j + 1];
         for (int k = 0; k <= samples; ++k) {
             const double t = static_cast<double>(k) / samples;
             const double u = Hermite(t, u0, length * r0, u1, length * r1);
             curve.push_back(
-                {ends[0].x + exaggeration * u, ends[0].y + (ends[1].y - ends[0].y) * t});
+                {ends[0].x + exaggeration * u,
+                 ends[0].y + (ends[1].y - ends[0].y) * t - exaggeration * (v0 + (v1 - v0) * t)});
         }
     } else {
-        // Members are axially rigid: a beam's ends move with their level.
+        // Beams are axially rigid: a beam's ends move with their level, and
+        // up or down with the columns under them.
         const double length = std::fabs(frame.SpaceX[i]);
         const double shift = exaggeration * shape.sway[j];
         const double r0 = shape.rotation[i][j], r1 = shape.rotation[i + 1][j];
+        const double v0 = shape.vertical[i][j], v1 = shape.vertical[i + 1][j];
         for (int k = 0; k <= samples; ++k) {
             const double t = static_cast<double>(k) / samples;
-            const double v = Hermite(t, 0.0, length * r0, 0.0, length * r1);
+            const double v = Hermite(t, v0, length * r0, v1, length * r1);
             curve.push_back(
                 {ends[0].x + (ends[1].x - ends[0].x) * t + shift, ends[0].y - exaggeration * v});
         }

@@ -46,6 +46,9 @@ std::vector<MemberRef> FrameMembers(int columnLines, int storeys);
 struct Displacements {
     Row sway{};
     Matrix rotation{};
+    // [column line][level], upwards: columns that shorten move their joints;
+    // zero where the columns are axially rigid.
+    Matrix vertical{};
 };
 
 // One method's answer, as the diagrams draw it.

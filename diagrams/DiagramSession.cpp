@@ -57,8 +57,9 @@ MethodOutcome RunDiagramMethod(Method method, const FrameInput& input) {
                 break;
             case Method::Stiffness: {
                 const StiffnessSolution solution = StiffnessAnalysis(input);
-                outcome.result = MethodResult{method, solution.members,
-                                              Displacements{solution.Sway, solution.Rotation}};
+                outcome.result = MethodResult{
+                    method, solution.members,
+                    Displacements{solution.Sway, solution.Rotation, solution.Vertical}};
                 break;
             }
         }

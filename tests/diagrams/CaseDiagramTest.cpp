@@ -9,6 +9,7 @@
 #include "RecordingVectorCanvas.h"
 #include "diagrams/Diagram.h"
 #include "diagrams/DiagramSession.h"
+#include "methods/Methods.h"
 #include "model/Analysis.h"
 #include "support/Frames.h"
 
@@ -124,6 +125,41 @@ TEST(CaseDiagram, ACaseThatFailsDrawsNothing) {
     EXPECT_EQ(session.Status('.').rfind("Stiffness method: stiffness analysis:", 0), 0u)
         << session.Status('.');
     EXPECT_EQ(session.TableRows('.')[0].size(), 3u);
+}
+
+}  // namespace
+}  // namespace kivrel
+
+namespace kivrel {
+namespace {
+
+// With the columns' areas in units the joints move vertically too: the
+// beam's ends rise and fall with the column under each, the windward one
+// lengthening.
+TEST(DeflectedShape, JointsMoveWithTheColumnsThatShorten) {
+    FrameInput input;
+    input.frame = testing_support::MakeFrame({6}, {4}, {50});
+    input.units = {units::Force::kN, units::Length::m};
+    input.properties.Modulus = ElasticModulus{.value = 200, .unit = units::Modulus::GPa};
+    input.properties.InertiaUnit = units::Length::cm;
+    input.properties.ColumnInertia.fill(8356);
+    input.properties.BeamInertia.fill(23130);
+    input.properties.AreaUnit = units::Length::cm;
+    input.properties.ColumnArea.fill(5);
+    const StiffnessSolution s = StiffnessAnalysis(input);
+    const Displacements shape{s.Sway, s.Rotation, s.Vertical};
+    ASSERT_GT(shape.vertical[0][0], 0);
+    const DiagramLayout layout = ComputeDiagramLayout(input.frame, 800, 600);
+    const double e = 1000;
+    const MemberRef beam{MemberRef::Kind::Beam, 0, 0};
+    const std::vector<Point> curve = DeflectedMember(layout, input.frame, beam, shape, e, 8);
+    const std::array<Point, 2> ends = MemberEnds(layout, beam);
+    EXPECT_NEAR(curve.front().y, ends[0].y - e * shape.vertical[0][0], 1e-9);
+    EXPECT_NEAR(curve.back().y, ends[1].y - e * shape.vertical[1][0], 1e-9);
+    const MemberRef column{MemberRef::Kind::Column, 0, 0};
+    const std::vector<Point> up = DeflectedMember(layout, input.frame, column, shape, e, 8);
+    EXPECT_NEAR(up.front().y, ends[0].y - e * shape.vertical[0][0], 1e-9);
+    EXPECT_NEAR(up.back().y, MemberEnds(layout, column)[1].y, 1e-9);  // the base stays
 }
 
 }  // namespace
