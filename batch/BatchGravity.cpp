@@ -11,14 +11,17 @@ namespace {
 Combination FactorsOrFail(const FrameInput& input, const std::string& name) {
     if (const std::optional<Combination> f = FactorsOf(input, name))
         return *f;
-    std::string choices;
-    for (const std::string& n : CaseNames(input))
-        choices += (choices.empty() ? "" : ", ") + n;
-    throw CaseNameError("--case: no load case or combination '" + name + "'; the frame has " +
-                        choices);
+    throw CaseNameError(CaseChoicesMessage(name, CaseNames(input)));
 }
 
 }  // namespace
+
+std::string CaseChoicesMessage(const std::string& name, const std::vector<std::string>& names) {
+    std::string choices;
+    for (const std::string& n : names)
+        choices += (choices.empty() ? "" : ", ") + n;
+    return "--case: no load case or combination '" + name + "'; the frame has " + choices;
+}
 
 std::vector<std::string> CaseMemberLines(const FrameInput& input, Method method,
                                          const std::string& caseName) {

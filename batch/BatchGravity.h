@@ -17,6 +17,9 @@ public:
     using Error::Error;
 };
 
+// "--case: no load case or combination 'X'; the frame has W, D, L, ...".
+std::string CaseChoicesMessage(const std::string& name, const std::vector<std::string>& choices);
+
 // The CSV of --case NAME --members for a case other than W.
 std::vector<std::string> CaseMemberLines(const FrameInput& input, Method method,
                                          const std::string& caseName);

@@ -156,8 +156,14 @@ void CheckCombination(const BatchOptions& options) {
     if (options.method && options.compare)
         throw UsageError("--compare shows every method; --method does not apply to it");
     const bool picture = !options.picture.empty();
-    if (options.caseName && !options.members && !options.check)
-        throw UsageError("--case chooses the case of --members or --check; give one of them");
+    if (options.caseName && !options.members && !options.check && !picture)
+        throw UsageError(
+            "--case chooses the case of --members, --check or --picture; give one of them");
+    if (options.caseName && *options.caseName != "W" &&
+        (options.compareWith || options.diagram == Quantity::Deflection))
+        throw UsageError(
+            "--case draws a case alone: --compare-with and --diagram deflection are the "
+            "lateral case's");
     if (options.envelope && (options.members || options.compare || options.check || picture ||
                              !options.report.empty() || options.caseName))
         throw UsageError("--envelope writes the envelope alone, with --method and -o only");
@@ -332,10 +338,11 @@ int RunBatch(const std::vector<std::string>& args, char systemSeparator, std::is
             return kExitDone;
         }
         if (!options.picture.empty()) {
-            WriteBatchPicture(input,
-                              {options.picture, options.diagram.value_or(Quantity::Moment), method,
-                               options.compareWith, options.width.value_or(1200)},
-                              separator);
+            WriteBatchPicture(
+                input,
+                {options.picture, options.diagram.value_or(Quantity::Moment), method,
+                 options.compareWith, options.width.value_or(1200), options.caseName.value_or("W")},
+                separator);
             return kExitDone;
         }
         const bool gravityCase = options.caseName && *options.caseName != "W";

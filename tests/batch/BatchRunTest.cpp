@@ -544,6 +544,17 @@ TEST(RunBatchGravity, CasesEnvelopeAndTheLateralCsvUnchanged) {
     EXPECT_NE(check.out.find("Vertical balance"), std::string::npos);
 }
 
+// The envelope's picture: its legend and a value with its combination.
+TEST(RunBatchGravity, PictureOfTheEnvelope) {
+    const TempDir dir;
+    const std::string path = (dir / "envelope.svg").string();
+    const Outcome run = RunIn({"--picture", path, "--case", "Envelope", "-"}, kLoadedFrame);
+    ASSERT_EQ(run.status, kExitDone) << run.err;
+    const std::string svg = ReadFile(path);
+    EXPECT_NE(svg.find("Envelope, largest, Portal method"), std::string::npos);
+    EXPECT_NE(svg.find(" 1.2D+1.6L<"), std::string::npos);
+}
+
 TEST(RunBatchGravity, BadNamesAndOptions) {
     const Outcome unknown = RunIn({"--case", "2D", "--members", "-"}, kLoadedFrame);
     EXPECT_EQ(unknown.status, kExitBadInput);
@@ -556,9 +567,17 @@ TEST(RunBatchGravity, BadNamesAndOptions) {
     EXPECT_EQ(badKey.err,
               "kivrel-batch: <stdin>:8: combination: 'D' names a load case or the envelope, not a "
               "combination\n");
+    const Outcome picture = RunIn({"--picture", "never.svg", "--case", "2D", "-"}, kLoadedFrame);
+    EXPECT_EQ(picture.status, kExitBadInput);
+    EXPECT_NE(picture.err.find("--case: no load case or combination '2D'"), std::string::npos);
+    EXPECT_NE(picture.err.find("0.9D-1.0W, Envelope\n"), std::string::npos) << picture.err;
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--case", "D", "-"},
-          std::vector<std::string>{"--envelope", "--members", "-"}}) {
+          std::vector<std::string>{"--envelope", "--members", "-"},
+          std::vector<std::string>{"--picture", "d.png", "--case", "D", "--diagram", "deflection",
+                                   "-"},
+          std::vector<std::string>{"--picture", "d.png", "--case", "L", "--compare-with",
+                                   "stiffness", "-"}}) {
         EXPECT_EQ(RunIn(args, kLoadedFrame).status, kExitBadInput);
     }
 }
