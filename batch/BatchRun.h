@@ -43,6 +43,9 @@ struct BatchOptions {
     std::optional<std::string>
         caseName;           // --case: the load case or combination of --members, --check
     bool envelope = false;  // the envelope of the combinations as CSV instead
+    // --working: the worked solution by this hand method instead, as text;
+    // with --report, the portal method's as the report's appendix.
+    std::optional<Method> working;
     bool help = false;
     bool version = false;
     std::optional<char> decimalSeparator;    // instead of the regional settings'

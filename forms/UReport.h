@@ -15,10 +15,12 @@ struct ReportChoices {
     std::string title;   // UTF-8; empty for none
     std::string author;  // UTF-8; empty for none
     bool compare = true;
+    bool working = false;  // the portal method's worked solution as an appendix
 };
 
 // The report dialog: the optional title line and author of a report and
-// whether it compares the portal method with the stiffness analysis. Kept
+// whether it compares the portal method with the stiffness analysis and
+// adds the worked solution. Kept
 // for the whole run, so it offers what was typed last; empty at first.
 class TfrmReport : public QDialog {
     Q_OBJECT
@@ -35,6 +37,7 @@ public:
     QLabel* Label2;
     QLineEdit* edAuthor;
     QCheckBox* cbCompare;
+    QCheckBox* cbWorking;
     QPushButton* btnOK;
     QPushButton* btnCancel;
 };

@@ -10,6 +10,7 @@
 #include "report/ReportDrift.h"
 #include "report/ReportGravity.h"
 #include "report/ReportLoads.h"
+#include "report/ReportWorking.h"
 #include "runtime/Conversions.h"
 #include "units/Units.h"
 
@@ -480,6 +481,9 @@ Document BuildReport(const ReportAnalysis& analysis, const ReportOptions& option
     const int sections = builder.Sections();
     Document document = builder.Finish(options);
     AppendGravityReport(document, analysis.input, sections, options.decimalSeparator);
+    if (options.working)
+        AppendWorking(document,
+                      BuildWorking(analysis.input, Method::Portal, options.decimalSeparator));
     return document;
 }
 
