@@ -9,7 +9,8 @@ namespace kivrel {
 void WriteBatchPicture(const FrameInput& input, const PictureRequest& request,
                        char decimalSeparator) {
     const PictureDiagram picture = MakePictureDiagram(
-        input, {request.quantity, request.method, request.compareWith, request.width},
+        input,
+        {request.quantity, request.method, request.compareWith, request.width, request.caseName},
         decimalSeparator);
     GuiSession gui;
     SavePicture(

@@ -1,5 +1,8 @@
 #include "outputs/Outputs.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "diagrams/DiagramSession.h"
 #include "drift/Drift.h"
 #include "drift/DriftTable.h"
@@ -9,6 +12,7 @@
 #include "methods/MemberCsv.h"
 #include "methods/Methods.h"
 #include "model/Analysis.h"
+#include "outputs/GravityOutputs.h"
 #include "outputs/SvgCanvas.h"
 #include "results/ResultTable.h"
 #include "results/StringTable.h"
@@ -28,7 +32,11 @@ std::vector<std::string> TextOutputLines(const FrameInput& input, const TextRequ
     switch (request.output) {
         case TextOutput::Compare:
             return CompareMethods(input, decimalSeparator);
+        case TextOutput::Envelope:
+            return EnvelopeLines(input, request.method);
         case TextOutput::Members:
+            if (request.caseName != "W")
+                return CaseMemberLines(input, request.method, request.caseName);
             return MemberCsvLines(RunMethod(request.method, input), input.units);
         case TextOutput::Drift:
             return DriftCsvLines(ComputeDrift(input));
@@ -41,7 +49,11 @@ std::vector<std::string> TextOutputLines(const FrameInput& input, const TextRequ
     }
     FrameModel frame = input.frame;
     std::vector<std::string> lines = ResultLines(frame, decimalSeparator);
-    if (request.check) {
+    if (request.check && request.caseName != "W") {
+        const std::vector<std::string> checks =
+            CaseCheckLinesOf(input, request.method, request.caseName, decimalSeparator);
+        lines.insert(lines.end(), checks.begin(), checks.end());
+    } else if (request.check) {
         const MemberTable table = request.method == Method::Portal
                                       ? PortalMembers(frame)
                                       : RunMethod(request.method, input);
@@ -60,12 +72,18 @@ PictureDiagram MakePictureDiagram(const FrameInput& input, const PictureOptions&
     session.SetQuantity(request.quantity);
     session.SetMethod(request.method);
     session.SetCompare(request.compareWith);
+    const std::vector<std::string> cases = session.CaseChoices();
+    if (std::find(cases.begin(), cases.end(), request.caseName) == cases.end())
+        throw CaseNameError(CaseChoicesMessage(request.caseName, cases));
+    session.SetCase(request.caseName);
     for (const std::optional<Method> method :
          {std::optional(session.ShownMethod()), session.ComparedMethod()})
         if (method && !session.Outcome(*method).result)
             throw MethodError(session.Outcome(*method).error);
-    return {session.Input(decimalSeparator), request.width,
-            DiagramPictureHeight(analysed.frame, request.width),
+    DiagramInput diagram = session.Input(decimalSeparator);
+    if (session.ShownCase() != "W" && !diagram.loaded)
+        throw MethodError(session.Status(decimalSeparator));
+    return {std::move(diagram), request.width, DiagramPictureHeight(analysed.frame, request.width),
             "KIVREL " + std::string(QuantityName(request.quantity)) + " diagram"};
 }
 

@@ -13,11 +13,12 @@ namespace kivrel {
 
 // The text outputs of a frame file, each a whole file of lines.
 enum class TextOutput {
-    Results,  // the result table as File, Save... writes it, with the checks on request
-    Members,  // one method's member forces as CSV
-    Compare,  // the three methods' end moments side by side
-    Loads,    // the load generator's table as CSV
-    Drift,    // the storey drifts as CSV
+    Results,   // the result table as File, Save... writes it, with the checks on request
+    Members,   // one method's member forces as CSV
+    Compare,   // the three methods' end moments side by side
+    Loads,     // the load generator's table as CSV
+    Drift,     // the storey drifts as CSV
+    Envelope,  // the envelope of the gravity combinations as CSV
 };
 
 // Why a frame has no load table: its file names no generator.
@@ -30,6 +31,7 @@ struct TextRequest {
     TextOutput output = TextOutput::Results;
     Method method = Method::Portal;  // of the members and the checks
     bool check = false;              // the method's equilibrium checks after the results
+    std::string caseName = "W";      // of the members and the checks: W, D, L or a combination
 };
 
 // The lines of the result table of `frame`, made as the window makes them:
@@ -47,7 +49,8 @@ struct PictureOptions {
     Quantity quantity = Quantity::Moment;
     Method method = Method::Portal;
     std::optional<Method> compareWith;
-    int width = 1200;  // the height follows the frame
+    int width = 1200;            // the height follows the frame
+    std::string caseName = "W";  // or D, L, a combination, Envelope
 };
 
 struct PictureDiagram {
@@ -58,8 +61,9 @@ struct PictureDiagram {
 };
 
 // Analyses the frame and runs the methods the picture shows, as the diagrams
-// window does. Throws the analysis's FloatError, or MethodError with the
-// message of a method that cannot solve the frame.
+// window does. Throws the analysis's FloatError, CaseNameError for a case
+// the frame does not have, or MethodError with the message of a method that
+// cannot solve the frame or of a case that loads nothing.
 PictureDiagram MakePictureDiagram(const FrameInput& input, const PictureOptions& request,
                                   char decimalSeparator);
 

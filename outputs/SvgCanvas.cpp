@@ -149,8 +149,20 @@ void SvgCanvas::Text(Point anchor, std::string_view text, const TextStyle& style
     Point at{anchor.x + origin.x, anchor.y + origin.y + ascent};
     if (style.angle != 0) {
         // The page's y points down: a turn counter-clockwise on the page.
-        const double radians = -style.angle * std::numbers::pi / 180.0;
-        const double c = std::cos(radians), s = std::sin(radians);
+        const double degrees = -style.angle;
+        const double radians = degrees * std::numbers::pi / 180.0;
+        double c = std::cos(radians), s = std::sin(radians);
+        // Quarter turns exactly, as Qt turns them.
+        if (degrees == 90 || degrees == -270) {
+            c = 0;
+            s = 1;
+        } else if (degrees == 270 || degrees == -90) {
+            c = 0;
+            s = -1;
+        } else if (degrees == 180 || degrees == -180) {
+            c = -1;
+            s = 0;
+        }
         transform = "transform=\"matrix(" + SvgNumber(c) + "," + SvgNumber(s) + "," +
                     SvgNumber(-s) + "," + SvgNumber(c) + "," + SvgNumber(anchor.x) + "," +
                     SvgNumber(anchor.y) + ")\"";

@@ -65,22 +65,25 @@ std::string Answer(Make make) {
 }
 
 std::string TextFile(std::string frameText, std::string kind, std::string method, bool check,
-                     int separator, std::string unitWords) {
+                     std::string caseName, int separator, std::string unitWords) {
     return Answer([&] {
-        const TextOutput output = kind == "members"   ? TextOutput::Members
-                                  : kind == "compare" ? TextOutput::Compare
-                                  : kind == "loads"   ? TextOutput::Loads
-                                  : kind == "drift"   ? TextOutput::Drift
-                                                      : TextOutput::Results;
+        const TextOutput output = kind == "members"    ? TextOutput::Members
+                                  : kind == "compare"  ? TextOutput::Compare
+                                  : kind == "loads"    ? TextOutput::Loads
+                                  : kind == "drift"    ? TextOutput::Drift
+                                  : kind == "envelope" ? TextOutput::Envelope
+                                                       : TextOutput::Results;
         const Method chosen = MethodNamed(method, "method");
         const FrameInput input = ReadFrame(frameText, unitWords);
         return ResultFileText(
-            TextOutputLines(input, {output, chosen, check}, static_cast<char>(separator)));
+            TextOutputLines(input, {output, chosen, check, caseName.empty() ? "W" : caseName},
+                            static_cast<char>(separator)));
     });
 }
 
 std::string Picture(std::string frameText, std::string diagram, std::string method,
-                    std::string compareWith, int width, int separator, std::string unitWords) {
+                    std::string compareWith, int width, std::string caseName, int separator,
+                    std::string unitWords) {
     return Answer([&] {
         const std::optional<Quantity> quantity = QuantityFromName(diagram);
         if (!quantity)
@@ -101,8 +104,9 @@ std::string Picture(std::string frameText, std::string diagram, std::string meth
             throw OptionError("width takes a whole number of pixels from 16 to 20000, not " +
                               std::to_string(width));
         const FrameInput input = ReadFrame(frameText, unitWords);
-        return PictureSvg(MakePictureDiagram(input, {*quantity, shown, compared, width},
-                                             static_cast<char>(separator)));
+        return PictureSvg(MakePictureDiagram(
+            input, {*quantity, shown, compared, width, caseName.empty() ? "W" : caseName},
+            static_cast<char>(separator)));
     });
 }
 

@@ -22,6 +22,11 @@ window.kivrelReady = KivrelModule().then((core) => {
     return code;
   }
 
+  // The load case or combination of {case: 'D'}: W, the lateral loads, when not given.
+  function loadCase(options) {
+    return options && options.case ? String(options.case) : "";
+  }
+
   function units(options) {
     return options && options.units ? String(options.units) : "";
   }
@@ -33,27 +38,30 @@ window.kivrelReady = KivrelModule().then((core) => {
 
   const kivrel = {
     resultFile(frameText, options) {
-      return answer(core.textFile(frame(frameText), "results", "portal", false, separator(options), units(options)));
+      return answer(core.textFile(frame(frameText), "results", "portal", false, "", separator(options), units(options)));
     },
     check(frameText, method, options) {
-      return answer(core.textFile(frame(frameText), "results", method || "portal", true, separator(options), units(options)));
+      return answer(core.textFile(frame(frameText), "results", method || "portal", true, loadCase(options), separator(options), units(options)));
     },
     members(frameText, method, options) {
-      return answer(core.textFile(frame(frameText), "members", method || "portal", false, separator(options), units(options)));
+      return answer(core.textFile(frame(frameText), "members", method || "portal", false, loadCase(options), separator(options), units(options)));
     },
     compare(frameText, options) {
-      return answer(core.textFile(frame(frameText), "compare", "portal", false, separator(options), units(options)));
+      return answer(core.textFile(frame(frameText), "compare", "portal", false, "", separator(options), units(options)));
     },
     drift(frameText, options) {
-      return answer(core.textFile(frame(frameText), "drift", "portal", false, separator(options), units(options)));
+      return answer(core.textFile(frame(frameText), "drift", "portal", false, "", separator(options), units(options)));
+    },
+    envelope(frameText, method, options) {
+      return answer(core.textFile(frame(frameText), "envelope", method || "portal", false, "", separator(options), units(options)));
     },
     loads(frameText, options) {
-      return answer(core.textFile(frame(frameText), "loads", "portal", false, separator(options), units(options)));
+      return answer(core.textFile(frame(frameText), "loads", "portal", false, "", separator(options), units(options)));
     },
     picture(frameText, picture, options) {
       const p = picture || {};
       return answer(core.picture(frame(frameText), p.diagram || "moment", p.method || "",
-        p.compareWith || "", p.width === undefined ? 1200 : Number(p.width), separator(options), units(options)));
+        p.compareWith || "", p.width === undefined ? 1200 : Number(p.width), p.case || "", separator(options), units(options)));
     },
     working(frameText, method, options) {
       return answer(core.working(frame(frameText), method || "portal", false, separator(options), units(options)));

@@ -95,12 +95,18 @@ TEST(SvgCanvas, DrawsWhatTheQtSvgPictureDraws) {
         "columns 4\nstoreys 3\nbays 4 8 5\nheights 3 4 5\nforces 1000 2000 1500\n"
         "column-inertia 1 2 3\nbeam-inertia 2 2 3\ncolumn-areas 1 2 2 1\n";
     const char* portal = "columns 2\nstoreys 1\nbays 6\nheights 4\nforces 2500\n";
+    // Gravity loads, a case and the envelope of the combinations.
+    const char* gravity =
+        "columns 3\nstoreys 2\nbays 6 4\nheights 3.5 4\nforces 1500 2500\n"
+        "dead-load 2000 3000\nlive-load 500 1200\n";
     const PictureCase cases[] = {
         {startUp, {Quantity::Moment, Method::Portal, std::nullopt, 1200}},
         {startUp, {Quantity::Shear, Method::Portal, Method::Stiffness, 900}},
         {irregular, {Quantity::Axial, Method::Cantilever, Method::Portal, 1200}},
         {irregular, {Quantity::Deflection, Method::Stiffness, std::nullopt, 640}},
         {portal, {Quantity::Moment, Method::Stiffness, Method::Cantilever, 300}},
+        {gravity, {Quantity::Shear, Method::Portal, std::nullopt, 1200, "Envelope"}},
+        {gravity, {Quantity::Moment, Method::Stiffness, std::nullopt, 1000, "D"}},
     };
     for (const PictureCase& c : cases) {
         const PictureDiagram picture =

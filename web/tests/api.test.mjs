@@ -13,7 +13,7 @@ import { svgElements } from "./svg.mjs";
 // The reference frames beside the project: the member forces' and the load generator's.
 const REFERENCE = process.env.KIVREL_REFERENCE ||
   [join(ROOT, "..", "shared", "reference"), "/work/shared/reference"].find((d) => existsSync(d));
-const FOLDERS = ["members", "loads", "sections"];
+const FOLDERS = ["members", "loads", "sections", "gravity"];
 const STARTUP = "columns 4\nstoreys 5\nbays 4\nheights 3\n";
 const frames = {};
 let session, page, work;
@@ -54,6 +54,11 @@ const textCases = [
   ["check", ["stiffness"], ["--check", "--method", "stiffness"]],
   ["working", ["portal"], ["--working"]],
   ["working", ["cantilever", { decimalSeparator: "," }], ["--working", "cantilever", "--decimal-separator", ","]],
+  ["members", ["portal", { case: "D" }], ["--members", "--case", "D"]],
+  ["members", ["stiffness", { case: "L" }], ["--members", "--method", "stiffness", "--case", "L"]],
+  ["check", ["stiffness", { case: "D" }], ["--check", "--method", "stiffness", "--case", "D"]],
+  ["envelope", ["stiffness"], ["--envelope", "--method", "stiffness"]],
+  ["envelope", [], ["--envelope"]],
   ["drift", [], ["--drift"]],
   ["drift", [{ units: "kN mm" }], ["--drift", "--units", "kN", "mm"]],
 ];
@@ -77,7 +82,7 @@ test("the load tables are kivrel-batch's, byte for byte", async () => {
 });
 
 test("the texts are kivrel-batch's, byte for byte", async () => {
-  assert.ok(Object.keys(frames).length >= 11);
+  assert.ok(Object.keys(frames).length >= 14);
   for (const name of Object.keys(frames))
     for (const [fn, args, options] of textCases) {
       const what = name + " " + fn + " " + JSON.stringify(args);
@@ -123,6 +128,14 @@ test("the pictures draw what kivrel-batch --picture draws", async () => {
       assert.deepEqual(svgElements(actual), want, name + " " + JSON.stringify(options));
       // The same size, view box and title.
       assert.equal(actual.slice(0, actual.indexOf("<defs>")), expected.slice(0, expected.indexOf("<defs>")));
+    }
+  // The gravity cases and their envelope, where a frame has them.
+  for (const name of Object.keys(frames).filter((n) => /dead-load/.test(frames[n])))
+    for (const [options, args] of [[{ case: "D" }, ["--case", "D"]], [{ case: "Envelope", diagram: "shear" }, ["--case", "Envelope", "--diagram", "shear"]]]) {
+      const file = join(work, "case.svg");
+      batch(join(work, name), ["--picture", file, ...args]);
+      assert.deepEqual(svgElements((await call("picture", frames[name], options)).toString("utf8")),
+        svgElements(readFileSync(file, "utf8")), name + " " + JSON.stringify(options));
     }
   const comma = (await call("picture", frames["irregular.txt"], {}, { decimalSeparator: "," })).toString("utf8");
   const file = join(work, "comma.svg");
