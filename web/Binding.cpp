@@ -169,5 +169,6 @@ EMSCRIPTEN_BINDINGS(kivrel) {
         .function("open", &Session::Open)
         .function("frameFile", &Session::FrameFile)
         .function("analyse", &Session::Analyse)
-        .function("drift", &Session::Drift);
+        .function("drift", &Session::Drift)
+        .function("caseChoices", &Session::CaseChoices);
 }

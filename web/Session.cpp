@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "diagrams/DiagramSession.h"
 #include "drift/DriftChart.h"
 #include "drift/DriftTable.h"
 #include "forms/GridTexts.h"
@@ -234,6 +235,19 @@ std::string Session::Open(const std::string& text, const std::string& name) {
 
 std::string Session::FrameFile() const {
     return FrameFileText(Current());
+}
+
+std::string Session::CaseChoices() const {
+    try {
+        FrameInput analysed = Current();
+        RunAnalysis(analysed.frame);
+        std::string text;
+        for (const std::string& name : DiagramSession(analysed).CaseChoices())
+            text += name + '\n';
+        return text;
+    } catch (const std::exception&) {
+        return "W\n";
+    }
 }
 
 std::string Session::Drift(int chartWidth) const {

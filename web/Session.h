@@ -75,6 +75,10 @@ public:
     // when the frame gives no drift).
     std::string Drift(int chartWidth) const;
 
+    // The load cases and combinations the diagrams offer, one a line: W
+    // first, then D, L, the combinations and Envelope where the frame has them.
+    std::string CaseChoices() const;
+
 private:
     FrameInput Current() const;
 

@@ -230,11 +230,26 @@ function startPage(core) {
       $("cbInertiaUnit").value, $("cbAreaUnit").value, $("edDriftLimit").value));
   });
 
+  // The cases of the frame in a choice, the one chosen kept where it still is.
+  function fillCases(select, withEnvelope) {
+    const keep = select.value;
+    select.replaceChildren();
+    for (const name of lines(session.caseChoices())) {
+      if (name === "Envelope" && !withEnvelope) continue;
+      select.add(new Option(name, name));
+    }
+    select.value = Array.from(select.options).some((o) => o.value === keep) ? keep : "W";
+  }
+
+  function membersOf() {
+    return window.kivrel.members(session.frameFile(), $("cbMethod").value, { case: $("cbMembersCase").value });
+  }
+
   function showMembers() {
     const table = $("sgMembers");
     table.replaceChildren();
     try {
-      const csv = window.kivrel.members(session.frameFile(), $("cbMethod").value);
+      const csv = membersOf();
       for (const line of csv.split("\r\n").slice(0, -1)) {
         const row = table.insertRow();
         for (const cell of line.split(",")) row.insertCell().textContent = cell;
@@ -285,12 +300,15 @@ function startPage(core) {
   function showDiagram() {
     const quantity = $("cbQuantity").value;
     const deflection = quantity === "deflection";
+    const loadCase = deflection ? "W" : $("cbCase").value;
     $("cbDiagramMethod").disabled = deflection;
-    $("cbCompare").disabled = deflection;
+    $("cbCase").disabled = deflection;
+    // A gravity case is compared with no other method.
+    $("cbCompare").disabled = deflection || loadCase !== "W";
     const method = deflection ? "stiffness" : $("cbDiagramMethod").value;
-    const compare = deflection || $("cbCompare").value === method ? "" : $("cbCompare").value;
+    const compare = $("cbCompare").disabled || $("cbCompare").value === method ? "" : $("cbCompare").value;
     try {
-      const svg = window.kivrel.picture(session.frameFile(), { diagram: quantity, method, compareWith: compare, width: 900 });
+      const svg = window.kivrel.picture(session.frameFile(), { diagram: quantity, method, compareWith: compare, width: 900, case: loadCase });
       $("pbDiagram").innerHTML = svg.slice(svg.indexOf("<svg"));
       return svg;
     } catch (e) {
@@ -316,6 +334,8 @@ function startPage(core) {
     const [force, length] = session.units().split(" ");
     $("outputTitle").textContent = "Analysis Output Result (UNITS = " + (force === "kg" ? "Kg" : force) + "-" + length + ")";
     $("output").hidden = false;
+    fillCases($("cbMembersCase"), false);
+    fillCases($("cbCase"), true);
     showMembers();
     showLoads();
     showDrift();
@@ -330,6 +350,7 @@ function startPage(core) {
   });
   $("Save1").addEventListener("click", () => download("result.txt", result, "text/plain"));
   $("cbMethod").addEventListener("change", showMembers);
+  $("cbMembersCase").addEventListener("change", showMembers);
   $("cbWorkingMethod").addEventListener("change", showWorking);
   $("SaveWorking1").addEventListener("click", () => {
     try {
@@ -349,13 +370,13 @@ function startPage(core) {
   $("SaveLoads1").addEventListener("click", () => download("loads.csv", window.kivrel.loads(session.frameFile()), "text/csv"));
   $("SaveMembers1").addEventListener("click", () => {
     try {
-      download("members-" + $("cbMethod").value + ".csv", window.kivrel.members(session.frameFile(), $("cbMethod").value), "text/csv");
+      download("members-" + $("cbMethod").value + ".csv", membersOf(), "text/csv");
     } catch (e) {
       report(e.message);
     }
   });
   $("SaveCompare1").addEventListener("click", () => download("compare.txt", $("memoCompare").textContent.replace(/\r?\n/g, "\r\n"), "text/plain"));
-  for (const id of ["cbQuantity", "cbDiagramMethod", "cbCompare"]) $(id).addEventListener("change", showDiagram);
+  for (const id of ["cbQuantity", "cbDiagramMethod", "cbCompare", "cbCase"]) $(id).addEventListener("change", showDiagram);
   $("ExportPicture1").addEventListener("click", () => {
     const svg = showDiagram();
     if (svg) download($("cbQuantity").value + ".svg", svg, "image/svg+xml");

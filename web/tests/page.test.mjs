@@ -7,6 +7,7 @@ import { readFileSync, mkdtempSync, writeFileSync, rmSync, existsSync, readdirSy
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { launch, openPage, batch } from "./browser.mjs";
+import { svgElements } from "./svg.mjs";
 
 let work;
 
@@ -290,6 +291,38 @@ test("units converted, a frame with a load generator, its table and sections ref
     const message = await errorBox(page);
     assert.equal(message, "Column inertia, storey 1: 0 is not greater than 0.");
     assert.equal(await page.evaluate(() => window.kivrelPage.session.frameFile()), before);
+  } finally {
+    await session.close();
+  }
+});
+
+test("a frame with gravity loads: its cases' member forces and diagrams", async () => {
+  const session = await launch();
+  try {
+    const { page } = await openPage(session);
+    const folder = mkdtempSync(join(work, "gravity-"));
+    await downloadsTo(page, folder);
+    const frame = join(folder, "two-bays.kivrel");
+    writeFileSync(frame, "columns 3\nstoreys 2\nbays 6 4\nheights 3.5 4\nforces 1500 2500\n" +
+      "dead-load 2000 3000\nlive-load 500 1200\ncombination 1.2D+1.6L 1.2 1.6 0\n");
+    const [chooser] = await Promise.all([page.waitForFileChooser(), page.click("#Open1")]);
+    await chooser.accept([frame]);
+    await page.waitForFunction(() => document.getElementById("seX").value === "3");
+    await page.click("#btnAnalys");
+    await page.waitForSelector("#output:not([hidden])");
+    assert.deepEqual(await page.$$eval("#cbCase option", (o) => o.map((e) => e.value)), ["W", "D", "L", "1.2D+1.6L", "Envelope"]);
+    await page.select("#cbMembersCase", "1.2D+1.6L");
+    await page.select("#cbMethod", "stiffness");
+    await page.click("#SaveMembers1");
+    assert.ok((await downloaded(folder, "members-stiffness.csv"))
+      .equals(batch(frame, ["--members", "--method", "stiffness", "--case", "1.2D+1.6L"])));
+    await page.select("#cbCase", "Envelope");
+    assert.equal(await page.$eval("#cbCompare", (e) => e.disabled), true);
+    await page.click("#ExportPicture1");
+    const svg = (await downloaded(folder, "moment.svg")).toString("utf8");
+    const expected = join(folder, "envelope.svg");
+    batch(frame, ["--picture", expected, "--case", "Envelope", "--width", "900"]);
+    assert.deepEqual(svgElements(svg), svgElements(readFileSync(expected, "utf8")));
   } finally {
     await session.close();
   }
