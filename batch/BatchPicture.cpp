@@ -4,9 +4,11 @@
 
 #include "batch/GuiSession.h"
 #include "diagrams/DiagramSession.h"
+#include "dxf/DxfDrawing.h"
 #include "methods/Methods.h"
 #include "model/Analysis.h"
 #include "render/PictureWriter.h"
+#include "render/QtVectorCanvas.h"
 
 namespace kivrel {
 
@@ -23,8 +25,17 @@ void WriteBatchPicture(const FrameInput& input, const PictureRequest& request,
         if (method && !session.Outcome(*method).result)
             throw MethodError(session.Outcome(*method).error);
     const DiagramInput diagram = session.Input(decimalSeparator);
-    const int height = DiagramPictureHeight(analysed, request.width);
     GuiSession gui;
+    if (PictureFormatOf(request.path) == PictureFormat::Dxf) {
+        // Labels are placed as on a picture, measured in the picture's font.
+        QtVectorCanvas fonts;
+        SaveDiagramDxf(request.path, diagram, input.units.length,
+                       [&fonts](std::string_view text, const TextStyle& style) {
+                           return fonts.MeasureText(text, style);
+                       });
+        return;
+    }
+    const int height = DiagramPictureHeight(analysed, request.width);
     SavePicture(
         request.path, request.width, height,
         [&diagram](VectorCanvas& canvas, double width, double height) {

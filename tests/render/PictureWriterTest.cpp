@@ -128,7 +128,7 @@ TEST(PictureWriter, FormatComesFromTheExtensionInAnyCase) {
         } catch (const PictureFormatError& e) {
             EXPECT_EQ(std::string(e.what()), std::string("Cannot tell the picture format of \"") +
                                                  name +
-                                                 "\": the name must end in .png, .svg or .pdf");
+                                                 "\": the name must end in .png, .svg, .pdf or .dxf");
         }
     }
 }
