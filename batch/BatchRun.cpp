@@ -211,7 +211,7 @@ result table byte for byte as File, Save... in KIVREL saves it.
   --method M               portal (default), cantilever or stiffness to use
   --members                write the method's member forces as CSV instead
   --compare                write the three methods' end moments instead
-  --picture FILE           draw the forces instead, PNG, SVG, PDF or DXF by its name
+  --picture FILE           draw the forces: PNG, SVG, PDF or DXF by its name
   --diagram Q              moment (default), shear, axial or deflection
   --compare-with M         a second method, dashed over the first
   --width PIXELS           the picture's width, 1200 by default

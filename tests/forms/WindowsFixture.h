@@ -21,6 +21,7 @@
 #include "forms/FrameDocument.h"
 #include "forms/Startup.h"
 #include "forms/UMain.h"
+#include "forms/UserSettings.h"
 
 namespace kivrel::testing_support {
 
@@ -38,9 +39,8 @@ protected:
     void SetUp() override {
         Frame() = FrameModel{};
         Properties() = MemberProperties{};
-        RecentFiles recent;  // the settings of the test run, not the user's
-        for (const QString& file : recent.Files())
-            recent.Remove(file);
+        // A fresh settings file for every test: the test run's, not the user's.
+        UserSettings().clear();
         SetErrorReportHook([this](const QString& text) { reports.push_back(text.toStdString()); });
         windows_ = std::make_unique<kivrel::Windows>();
         frmMain->show();
