@@ -16,12 +16,13 @@ namespace kivrel {
 namespace {
 
 constexpr double kLargestPoints = 9;
-// Small print beats lines cut off at the page's edge; this only keeps the
-// size a size.
-constexpr double kSmallestPoints = 1;
+// Below this the table is cut into bands of columns rather than made smaller.
+constexpr double kSmallestPoints = 6;
 constexpr double kHeadingPoints = 9;
 // Below the heading's text: a rule, then this much of a line before the table.
 constexpr double kHeadingGapLines = 0.8;
+// The result file's cells are this wide; bands are cut between them.
+constexpr std::size_t kCellChars = 12;
 
 QFont TableFont(double points) {
     QFont font("DejaVu Sans Mono");
@@ -30,6 +31,7 @@ QFont TableFont(double points) {
     // The advance of every character is the outline's, so the widest line
     // measured here is the widest line on paper.
     font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
@@ -42,51 +44,98 @@ QFont HeadingFont() {
     return font;
 }
 
-// The width of the longest line at the largest size, in the printer's pixels.
-double LongestWidth(QPrinter& printer, const std::vector<std::string>& lines);
-
 double HeadingHeight(QPrinter& printer) {
     const QFontMetricsF metrics(HeadingFont(), &printer);
     return metrics.height() * (1 + kHeadingGapLines);
 }
 
+QRectF PageRect(QPrinter& printer) {
+    return printer.pageLayout().paintRectPixels(printer.resolution());
+}
+
 std::size_t LongestLine(const std::vector<std::string>& lines) {
     std::size_t longest = 0;
     for (const std::string& line : lines)
-        longest = std::max(longest, static_cast<std::size_t>(QString::fromStdString(line).size()));
+        longest = std::max(longest, line.size());
     return longest;
 }
 
-double LongestWidth(QPrinter& printer, const std::vector<std::string>& lines) {
-    const std::size_t longest = LongestLine(lines);
-    const QFontMetricsF reference(TableFont(kLargestPoints), &printer);
-    return reference.horizontalAdvance(QString(static_cast<qsizetype>(longest), '0'));
+// How many characters of the fixed-width face at this size fill the page's width.
+std::size_t CharsThatFit(QPrinter& printer, double points) {
+    const QFontMetricsF metrics(TableFont(points), &printer);
+    const double advance = metrics.horizontalAdvance(QString(100, '0')) / 100;
+    return advance > 0 ? static_cast<std::size_t>(PageRect(printer).width() / advance) : 0;
 }
 
 }  // namespace
 
 void OrientForResultLines(QPrinter& printer, const std::vector<std::string>& lines) {
     printer.setPageOrientation(QPageLayout::Portrait);
-    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
-    if (LongestWidth(printer, lines) > page.width())
+    if (LongestLine(lines) > CharsThatFit(printer, kLargestPoints))
         printer.setPageOrientation(QPageLayout::Landscape);
 }
 
 TablePrintLayout LayOutResultLines(QPrinter& printer, const std::vector<std::string>& lines) {
     TablePrintLayout layout;
-    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
-    if (const double width = LongestWidth(printer, lines); width > 0) {
-        // Advances of a fixed-width face grow with its size.
-        if (width > page.width())
-            layout.pointSize = std::max(
-                kSmallestPoints, std::floor(kLargestPoints * page.width() / width * 10) / 10);
+    const std::size_t longest = LongestLine(lines);
+    const std::size_t fitLargest = CharsThatFit(printer, kLargestPoints);
+    const std::size_t fitSmallest =
+        std::max<std::size_t>(CharsThatFit(printer, kSmallestPoints), 1);
+    std::size_t widest = longest;
+    if (longest > fitSmallest) {
+        // Whole cells a band; every band after the first repeats the row headings.
+        const std::size_t cells = std::max<std::size_t>(fitSmallest / kCellChars, 2);
+        layout.bandChars = static_cast<int>(cells * kCellChars);
+        const std::size_t rest = longest - cells * kCellChars;
+        const std::size_t perBand = (cells - 1) * kCellChars;
+        layout.bands = 1 + static_cast<int>((rest + perBand - 1) / perBand);
+        widest = cells * kCellChars;
+    } else {
+        layout.bandChars = static_cast<int>(std::max<std::size_t>(longest, 1));
     }
+    if (widest > fitLargest && widest > 0)
+        // Advances of a fixed-width face grow with its size.
+        layout.pointSize = std::max(
+            kSmallestPoints,
+            std::floor(kLargestPoints * static_cast<double>(fitLargest) / widest * 10) / 10);
     const QFontMetricsF metrics(TableFont(layout.pointSize), &printer);
-    const double room = page.height() - HeadingHeight(printer);
+    const double room = PageRect(printer).height() - HeadingHeight(printer);
     layout.linesPerPage = std::max(1, static_cast<int>(std::floor(room / metrics.lineSpacing())));
     const int count = static_cast<int>(lines.size());
-    layout.pages = std::max(1, (count + layout.linesPerPage - 1) / layout.linesPerPage);
+    layout.rowPages = std::max(1, (count + layout.linesPerPage - 1) / layout.linesPerPage);
+    layout.pages = layout.rowPages * layout.bands;
     return layout;
+}
+
+std::vector<std::vector<std::string>> ResultPrintPages(const TablePrintLayout& layout,
+                                                       const std::vector<std::string>& lines) {
+    std::vector<std::vector<std::string>> pages;
+    const auto band = static_cast<std::size_t>(layout.bandChars);
+    for (int b = 0; b < layout.bands; ++b) {
+        // Band 0 takes the first bandChars characters; each later one the row
+        // headings, then the next bandChars - 12.
+        const std::size_t from =
+            b == 0 ? 0 : band + (band - kCellChars) * static_cast<std::size_t>(b - 1);
+        const std::size_t length = b == 0 ? band : band - kCellChars;
+        for (int r = 0; r < layout.rowPages; ++r) {
+            std::vector<std::string> page;
+            const auto first = static_cast<std::size_t>(r * layout.linesPerPage);
+            const std::size_t last =
+                std::min(lines.size(), first + static_cast<std::size_t>(layout.linesPerPage));
+            for (std::size_t k = first; k < last; ++k) {
+                const std::string& line = lines[k];
+                if (layout.bands == 1)
+                    page.push_back(line);
+                else if (b == 0)
+                    page.push_back(line.substr(0, length));
+                else
+                    page.push_back(line.substr(0, kCellChars) +
+                                   (from < line.size() ? line.substr(from, length) : ""));
+            }
+            pages.push_back(std::move(page));
+        }
+    }
+    return pages;
 }
 
 std::string PrintHeadingLeft(const PrintHeading& heading) {
@@ -100,34 +149,32 @@ std::string PrintHeadingRight(int page, int pages) {
 void PrintResultLines(QPrinter& printer, const std::vector<std::string>& lines,
                       const PrintHeading& heading) {
     const TablePrintLayout layout = LayOutResultLines(printer, lines);
-    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const std::vector<std::vector<std::string>> pages = ResultPrintPages(layout, lines);
+    const QRectF page = PageRect(printer);
     QPainter painter(&printer);
     const QFont headingFont = HeadingFont();
     const QFont tableFont = TableFont(layout.pointSize);
     const QFontMetricsF headingMetrics(headingFont, &printer);
     const QFontMetricsF tableMetrics(tableFont, &printer);
     const double width = page.width();
-    for (int p = 0; p < layout.pages; ++p) {
+    const int count = static_cast<int>(pages.size());
+    for (int p = 0; p < count; ++p) {
         if (p > 0)
             printer.newPage();
         painter.setPen(Qt::black);
         painter.setFont(headingFont);
         const double baseline = headingMetrics.ascent();
         painter.drawText(QPointF(0, baseline), QString::fromStdString(PrintHeadingLeft(heading)));
-        const QString right = QString::fromStdString(PrintHeadingRight(p + 1, layout.pages));
+        const QString right = QString::fromStdString(PrintHeadingRight(p + 1, count));
         painter.drawText(QPointF(width - headingMetrics.horizontalAdvance(right), baseline), right);
-        const double rule =
-            headingMetrics.height() + headingMetrics.height() * kHeadingGapLines / 4;
+        const double rule = headingMetrics.height() * (1 + kHeadingGapLines / 4);
         painter.setPen(QPen(Qt::black, std::max(1.0, printer.resolution() / 300.0)));
         painter.drawLine(QPointF(0, rule), QPointF(width, rule));
         painter.setPen(Qt::black);
         painter.setFont(tableFont);
         double y = HeadingHeight(printer) + tableMetrics.ascent();
-        const std::size_t first = static_cast<std::size_t>(p * layout.linesPerPage);
-        const std::size_t last =
-            std::min(lines.size(), first + static_cast<std::size_t>(layout.linesPerPage));
-        for (std::size_t k = first; k < last; ++k) {
-            painter.drawText(QPointF(0, y), QString::fromStdString(lines[k]));
+        for (const std::string& line : pages[static_cast<std::size_t>(p)]) {
+            painter.drawText(QPointF(0, y), QString::fromStdString(line));
             y += tableMetrics.lineSpacing();
         }
     }

@@ -16,17 +16,27 @@ struct PrintHeading {
 
 // How the result table's lines go on the printer's pages: a fixed-width
 // face at up to 9 points, smaller where the longest line would not fit the
-// page's width (however small that makes it), and as many lines a page as its height holds below
-// the heading.
+// page's width, down to 6 points; lines wider than that are cut into bands
+// of whole cells, every band after the first beginning with the row
+// headings (the lines' first 12 characters). As many lines a page as its
+// height holds below the heading; the pages go down the rows of the first
+// band, then of the next.
 struct TablePrintLayout {
     double pointSize = 9;
     int linesPerPage = 1;
+    int bandChars = 1;  // characters of a line on a page
+    int bands = 1;
+    int rowPages = 1;  // pages of each band
     int pages = 1;
 };
 TablePrintLayout LayOutResultLines(QPrinter& printer, const std::vector<std::string>& lines);
 
+// The text of every page in that layout, line by line.
+std::vector<std::vector<std::string>> ResultPrintPages(const TablePrintLayout& layout,
+                                                       const std::vector<std::string>& lines);
+
 // Turns the printer's page to landscape when the longest line would not fit
-// a portrait page at the largest size, to portrait otherwise; the print
+// a portrait page at 9 points, to portrait otherwise; the print
 // dialog may change it after.
 void OrientForResultLines(QPrinter& printer, const std::vector<std::string>& lines);
 
@@ -34,8 +44,8 @@ void OrientForResultLines(QPrinter& printer, const std::vector<std::string>& lin
 std::string PrintHeadingLeft(const PrintHeading& heading);
 std::string PrintHeadingRight(int page, int pages);
 
-// Prints the result file's lines, one printed line each and as many pages
-// as they need, every page headed by the frame's name, the units and
+// Prints the result file's lines in that layout, every page headed by the
+// frame's name, the units and
 // "Page N of M" over a rule. An empty table prints one page with its
 // heading.
 void PrintResultLines(QPrinter& printer, const std::vector<std::string>& lines,

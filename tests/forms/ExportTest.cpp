@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <string>
@@ -256,6 +258,28 @@ TEST_F(Export, TheTablePrintsAsTheResultFileReads) {
               (std::vector<std::string>{"KIVREL", "UNITS", "=", "Kg-m", "Page", "1", "of", "1"}));
     for (std::size_t k = 0; k < lines.size(); ++k)
         EXPECT_EQ(words[k + 1], testing_support::Words(lines[k])[0]) << k;
+}
+
+TEST_F(Export, PrintPreviewShowsThePagesOfTheTable) {
+    int pages = 0;
+    QString heading;
+    frmMain->seX->setValue(20);
+    frmMain->seY->setValue(20);
+    WhenShown<TfrmAnalys>([&](TfrmAnalys* w) {
+        WhenShown<QPrintPreviewDialog>([&](QPrintPreviewDialog* preview) {
+            heading = preview->objectName();
+            if (auto* pagesShown = preview->findChild<QPrintPreviewWidget*>())
+                pages = pagesShown->pageCount();
+            preview->reject();
+        });
+        w->PrintPreview1->trigger();
+        w->Close1->trigger();
+    });
+    frmMain->btnAnalys->click();
+    EXPECT_EQ(heading, "PrintPreviewDialog1");
+    // 81 lines of 40 cells: landscape pages, more than one.
+    EXPECT_GT(pages, 1);
+    EXPECT_TRUE(reports.empty()) << reports.front();
 }
 
 TEST_F(Export, MemberForcesAsTheMethodsCsv) {

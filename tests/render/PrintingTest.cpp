@@ -74,10 +74,11 @@ std::vector<std::vector<std::string>> PageLines(const std::string& page) {
 TEST(PrintResultLines, EveryLineOnceInOrderUnderTheHeadingOfEveryPage) {
     struct Case {
         int rows, cells;
+        int bands;  // of columns, at 6 points on landscape A4: 16 cells, then 15 more a band
     };
-    // One page; several pages of the start-up frame's width; a 20 by 20
-    // frame's lines, far wider than the page at 9 points.
-    for (const Case c : {Case{10, 5}, Case{200, 5}, Case{120, 21}}) {
+    // One page; several pages of the start-up frame's width; lines too wide
+    // for portrait at 9 points; a 20 by 20 frame's 40 cells, in three bands.
+    for (const Case c : {Case{10, 5, 1}, Case{200, 5, 1}, Case{120, 13, 1}, Case{81, 40, 3}}) {
         SCOPED_TRACE(std::to_string(c.rows) + " by " + std::to_string(c.cells));
         const std::vector<std::string> lines = ResultLines(c.rows, c.cells);
         PdfPrinter pdf;
@@ -85,30 +86,45 @@ TEST(PrintResultLines, EveryLineOnceInOrderUnderTheHeadingOfEveryPage) {
         EXPECT_EQ(pdf.Printer().pageLayout().orientation(),
                   c.cells > 7 ? QPageLayout::Landscape : QPageLayout::Portrait);
         const TablePrintLayout layout = LayOutResultLines(pdf.Printer(), lines);
+        EXPECT_EQ(layout.bands, c.bands);
+        EXPECT_GE(layout.pointSize, 6);
+        EXPECT_EQ(c.cells > 11, layout.pointSize < 9);
+        const int rowPages = (c.rows + layout.linesPerPage - 1) / layout.linesPerPage;
+        const int pages = rowPages * c.bands;
+        EXPECT_EQ(layout.pages, pages);
         PrintResultLines(pdf.Printer(), lines, {"office.kivrel", "Kg-m"});
         const PdfReading reading = pdf.Read();
-        const int pages = (c.rows + layout.linesPerPage - 1) / layout.linesPerPage;
-        EXPECT_EQ(layout.pages, pages);
         ASSERT_EQ(reading.pageCount, pages);
         ASSERT_EQ(static_cast<int>(reading.pages.size()), pages);
-        EXPECT_EQ(c.cells > 11, layout.pointSize < 9);
-        std::size_t next = 0;
+        // Every line's cells once, read down the pages of the first band,
+        // then of the next; later bands begin with the line's first cell again.
+        std::vector<std::vector<std::string>> read(lines.size());
         for (int p = 0; p < pages; ++p) {
             const auto printed = PageLines(reading.pages[static_cast<std::size_t>(p)]);
             ASSERT_FALSE(printed.empty());
             EXPECT_EQ(printed[0], (std::vector<std::string>{"office.kivrel", "UNITS", "=", "Kg-m",
                                                             "Page", std::to_string(p + 1), "of",
                                                             std::to_string(pages)}));
-            // Full pages but the last.
-            if (p + 1 < pages) {
+            const int band = p / rowPages, rowPage = p % rowPages;
+            const int first = rowPage * layout.linesPerPage;
+            // Full pages but the last of each band.
+            if (rowPage + 1 < rowPages) {
                 EXPECT_EQ(static_cast<int>(printed.size()) - 1, layout.linesPerPage);
             }
-            for (std::size_t k = 1; k < printed.size(); ++k, ++next) {
-                ASSERT_LT(next, lines.size());
-                EXPECT_EQ(printed[k], Words(lines[next])[0]) << "line " << next;
+            for (std::size_t k = 1; k < printed.size(); ++k) {
+                const auto line = static_cast<std::size_t>(first) + k - 1;
+                ASSERT_LT(line, lines.size());
+                std::vector<std::string> cells = printed[k];
+                if (band > 0) {
+                    ASSERT_FALSE(cells.empty());
+                    EXPECT_EQ(cells.front(), "M=" + std::to_string((line + 1) * 100 + 1));
+                    cells.erase(cells.begin());
+                }
+                read[line].insert(read[line].end(), cells.begin(), cells.end());
             }
         }
-        EXPECT_EQ(next, lines.size());
+        for (std::size_t line = 0; line < lines.size(); ++line)
+            EXPECT_EQ(read[line], Words(lines[line])[0]) << "line " << line;
     }
 }
 
