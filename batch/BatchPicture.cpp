@@ -14,9 +14,9 @@ namespace kivrel {
 
 void WriteBatchPicture(const FrameInput& input, const PictureRequest& request,
                        char decimalSeparator) {
-    FrameModel analysed = input.frame;
-    RunAnalysis(analysed);
-    DiagramSession session(analysed, input.properties);
+    FrameInput analysed = input;
+    RunAnalysis(analysed.frame);
+    DiagramSession session(analysed);
     session.SetQuantity(request.quantity);
     session.SetMethod(request.method);
     session.SetCompare(request.compareWith);
@@ -29,13 +29,13 @@ void WriteBatchPicture(const FrameInput& input, const PictureRequest& request,
     if (PictureFormatOf(request.path) == PictureFormat::Dxf) {
         // Labels are placed as on a picture, measured in the picture's font.
         QtVectorCanvas fonts;
-        SaveDiagramDxf(request.path, diagram, input.units.length,
+        SaveDiagramDxf(request.path, diagram,
                        [&fonts](std::string_view text, const TextStyle& style) {
                            return fonts.MeasureText(text, style);
                        });
         return;
     }
-    const int height = DiagramPictureHeight(analysed, request.width);
+    const int height = DiagramPictureHeight(analysed.frame, request.width);
     SavePicture(
         request.path, request.width, height,
         [&diagram](VectorCanvas& canvas, double width, double height) {

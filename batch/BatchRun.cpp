@@ -9,6 +9,9 @@
 
 #include "batch/BatchPicture.h"
 #include "batch/BatchReport.h"
+#include "drift/Drift.h"
+#include "drift/DriftTable.h"
+#include "loads/LoadTable.h"
 #include "methods/Checks.h"
 #include "methods/Compare.h"
 #include "methods/MemberCsv.h"
@@ -19,6 +22,7 @@
 #include "results/ResultTable.h"
 #include "results/StringTable.h"
 #include "results/TextExport.h"
+#include "units/FrameUnits.h"
 
 namespace kivrel {
 namespace {
@@ -88,6 +92,32 @@ std::string PictureOption(const std::string& value) {
     return value;
 }
 
+// "--units kN m": the next two arguments, or "--units=kN,m".
+units::FrameUnits UnitsOption(const std::vector<std::string>& args, std::size_t& i) {
+    std::string force, length;
+    const std::string& arg = args[i];
+    if (arg.size() > 7 && arg[7] == '=') {
+        const std::string value = arg.substr(8);
+        const std::size_t comma = value.find(',');
+        force = value.substr(0, comma);
+        length = comma == std::string::npos ? std::string() : value.substr(comma + 1);
+    } else {
+        if (i + 2 >= args.size())
+            throw UsageError("option '--units' needs a force unit and a length unit");
+        force = args[++i];
+        length = args[++i];
+    }
+    const auto f = units::ForceOf(force);
+    if (!f)
+        throw UsageError("--units: '" + force + "' is not a force unit; the force units are " +
+                         units::ForceWords());
+    const auto l = units::LengthOf(length);
+    if (!l)
+        throw UsageError("--units: '" + length + "' is not a length unit; the length units are " +
+                         units::LengthWords());
+    return {*f, *l};
+}
+
 // The report is a PDF whatever else it could be named; a name that says
 // otherwise is more likely a slip than a wish.
 std::string ReportOption(const std::string& value) {
@@ -108,8 +138,18 @@ void CheckCombination(const BatchOptions& options) {
             "--picture, --method or -o");
     if (!report && (options.title || options.author))
         throw UsageError("--title and --author name the report of --report; give it");
+    if (options.loads && (options.members || options.compare || options.check ||
+                          !options.picture.empty() || report || options.method))
+        throw UsageError(
+            "--loads writes the load table alone, not with --members, --compare, --check, "
+            "--picture, --report or --method");
     if (options.members && options.compare)
         throw UsageError("--members and --compare each write a whole output; give one");
+    if (options.drift && (options.members || options.compare || options.check || report ||
+                          !options.picture.empty() || options.method || options.loads))
+        throw UsageError(
+            "--drift writes the storey drifts alone, not with --members, --compare, --check, "
+            "--picture, --report, --method or --loads");
     if (options.check && (options.members || options.compare))
         throw UsageError("--check adds to the result file, not to --members or --compare");
     if (options.method && options.compare)
@@ -158,8 +198,12 @@ BatchOptions ParseBatchOptions(const std::vector<std::string>& args) {
             options.check = true;
         } else if (isOption && arg == "--members") {
             options.members = true;
+        } else if (isOption && arg == "--loads") {
+            options.loads = true;
         } else if (isOption && arg == "--compare") {
             options.compare = true;
+        } else if (isOption && arg == "--drift") {
+            options.drift = true;
         } else if (isOption && Is(arg, "--method")) {
             options.method = MethodOption(OptionValue(args, i, "--method"));
         } else if (isOption && Is(arg, "--picture")) {
@@ -183,6 +227,8 @@ BatchOptions ParseBatchOptions(const std::vector<std::string>& args) {
             options.output = args[++i];
             if (options.output.empty())
                 throw UsageError("option '-o' needs a file name");
+        } else if (isOption && Is(arg, "--units")) {
+            options.units = UnitsOption(args, i);
         } else if (isOption && Is(arg, "--decimal-separator")) {
             options.decimalSeparator = SeparatorOption(OptionValue(args, i, "--decimal-separator"));
         } else if (isOption) {
@@ -211,19 +257,19 @@ result table byte for byte as File, Save... in KIVREL saves it.
   --method M               portal (default), cantilever or stiffness to use
   --members                write the method's member forces as CSV instead
   --compare                write the three methods' end moments instead
+  --loads, --drift         write the load table or the storey drifts instead
   --picture FILE           draw the forces: PNG, SVG, PDF or DXF by its name
   --diagram Q              moment (default), shear, axial or deflection
   --compare-with M         a second method, dashed over the first
   --width PIXELS           the picture's width, 1200 by default
   --report FILE            the report as a PDF instead; --title T, --author A
+  --units F L              convert the frame first to forces F, lengths L
   --decimal-separator C    write numbers with C, whatever the regional settings
   -h, --help, --version    show this help, or the version, and exit
 
-The frame file: one key a line, '#' starting a comment, numbers with '.', any
-order, one value serving a whole list. Required: columns (2 to 20), storeys (1
-to 20), bays (m, from the left), heights (m, top storey first). Optional:
-forces (kg, roof first; 1000 each) and, relative and positive, 1 by default,
-column-inertia (one a storey), beam-inertia (a level), column-areas (a line).
+The frame file: one key a line, '#' starting a comment, numbers with '.':
+columns, storeys, bays, heights, then optional forces, units and sections, as
+the README lists them.
 Exit status: 0 done; 1 the analysis failed or the output could not be
 written; 2 a bad frame file or command line, with nothing written.
 )";
@@ -263,8 +309,10 @@ int RunBatch(const std::vector<std::string>& args, char systemSeparator, std::is
     const char separator = options.decimalSeparator.value_or(systemSeparator);
     std::vector<std::string> lines;
     try {
-        const FrameInput input =
+        FrameInput input =
             fromStdin ? ParseFrameFile(ReadStream(in), name) : ReadFrameFile(options.input, name);
+        if (options.units)
+            ConvertFrame(input, *options.units);
         const Method method = options.method.value_or(
             options.diagram == Quantity::Deflection ? Method::Stiffness : Method::Portal);
         if (!options.report.empty()) {
@@ -280,10 +328,17 @@ int RunBatch(const std::vector<std::string>& args, char systemSeparator, std::is
                               separator);
             return kExitDone;
         }
-        if (options.compare) {
+        if (options.drift) {
+            lines = DriftCsvLines(ComputeDrift(input));
+        } else if (options.loads) {
+            if (!input.loads)
+                return fail(kExitBadInput,
+                            name + ": no load generator (load-generator seismic or wind)");
+            lines = loads::LoadsCsvLines(*input.loads, input.frame, input.units);
+        } else if (options.compare) {
             lines = CompareMethods(input, separator);
         } else if (options.members) {
-            lines = MemberCsvLines(RunMethod(method, input));
+            lines = MemberCsvLines(RunMethod(method, input), input.units);
         } else {
             FrameModel frame = input.frame;
             lines = BatchResultLines(frame, separator);
@@ -291,7 +346,7 @@ int RunBatch(const std::vector<std::string>& args, char systemSeparator, std::is
                 const MemberTable table =
                     method == Method::Portal ? PortalMembers(frame) : RunMethod(method, input);
                 const std::vector<std::string> checks =
-                    MethodCheckLines(method, frame, table, separator);
+                    MethodCheckLines(method, frame, table, separator, input.units);
                 lines.insert(lines.end(), checks.begin(), checks.end());
             }
         }
@@ -300,6 +355,8 @@ int RunBatch(const std::vector<std::string>& args, char systemSeparator, std::is
     } catch (const FloatError& e) {
         return fail(kExitFailed, name + ": " + e.what());
     } catch (const MethodError& e) {
+        return fail(kExitFailed, name + ": " + e.what());
+    } catch (const DriftError& e) {
         return fail(kExitFailed, name + ": " + e.what());
     } catch (const FileError& e) {
         return fail(kExitFailed, e.what());

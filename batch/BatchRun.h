@@ -9,6 +9,7 @@
 #include "methods/MemberTable.h"
 #include "model/FrameModel.h"
 #include "runtime/Errors.h"
+#include "units/Units.h"
 
 namespace kivrel {
 
@@ -29,6 +30,8 @@ struct BatchOptions {
     bool check = false;
     bool members = false;             // the member table as CSV instead of the result file
     bool compare = false;             // the three methods' end moments side by side instead
+    bool drift = false;               // the storey drifts as CSV instead
+    bool loads = false;               // the load generator's table as CSV instead
     std::optional<Method> method;     // of --check, --members and --picture; portal when not given
     std::string picture;              // --picture: the diagram picture instead, PNG, SVG or PDF
     std::optional<Quantity> diagram;  // what it draws; moment when not given
@@ -39,7 +42,8 @@ struct BatchOptions {
     std::optional<std::string> author;  // and author
     bool help = false;
     bool version = false;
-    std::optional<char> decimalSeparator;  // instead of the regional settings'
+    std::optional<char> decimalSeparator;    // instead of the regional settings'
+    std::optional<units::FrameUnits> units;  // --units: the frame converted first
 };
 
 // The arguments after the program's name. Throws UsageError.

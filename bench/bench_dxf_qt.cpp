@@ -20,7 +20,9 @@ namespace {
 kivrel::DiagramInput MomentDiagram(std::optional<kivrel::Method> compare) {
     kivrel::FrameModel frame = kivrel::bench::LargestFrame();
     kivrel::RunAnalysis(frame);
-    kivrel::DiagramSession session(frame, kivrel::MemberProperties{});
+    kivrel::FrameInput analysed;
+    analysed.frame = frame;
+    kivrel::DiagramSession session(analysed);
     session.SetCompare(compare);
     return session.Input('.');
 }
@@ -34,7 +36,7 @@ void Dxf(benchmark::State& state, std::optional<kivrel::Method> compare) {
     };
     std::size_t bytes = 0;
     for (auto _ : state) {
-        const std::string dxf = kivrel::DiagramDxf(input, kivrel::units::Length::m, measure);
+        const std::string dxf = kivrel::DiagramDxf(input, measure);
         bytes = dxf.size();
         benchmark::DoNotOptimize(dxf.data());
     }

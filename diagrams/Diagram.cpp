@@ -379,11 +379,37 @@ private:
 
     void DeflectedShape(const Displacements& shape) {
         canvas_.Layer(DrawingLayer::Diagram);
-        const double exaggeration = DeflectionExaggeration(layout_, input_.frame, shape);
+        const double exaggeration =
+            input_.real ? DeflectionScaleFactor(layout_, input_.frame, shape) * layout_.scale
+                        : DeflectionExaggeration(layout_, input_.frame, shape);
         for (const MemberRef& member : members_) {
             const std::vector<Point> curve =
                 DeflectedMember(layout_, input_.frame, member, shape, exaggeration);
             Line(curve, Pen{kFirstInk, 2.0, LineStyle::Solid});
+        }
+        if (input_.real)
+            LevelDisplacements(shape, exaggeration);
+    }
+
+    // Each level's displacement beside its displaced last joint.
+    void LevelDisplacements(const Displacements& shape, double exaggeration) {
+        const double last = layout_.X[static_cast<std::size_t>(layout_.columnLines - 1)];
+        for (int l = 0; l < layout_.storeys; ++l) {
+            const double sway = shape.sway[static_cast<std::size_t>(l)];
+            const double shift = exaggeration * sway;
+            const double y = layout_.Y[static_cast<std::size_t>(l)];
+            Label label =
+                MakeLabel(DiagramValueText(sway * input_.real->factor, input_.decimalSeparator) +
+                              " " + input_.real->unit,
+                          LabelStyle(kFirstInk));
+            const double w = label.extent.width, h = label.extent.height;
+            // Beyond the last joint, else inside the last bay beside it, over or under the beam.
+            const double outside = last + std::max(shift, 0.0) + 2 * kGap;
+            const double inside = last + std::min(shift, 0.0) - 2 * kGap;
+            label.upright = {
+                Corner({outside, y - kGap}, w, h, 1, -1), Corner({outside, y + kGap}, w, h, 1, 1),
+                Corner({inside, y - kGap}, w, h, -1, -1), Corner({inside, y + kGap}, w, h, -1, 1)};
+            fixedLabels_.push_back(std::move(label));
         }
     }
 
@@ -402,7 +428,8 @@ private:
                 Arrow(far, joint, kLoadInk);
             else
                 Arrow(joint, far, kLoadInk);
-            Label label = MakeLabel(DiagramValueText(force, input_.decimalSeparator) + " kg",
+            Label label = MakeLabel(DiagramValueText(force, input_.decimalSeparator) + " " +
+                                        std::string(units::Word(input_.units.force)),
                                     LabelStyle(kLoadInk));
             label.layer = DrawingLayer::Loads;
             const double w = label.extent.width, h = label.extent.height;
@@ -474,10 +501,19 @@ private:
         title.size = kTitleSize;
         title.bold = true;
         title.color = kFrameInk;
-        static constexpr const char* kTitles[] = {
-            "Bending moment, kg\u00B7m (drawn on the tension side)", "Shear force, kg",
-            "Axial force, kg (tension positive)", "Deflected shape (exaggerated)"};
-        const std::string text = kTitles[static_cast<int>(input_.quantity)];
+        const std::string force(units::Word(input_.units.force));
+        const std::string titles[] = {
+            "Bending moment, " + units::MomentText(input_.units) + " (drawn on the tension side)",
+            "Shear force, " + force, "Axial force, " + force + " (tension positive)",
+            "Deflected shape (exaggerated)"};
+        std::string text = titles[static_cast<int>(input_.quantity)];
+        if (input_.quantity == Quantity::Deflection && input_.real && input_.first &&
+            input_.first->shape)
+            text =
+                "Deflected shape (to scale x" +
+                DiagramValueText(DeflectionScaleFactor(layout_, input_.frame, *input_.first->shape),
+                                 input_.decimalSeparator) +
+                ", displacements in " + input_.real->unit + ")";
         DrawText({10, 8}, text, title);
 
         double x = 10;
@@ -918,6 +954,20 @@ double DeflectionExaggeration(const DiagramLayout& layout, const FrameModel& fra
     return std::isfinite(exaggeration) ? exaggeration : 0;
 }
 
+double DeflectionScaleFactor(const DiagramLayout& layout, const FrameModel& frame,
+                             const Displacements& shape) {
+    if (!(layout.scale > 0))
+        return 0;
+    const double exact = DeflectionExaggeration(layout, frame, shape) / layout.scale;
+    if (!(exact > 0) || !std::isfinite(exact))
+        return 0;
+    const double decade = std::pow(10.0, std::floor(std::log10(exact)));
+    for (double step : {5.0, 2.0, 1.0})
+        if (step * decade <= exact)
+            return step * decade;
+    return decade;
+}
+
 std::string DiagramValueText(double value, char decimalSeparator) {
     if (!std::isfinite(value))
         return "?";
@@ -945,10 +995,11 @@ void DrawDiagram(VectorCanvas& canvas, const DiagramInput& input, double width, 
 }
 
 void DrawFrameDrawing(VectorCanvas& canvas, const FrameModel& frame, double width, double height,
-                      char decimalSeparator) {
+                      char decimalSeparator, units::FrameUnits units) {
     DiagramInput input;
     input.frame = frame;
     input.decimalSeparator = decimalSeparator;
+    input.units = units;
     DiagramPainter(canvas, input, width, height).DrawFrameOnly();
 }
 

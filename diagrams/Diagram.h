@@ -9,6 +9,7 @@
 #include "methods/MemberTable.h"
 #include "model/FrameModel.h"
 #include "preview/VectorCanvas.h"
+#include "units/Units.h"
 
 namespace kivrel {
 
@@ -53,6 +54,14 @@ struct MethodResult {
     std::optional<Displacements> shape;  // the stiffness method's only
 };
 
+// Displacements that are real lengths, as the deflected shape writes them:
+// the unit's word ("mm", "in") and how many of it make one of the frame's
+// length unit.
+struct RealDisplacements {
+    std::string unit;
+    double factor = 1;
+};
+
 // Everything one drawing shows. A method that failed has no result and is
 // not drawn; the frame, its loads and the other method still are.
 struct DiagramInput {
@@ -63,6 +72,10 @@ struct DiagramInput {
         second;                         // dashed over the first, with its values where room is left
     std::optional<MemberRef> selected;  // drawn highlighted
     char decimalSeparator = '.';
+    units::FrameUnits units;  // of the values' labels and the titles
+    // With real sections the deflected shape is drawn to a stated scale and
+    // every level labelled with its displacement; otherwise only its form is meant.
+    std::optional<RealDisplacements> real;
 };
 
 // Where the frame lies on a drawing area: one scale for both directions,
@@ -135,6 +148,12 @@ std::vector<Point> DeflectedMember(const DiagramLayout& layout, const FrameModel
 double DeflectionExaggeration(const DiagramLayout& layout, const FrameModel& frame,
                               const Displacements& shape);
 
+// How many times the displacements are drawn larger than the frame: for
+// real displacements the exaggeration rounded down to 1, 2 or 5 times a
+// power of ten, so that the scale the drawing states is the one it uses.
+double DeflectionScaleFactor(const DiagramLayout& layout, const FrameModel& frame,
+                             const Displacements& shape);
+
 // A value as the drawing labels it: four significant figures at most, no
 // trailing zeros, no exponent (1250, 333.3, 12.5, -0.25).
 std::string DiagramValueText(double value, char decimalSeparator);
@@ -149,9 +168,9 @@ void DrawDiagram(VectorCanvas& canvas, const DiagramInput& input, double width, 
 // to scale with its fixed bases and the level forces as arrows with their
 // values, the column lines numbered in bubbles above the roof and the
 // levels beyond the last column line, the bay widths dimensioned below the
-// bases and the storey heights beyond the level numbers, in metres.
+// bases and the storey heights beyond the level numbers, in the frame's units.
 void DrawFrameDrawing(VectorCanvas& canvas, const FrameModel& frame, double width, double height,
-                      char decimalSeparator);
+                      char decimalSeparator, units::FrameUnits units);
 
 // The member under p on a drawing of that size: the nearest member axis
 // within a few units, else the first method's diagram that contains p.

@@ -3,9 +3,11 @@
 #include <cmath>
 #include <exception>
 
+#include "drift/Drift.h"
 #include "methods/Methods.h"
 #include "runtime/Conversions.h"
 #include "runtime/Errors.h"
+#include "units/FrameUnits.h"
 
 namespace kivrel {
 namespace {
@@ -34,20 +36,19 @@ std::string QuantityWords(Quantity quantity) {
     return "displacement";
 }
 
-std::string Unit(Quantity quantity) {
-    return quantity == Quantity::Moment ? "kg\u00B7m" : "kg";
+std::string Unit(Quantity quantity, units::FrameUnits units) {
+    return quantity == Quantity::Moment ? units::MomentText(units)
+                                        : std::string(units::Word(units.force));
 }
 
 }  // namespace
 
-MethodOutcome RunDiagramMethod(Method method, const FrameModel& analysed,
-                               const MemberProperties& properties) {
+MethodOutcome RunDiagramMethod(Method method, const FrameInput& input) {
     MethodOutcome outcome;
     try {
-        FrameInput input{analysed, properties, {}};
         switch (method) {
             case Method::Portal:
-                outcome.result = MethodResult{method, PortalMembers(analysed), std::nullopt};
+                outcome.result = MethodResult{method, PortalMembers(input.frame), std::nullopt};
                 break;
             case Method::Cantilever:
                 outcome.result = MethodResult{method, CantileverMembers(input), std::nullopt};
@@ -68,7 +69,7 @@ MethodOutcome RunDiagramMethod(Method method, const FrameModel& analysed,
 
 bool InertiasGiven(const MemberProperties& properties) {
     const MemberProperties plain;
-    return properties.ColumnInertia != plain.ColumnInertia ||
+    return properties.InertiaUnit.has_value() || properties.ColumnInertia != plain.ColumnInertia ||
            properties.BeamInertia != plain.BeamInertia;
 }
 
@@ -108,10 +109,16 @@ std::string MemberName(MemberRef member) {
                                                   : "beam " + index + ", level " + level;
 }
 
-DiagramSession::DiagramSession(const FrameModel& analysed, const MemberProperties& properties)
-    : frame_(analysed), given_(properties), ratioApplies_(!InertiasGiven(properties)) {
-    CheckColumnLines(frame_.CountX);
-    CheckStoreys(frame_.CountY);
+FrameInput DiagramSession::WithRatio(double ratio) const {
+    FrameInput input = input_;
+    input.properties = PropertiesWithRatio(input_.properties, ratio);
+    return input;
+}
+
+DiagramSession::DiagramSession(const FrameInput& analysed)
+    : input_(analysed), ratioApplies_(!InertiasGiven(analysed.properties)) {
+    CheckColumnLines(input_.frame.CountX);
+    CheckStoreys(input_.frame.CountY);
 }
 
 void DiagramSession::SetRatioText(std::string_view text, char decimalSeparator) {
@@ -151,21 +158,26 @@ const MethodOutcome& DiagramSession::Outcome(Method method) {
         if (method == Method::Stiffness && !ratio_)
             kept = MethodOutcome{std::nullopt, ratioError_};
         else
-            kept =
-                RunDiagramMethod(method, frame_, PropertiesWithRatio(given_, ratio_.value_or(1)));
+            kept = RunDiagramMethod(method, WithRatio(ratio_.value_or(1)));
     }
     return *kept;
 }
 
 DiagramInput DiagramSession::Input(char decimalSeparator) {
     DiagramInput input;
-    input.frame = frame_;
+    input.frame = input_.frame;
+    input.units = input_.units;
     input.quantity = quantity_;
     input.first = Outcome(ShownMethod()).result;
     if (const std::optional<Method> compared = ComparedMethod())
         input.second = Outcome(*compared).result;
     input.selected = selected_;
     input.decimalSeparator = decimalSeparator;
+    if (HasRealSections(input_.properties)) {
+        const units::Length shown = DisplacementUnit(input_.units.length);
+        input.real = RealDisplacements{std::string(units::Word(shown)),
+                                       units::Factor(input_.units.length, shown)};
+    }
     return input;
 }
 
@@ -183,9 +195,16 @@ std::string DiagramSession::Status(char decimalSeparator) {
         return failures;
 
     const char sep = decimalSeparator;
-    if (quantity_ == Quantity::Deflection)
-        return "Deflected shape by the stiffness method, exaggerated: only its form is meant";
-    const std::string unit = Unit(quantity_);
+    if (quantity_ == Quantity::Deflection) {
+        if (!HasRealSections(input_.properties) || !first.result->shape)
+            return "Deflected shape by the stiffness method, exaggerated: only its form is meant";
+        const units::Length shown = DisplacementUnit(input_.units.length);
+        return "Deflected shape by the stiffness method, to scale: roof displacement " +
+               FormatFixed3(
+                   first.result->shape->sway[0] * units::Factor(input_.units.length, shown), sep) +
+               " " + std::string(units::Word(shown));
+    }
+    const std::string unit = Unit(quantity_, input_.units);
     if (second) {
         const Difference d =
             LargestDifference(first.result->members, second->result->members, quantity_);
@@ -196,7 +215,7 @@ std::string DiagramSession::Status(char decimalSeparator) {
     }
     double largest = 0;
     std::optional<MemberRef> where;
-    for (const MemberRef& member : FrameMembers(frame_.CountX, frame_.CountY))
+    for (const MemberRef& member : FrameMembers(input_.frame.CountX, input_.frame.CountY))
         for (double v : MemberValues(ForcesOf(first.result->members, member), quantity_))
             if (!where || std::fabs(v) > std::fabs(largest)) {
                 largest = v;
@@ -220,7 +239,7 @@ std::vector<std::vector<std::string>> DiagramSession::TableRows(char decimalSepa
     const std::optional<Method> compared = ComparedMethod();
     const MethodOutcome* second = compared ? &Outcome(*compared) : nullptr;
     std::vector<std::vector<std::string>> rows;
-    for (const MemberRef& member : FrameMembers(frame_.CountX, frame_.CountY)) {
+    for (const MemberRef& member : FrameMembers(input_.frame.CountX, input_.frame.CountY)) {
         std::vector<std::string> row = {member.kind == MemberRef::Kind::Column ? "column" : "beam",
                                         std::to_string(member.index + 1),
                                         std::to_string(member.level + 1)};

@@ -23,8 +23,7 @@ struct MethodOutcome {
 // the analysis already run on `analysed`, the others computed afresh; the
 // stiffness method's with its displacements. A method that cannot solve this
 // frame gives its message instead.
-MethodOutcome RunDiagramMethod(Method method, const FrameModel& analysed,
-                               const MemberProperties& properties);
+MethodOutcome RunDiagramMethod(Method method, const FrameInput& analysed);
 
 // Whether the second moments of area are not all 1: a frame file gave them.
 bool InertiasGiven(const MemberProperties& properties);
@@ -53,7 +52,8 @@ std::string MemberName(MemberRef member);
 // selected member. Methods run once and are kept until the ratio changes.
 class DiagramSession {
 public:
-    DiagramSession(const FrameModel& analysed, const MemberProperties& properties);
+    // `analysed` holds the frame of a successful RunAnalysis, its units and sections.
+    explicit DiagramSession(const FrameInput& analysed);
 
     // False when a frame file gave the second moments of area, used as they are.
     bool RatioApplies() const { return ratioApplies_; }
@@ -72,7 +72,8 @@ public:
     Method ShownMethod() const;
     std::optional<Method> ComparedMethod() const;
     std::optional<MemberRef> Selected() const { return selected_; }
-    const FrameModel& Frame() const { return frame_; }
+    const FrameModel& Frame() const { return input_.frame; }
+    const FrameInput& Analysed() const { return input_; }
 
     const MethodOutcome& Outcome(Method method);
 
@@ -92,8 +93,10 @@ public:
     std::vector<std::vector<std::string>> TableRows(char decimalSeparator);
 
 private:
-    FrameModel frame_;
-    MemberProperties given_;
+    // The frame with the ratio's beams, when the ratio applies.
+    FrameInput WithRatio(double ratio) const;
+
+    FrameInput input_;
     bool ratioApplies_;
     std::optional<double> ratio_ = 1.0;
     std::string ratioError_;

@@ -11,27 +11,26 @@ DxfPlacement DxfPlacementOf(const FrameModel& frame, double width, double height
     return {scale, {layout.X[0], layout.Y[static_cast<std::size_t>(layout.storeys)]}};
 }
 
-std::string DiagramDxf(const DiagramInput& input, units::Length length,
-                       const TextMeasure& measure) {
+std::string DiagramDxf(const DiagramInput& input, const TextMeasure& measure) {
     const double width = kDxfLayoutWidth;
     const double height = DiagramPictureHeight(input.frame, kDxfLayoutWidth);
-    DxfCanvas canvas(DxfPlacementOf(input.frame, width, height), length, measure);
+    DxfCanvas canvas(DxfPlacementOf(input.frame, width, height), input.units.length, measure);
     DrawDiagram(canvas, input, width, height);
     return canvas.Bytes();
 }
 
-std::string FrameDrawingDxf(const FrameModel& frame, units::Length length, char decimalSeparator,
+std::string FrameDrawingDxf(const FrameModel& frame, units::FrameUnits units, char decimalSeparator,
                             const TextMeasure& measure) {
     const double width = kDxfLayoutWidth;
     const double height = DiagramPictureHeight(frame, kDxfLayoutWidth);
-    DxfCanvas canvas(DxfPlacementOf(frame, width, height), length, measure);
-    DrawFrameDrawing(canvas, frame, width, height, decimalSeparator);
+    DxfCanvas canvas(DxfPlacementOf(frame, width, height), units.length, measure);
+    DrawFrameDrawing(canvas, frame, width, height, decimalSeparator, units);
     return canvas.Bytes();
 }
 
-void SaveDiagramDxf(const std::string& path, const DiagramInput& input, units::Length length,
+void SaveDiagramDxf(const std::string& path, const DiagramInput& input,
                     const TextMeasure& measure) {
-    SaveFileBytes(path, DiagramDxf(input, length, measure));
+    SaveFileBytes(path, DiagramDxf(input, measure));
 }
 
 }  // namespace kivrel

@@ -19,16 +19,16 @@ inline constexpr int kDxfLayoutWidth = 1200;
 DxfPlacement DxfPlacementOf(const FrameModel& frame, double width, double height);
 
 // The diagram as a DXF file, the frame at full scale in its length unit
-// and the diagrams' ordinates in the same scale as on the picture.
-std::string DiagramDxf(const DiagramInput& input, units::Length length, const TextMeasure& measure);
+// (the input's units) and the diagrams' ordinates in the same scale as on
+// the picture.
+std::string DiagramDxf(const DiagramInput& input, const TextMeasure& measure);
 
 // The frame drawing (numbers and dimension lines, no diagram) as a DXF file.
-std::string FrameDrawingDxf(const FrameModel& frame, units::Length length, char decimalSeparator,
+std::string FrameDrawingDxf(const FrameModel& frame, units::FrameUnits units, char decimalSeparator,
                             const TextMeasure& measure);
 
 // DiagramDxf written through SaveFileBytes: a failed write leaves an old
 // file as it was. Throws its FileError.
-void SaveDiagramDxf(const std::string& path, const DiagramInput& input, units::Length length,
-                    const TextMeasure& measure);
+void SaveDiagramDxf(const std::string& path, const DiagramInput& input, const TextMeasure& measure);
 
 }  // namespace kivrel

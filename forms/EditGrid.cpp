@@ -231,7 +231,9 @@ std::size_t EditGrid::PasteText(const QString& text) {
         }
         QtStringTable table(*this);
         const int firstRow = currentRow() < 0 ? 0 : currentRow();
-        const std::size_t leftOut = PasteValues(table, 1, firstRow + 1, values);
+        // Down the current column, in a grid of more than one value column.
+        const int column = currentColumn() < 0 ? 0 : currentColumn();
+        const std::size_t leftOut = PasteValues(table, column + 1, firstRow + 1, values);
         if (leftOut > 0) {
             // Below the current row from the grid's left edge, so it fits the narrow dialogs.
             const QPoint below = viewport()->mapTo(this, visualRect(currentIndex()).bottomLeft());

@@ -8,7 +8,7 @@ class QAction;
 namespace kivrel {
 
 // The dialogs' editable string grid: one heading column (the vertical header)
-// and one value column under a heading row (the horizontal header). The
+// and one value column (or more) under a heading row (the horizontal header). The
 // in-place editor is always open on the current cell while the grid has the
 // focus, and hands its text to the cell at every keystroke.
 class EditGrid : public QTableWidget {
@@ -24,7 +24,7 @@ public:
     QWidget* CurrentEditor() const;
 
     // Ctrl+V, "Paste" in the cells' context menu and Paste in the open
-    // editor's own menu: the clipboard's values down the value column from
+    // editor's own menu: the clipboard's values down the current column from
     // the current cell, one a row, written into the cells as typing would
     // write them; a single value with the editor open goes into the editor as
     // text. Returns how many values found no row (a tooltip tells the user).

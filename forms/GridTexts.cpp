@@ -22,15 +22,17 @@ std::vector<std::string> ValueTexts(const StringTable& grid, int rows) {
 
 }  // namespace
 
-void FillSpacingGrids(const FrameModel& frame, StringTable& sgL, StringTable& sgH, char sep) {
+void FillSpacingGrids(const FrameModel& frame, StringTable& sgL, StringTable& sgH, char sep,
+                      units::FrameUnits units) {
+    const std::string heading = "Value (" + std::string(units::Word(units.length)) + ")";
     CheckColumnLines(frame.CountX);
     CheckStoreys(frame.CountY);
     sgL.SetRowCount(frame.CountX);
     sgH.SetRowCount(frame.CountY + 1);
     sgL.SetCell(0, 0, "between");
-    sgL.SetCell(1, 0, "Value (m)");
+    sgL.SetCell(1, 0, heading);
     sgH.SetCell(0, 0, "between");
-    sgH.SetCell(1, 0, "Value (m)");
+    sgH.SetCell(1, 0, heading);
     for (int i = 1; i <= frame.CountX - 1; ++i) {
         sgL.SetCell(0, i, SpanLabel(i));
         sgL.SetCell(1, i, FloatToStr(frame.SpaceX[static_cast<std::size_t>(i - 1)], sep));
@@ -49,12 +51,12 @@ void StoreSpacingGrids(FrameModel& frame, const StringTable& sgL, const StringTa
     StoreTexts(frame.SpaceY, ValueTexts(sgH, frame.CountY), sep);
 }
 
-void FillForcesGrid(const FrameModel& frame, StringTable& sgF, char sep) {
+void FillForcesGrid(const FrameModel& frame, StringTable& sgF, char sep, units::FrameUnits units) {
     CheckStoreys(frame.CountY);
     sgF.SetRowCount(frame.CountY + 1);
     for (int i = 1; i <= frame.CountY; ++i)
         sgF.SetCell(0, i, IntToStr(i));
-    sgF.SetCell(1, 0, "Forces (UNIT = Kg)");
+    sgF.SetCell(1, 0, "Forces (UNIT = " + units::ForceHeading(units.force) + ")");
     for (int i = 1; i <= frame.CountY; ++i)
         sgF.SetCell(1, i, FloatToStr(frame.ForceX[static_cast<std::size_t>(i - 1)], sep));
 }

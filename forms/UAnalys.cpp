@@ -26,6 +26,7 @@
 #include "forms/Printers.h"
 #include "forms/QtStringTable.h"
 #include "forms/UDiagrams.h"
+#include "forms/UDrift.h"
 #include "forms/UMain.h"
 #include "forms/UReport.h"
 #include "forms/WindowFrame.h"
@@ -149,6 +150,9 @@ TfrmAnalys::TfrmAnalys(QWidget* parent) : QDialog(parent) {
     Diagrams1 = View1->addAction("&Diagrams...");
     Diagrams1->setObjectName("Diagrams1");
     Diagrams1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    Drift1 = View1->addAction("D&rift...");
+    Drift1->setObjectName("Drift1");
+    Drift1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     Export1 = MainMenu1->addMenu("&Export");
     Export1->setObjectName("Export1");
     ExportReport1 = Export1->addAction("&Report (PDF)...");
@@ -215,6 +219,7 @@ TfrmAnalys::TfrmAnalys(QWidget* parent) : QDialog(parent) {
     connect(Copy1, &QAction::triggered, this, &TfrmAnalys::Copy1Click);
     connect(CopyValues1, &QAction::triggered, this, &TfrmAnalys::CopyValues1Click);
     connect(Diagrams1, &QAction::triggered, this, &TfrmAnalys::Diagrams1Click);
+    connect(Drift1, &QAction::triggered, this, &TfrmAnalys::Drift1Click);
     connect(ExportReport1, &QAction::triggered, this, &TfrmAnalys::ExportReport1Click);
     connect(ExportMembers1, &QAction::triggered, this, &TfrmAnalys::ExportMembers1Click);
 }
@@ -308,7 +313,17 @@ void TfrmAnalys::Diagrams1Click() {
         // For the analysis this window shows: the program's frame, just analysed.
         if (!frmDiagrams)
             frmDiagrams = new TfrmDiagrams(this);
-        frmDiagrams->ShowModal(Frame(), Properties());
+        frmDiagrams->ShowModal(CurrentFrameInput());
+    } catch (const std::exception& e) {
+        ReportError(e);
+    }
+}
+
+void TfrmAnalys::Drift1Click() {
+    try {
+        if (!frmDrift)
+            frmDrift = new TfrmDrift(this);
+        frmDrift->ShowModal(CurrentFrameInput());
     } catch (const std::exception& e) {
         ReportError(e);
     }
@@ -355,7 +370,7 @@ void TfrmAnalys::ExportReport1Click() {
 
 void TfrmAnalys::ExportMembers1Click() {
     try {
-        const std::string csv = MemberCsvText(PortalMembers(Frame()));
+        const std::string csv = MemberCsvText(PortalMembers(Frame()), Units());
         if (!MembersSaveDialog1) {
             MembersSaveDialog1 =
                 new TSaveDialog(this, "Export Member Forces", "*.csv", "csv", "Kivrel-Members");
@@ -370,6 +385,9 @@ void TfrmAnalys::ExportMembers1Click() {
 }
 
 int TfrmAnalys::ShowModal() {
+    // The caption names the units of the frame just analysed.
+    setWindowTitle(QString::fromStdString(
+        "Analysis Output Result (UNITS = " + units::UnitsHeading(Units()) + ")"));
     if (!shownBefore_) {
         CentreOnDesktop(*this);
         shownBefore_ = true;

@@ -17,6 +17,7 @@
 namespace kivrel {
 
 class TfrmDiagrams;
+class TfrmDrift;
 class TfrmReport;
 
 // The save dialog of the result file: Qt's own dialog, kept for the whole run.
@@ -66,7 +67,10 @@ public:
     QMenu* View1;
     QAction* Diagrams1;
     TfrmDiagrams* frmDiagrams = nullptr;  // made at the first Diagrams..., then kept
-    TSaveDialog* SaveDialog1 = nullptr;   // made at the first Save..., then kept
+    // View, Drift... (Ctrl+T): how far the frame sways, storey by storey.
+    QAction* Drift1;
+    TfrmDrift* frmDrift = nullptr;       // made at the first Drift..., then kept
+    TSaveDialog* SaveDialog1 = nullptr;  // made at the first Save..., then kept
     // Export, Report (PDF)... (Ctrl+R) and Member Forces (CSV)...: the
     // calculation report and the portal method's member table of this analysis.
     QMenu* Export1;
@@ -85,6 +89,7 @@ public:
     // The same cells as numbers a spreadsheet can add up, whole rows labelled.
     void CopyValues1Click();
     void Diagrams1Click();
+    void Drift1Click();
     void ExportReport1Click();
     void ExportMembers1Click();
 

@@ -241,8 +241,10 @@ TfrmDiagrams::TfrmDiagrams(QWidget* parent) : QDialog(parent) {
     connect(Close1, &QAction::triggered, this, &TfrmDiagrams::Close1Click);
 }
 
-int TfrmDiagrams::ShowModal(const FrameModel& analysed, const MemberProperties& properties) {
-    session_ = std::make_unique<DiagramSession>(analysed, properties);
+int TfrmDiagrams::ShowModal(const FrameInput& analysed) {
+    session_ = std::make_unique<DiagramSession>(analysed);
+    setWindowTitle(
+        QString::fromStdString("Diagrams (UNITS = " + units::UnitsHeading(analysed.units) + ")"));
     // The choices of the last showing carry over; the ratio only where it applies.
     session_->SetQuantity(static_cast<Quantity>(cbQuantity->currentIndex()));
     session_->SetMethod(static_cast<Method>(cbMethod->currentIndex()));
@@ -391,7 +393,7 @@ void TfrmDiagrams::ExportPicture1Click() {
         const std::string path = QFile::encodeName(ExportDialog1->FileName()).toStdString();
         if (PictureFormatOf(path) == PictureFormat::Dxf) {
             // To the frame's scale; the labels measured as on the picture.
-            SaveDiagramDxf(path, pbDiagram->Input(), Units().length,
+            SaveDiagramDxf(path, pbDiagram->Input(),
                            [this](std::string_view text, const TextStyle& style) {
                                return fonts_.MeasureText(text, style);
                            });

@@ -98,7 +98,7 @@ public:
 
     // Shows the window modally for a frame that RunAnalysis has just
     // analysed, with the program's section properties. 2 however it closes.
-    int ShowModal(const FrameModel& analysed, const MemberProperties& properties);
+    int ShowModal(const FrameInput& analysed);
 
     void cbQuantityChange();
     void cbMethodChange();

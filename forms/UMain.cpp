@@ -4,7 +4,9 @@
 #include "render/DesignFont.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -27,15 +29,23 @@
 #include "forms/ErrorReport.h"
 #include "forms/GridTexts.h"
 #include "forms/QtStringTable.h"
+#include "forms/SectionTexts.h"
 #include "forms/UAnalys.h"
 #include "forms/UF.h"
 #include "forms/UGrid.h"
+#include "forms/ULoads.h"
+#include "forms/USections.h"
+#include "forms/UUnits.h"
+#include "forms/UnitSettings.h"
 #include "forms/WindowFrame.h"
+#include "loads/LoadTexts.h"
 #include "model/Analysis.h"
 #include "model/FrameFile.h"
 #include "preview/Preview.h"
 #include "results/ResultTable.h"
+#include "runtime/Conversions.h"
 #include "runtime/FileBytes.h"
+#include "units/FrameUnits.h"
 
 namespace kivrel {
 
@@ -206,6 +216,11 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent) {
     N1 = File1->addSeparator();
     N1->setObjectName("N1");
     Quit1 = MakeAction(File1, "Quit1", "&Quit", QKeySequence(Qt::CTRL | Qt::Key_Q));
+    Frame1 = MainMenu1->addMenu("F&rame");
+    Frame1->setObjectName("Frame1");
+    Units1 = MakeAction(Frame1, "Units1", "&Units...", QKeySequence());
+    Sections1 = MakeAction(Frame1, "Sections1", "&Sections...", QKeySequence());
+    Loads1 = MakeAction(Frame1, "Loads1", "Lateral &Loads...", QKeySequence());
     Help1 = MainMenu1->addMenu("&Help");
     Help1->setObjectName("Help1");
     About1 = MakeAction(Help1, "About1", "&About KIVREL", QKeySequence());
@@ -281,8 +296,12 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent) {
     connect(SaveFrameAs1, &QAction::triggered, this, &TfrmMain::SaveFrameAs1Click);
     connect(Quit1, &QAction::triggered, this, &TfrmMain::Quit1Click);
     connect(About1, &QAction::triggered, this, &TfrmMain::About1Click);
+    connect(Units1, &QAction::triggered, this, &TfrmMain::Units1Click);
+    connect(Sections1, &QAction::triggered, this, &TfrmMain::Sections1Click);
+    connect(Loads1, &QAction::triggered, this, &TfrmMain::Loads1Click);
 
     FormCreate();
+    ApplyStartUpUnits();
 
     CentreOnDesktop(*this);
 }
@@ -296,10 +315,25 @@ void TfrmMain::seExit(QSpinBox* sender) {
 void TfrmMain::btnFClick() {
     try {
         QtStringTable sgF(*frmF->sgF);
-        FillForcesGrid(Frame(), sgF, DecimalSeparator());
+        FillForcesGrid(Frame(), sgF, DecimalSeparator(), Units());
         if (frmF->ShowModal() != 1)
             return;
         StoreForcesGrid(Frame(), sgF, DecimalSeparator());
+    } catch (const std::exception& e) {
+        ReportError(e);
+    }
+}
+
+void TfrmMain::Loads1Click() {
+    try {
+        if (!frmLoads)
+            new TfrmLoads(this);
+        frmLoads->Open(Frame(), Described().loads, Units(), DecimalSeparator());
+        if (frmLoads->ShowModal() != 1)
+            return;
+        loads::StoreGeneratedLoads(Frame(), Described().loads, frmLoads->Result(),
+                                   DecimalSeparator());
+        UpdateCaption();
     } catch (const std::exception& e) {
         ReportError(e);
     }
@@ -363,7 +397,7 @@ void TfrmMain::btnGridClick() {
     try {
         QtStringTable sgL(*frmGrid->sgL);
         QtStringTable sgH(*frmGrid->sgH);
-        FillSpacingGrids(Frame(), sgL, sgH, DecimalSeparator());
+        FillSpacingGrids(Frame(), sgL, sgH, DecimalSeparator(), Units());
         if (frmGrid->ShowModal() != 1)
             return;
         StoreSpacingGrids(Frame(), sgL, sgH, DecimalSeparator());
@@ -461,6 +495,100 @@ void TfrmMain::Quit1Click() {
     close();
 }
 
+void TfrmMain::ApplyStartUpUnits() {
+    const std::optional<units::FrameUnits> stored = StoredDefaultUnits();
+    if (!stored || stored->IsDefault())
+        return;
+    try {
+        const StartUpValues values = StartUpValuesIn(*stored);
+        const char separator = DecimalSeparator();
+        {
+            const QSignalBlocker blockSpaceX(edX), blockSpaceY(edY);
+            edX->setText(QString::fromStdString(FloatToStr(values.bay, separator)));
+            edY->setText(QString::fromStdString(FloatToStr(values.height, separator)));
+        }
+        InitFrame(Frame(), seX->value(), seY->value(), TextOf(edX), TextOf(edY), separator);
+        Frame().ForceX.fill(values.force);
+        Units() = *stored;
+        ShowUnits();
+    } catch (const std::exception& e) {
+        ReportError(e);
+    }
+}
+
+void TfrmMain::ShowUnits() {
+    const QString length = QString::fromStdString(std::string(units::Word(Units().length)));
+    for (QLabel* label : {Label5, Label6}) {
+        label->setText(length);
+        label->adjustSize();
+    }
+}
+
+void TfrmMain::Units1Click() {
+    try {
+        if (!frmUnits)
+            frmUnits = new TfrmUnits(this);
+        if (frmUnits->ShowModal(Units()) != 1)
+            return;
+        const units::FrameUnits chosen = frmUnits->Chosen();
+        if (frmUnits->cbDefault->isChecked())
+            StoreDefaultUnits(chosen);
+        FrameInput whole = CurrentFrameInput();
+        ChangeUnits(whole, chosen, frmUnits->cbConvert->isChecked());
+        Described() = whole;
+        Frame().SpaceX = whole.frame.SpaceX;
+        Frame().SpaceY = whole.frame.SpaceY;
+        Frame().ForceX = whole.frame.ForceX;
+        {
+            // The uniform spacings shown are the first bay and storey, as after
+            // opening a file; their change handlers would store them again.
+            const char separator = DecimalSeparator();
+            const QSignalBlocker blockSpaceX(edX), blockSpaceY(edY);
+            edX->setText(QString::fromStdString(SpacingText(Frame().SpaceX[0], separator)));
+            edY->setText(QString::fromStdString(SpacingText(Frame().SpaceY[0], separator)));
+        }
+        ShowUnits();
+        UpdateCaption();
+        DrawPreview();
+    } catch (const std::exception& e) {
+        ReportError(e);
+    }
+}
+
+void TfrmMain::Sections1Click() {
+    try {
+        if (!frmSections)
+            frmSections = new TfrmSections(this);
+        TfrmSections& dialog = *frmSections;
+        const char separator = DecimalSeparator();
+        QtStringTable columnInertia(*dialog.sgColumnInertia), beamInertia(*dialog.sgBeamInertia),
+            columnAreas(*dialog.sgColumnAreas);
+        FillSectionGrids(Frame(), Properties(), columnInertia, beamInertia, columnAreas, separator);
+        const SectionChoices shown = SectionChoicesOf(Properties(), Units(), separator);
+        dialog.edModulus->setText(QString::fromStdString(shown.modulus));
+        dialog.cbModulusUnit->setCurrentText(QString::fromStdString(shown.modulusUnit));
+        dialog.cbInertiaUnit->setCurrentText(QString::fromStdString(shown.inertiaUnit));
+        dialog.cbAreaUnit->setCurrentText(QString::fromStdString(shown.areaUnit));
+        dialog.edDriftLimit->setText(QString::fromStdString(shown.driftLimit));
+        MemberProperties read;
+        const auto check = [&] {
+            const SectionChoices choices{dialog.edModulus->text().toStdString(),
+                                         dialog.cbModulusUnit->currentText().toStdString(),
+                                         dialog.cbInertiaUnit->currentText().toStdString(),
+                                         dialog.cbAreaUnit->currentText().toStdString(),
+                                         dialog.edDriftLimit->text().toStdString()};
+            read = ReadSections(Frame(), Properties(), columnInertia, beamInertia, columnAreas,
+                                choices, separator);
+        };
+        if (dialog.ShowModal(check) != 1)
+            return;
+        Properties() = read;
+        UpdateCaption();
+    } catch (const std::exception& e) {
+        ReportError(e);
+    }
+}
+
 void TfrmMain::About1Click() {
     QMessageBox box(QMessageBox::NoIcon, "About KIVREL", AboutText(), QMessageBox::Ok, this);
     box.setObjectName("AboutBox");
@@ -492,6 +620,7 @@ bool TfrmMain::OpenFrameFile(const QString& path) {
     }
     try {
         StoreFrameInput(Frame(), Described(), input, spaceX, spaceY, separator);
+        ShowUnits();
         document_.SetFile(path, FrameText());
         recent_.Add(document_.Path());
         UpdateRecentMenu();

@@ -24,6 +24,9 @@
 
 namespace kivrel {
 
+class TfrmSections;
+class TfrmUnits;
+
 // The program-wide frame, set up by the main window's FormCreate.
 FrameModel& Frame();
 
@@ -109,11 +112,19 @@ public:
     QAction* SaveFrameAs1;
     QAction* N1;
     QAction* Quit1;
+    QMenu* Frame1;
+    QAction* Units1;
+    QAction* Sections1;
+    QAction* Loads1;
     QMenu* Help1;
     QAction* About1;
+    // The frame's dialogs, made at their first use, then kept.
+    TfrmUnits* frmUnits = nullptr;
+    TfrmSections* frmSections = nullptr;
 
     void seExit(QSpinBox* sender);
     void btnFClick();
+    void Loads1Click();
     void pbPreviewPaint();
     void XChange();
     void YChange();
@@ -126,6 +137,8 @@ public:
     void SaveFrameAs1Click();
     void Quit1Click();
     void About1Click();
+    void Units1Click();
+    void Sections1Click();
 
     // The area below the menu bar that holds the controls: 689 by 497 at start-up.
     QWidget* ClientArea() const { return clientArea_; }
@@ -157,6 +170,12 @@ private:
     // Paints the preview at once and rethrows what the drawing raised.
     void DrawPreview();
     DrawingInputs CurrentDrawingInputs() const;
+
+    // The texts that name the frame's units: the labels beside Space X and
+    // Space Y.
+    void ShowUnits();
+    // New frames come in the units of the user's settings, with round values.
+    void ApplyStartUpUnits();
 
     // The frame file side: the file, its caption and the question on closing.
     std::string FrameText() const;

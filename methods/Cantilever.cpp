@@ -29,8 +29,9 @@ MemberTable CantileverMembers(const FrameInput& input) {
                    detail::MessageNumber(area[c]) + "; every area must be positive");
     for (std::size_t s = 0; s < ny; ++s)
         if (h[s] == 0)
-            Refuse("storey " + std::to_string(s + 1) +
-                   " has a height of 0 m, and a column's shear is its end moments' "
+            Refuse("storey " + std::to_string(s + 1) + " has a height of 0 " +
+                   std::string(units::Word(input.units.length)) +
+                   ", and a column's shear is its end moments' "
                    "difference over its height");
 
     // Column lines from line 1, and the centroid of their areas.
@@ -50,7 +51,8 @@ MemberTable CantileverMembers(const FrameInput& input) {
         secondMoment += area[c] * d[c] * d[c];
     }
     if (secondMoment == 0)
-        Refuse("every bay has a width of 0 m, so no column line stands away from the others");
+        Refuse("every bay has a width of 0 " + std::string(units::Word(input.units.length)) +
+               ", so no column line stands away from the others");
 
     // Axial forces at the contraflexure points: the moment of the forces above
     // the cut at mid-height of each storey is resisted by forces in

@@ -105,9 +105,18 @@ std::string Number(std::size_t n) {
     return FormatField12(IntToStr(static_cast<std::int64_t>(n)));
 }
 
+std::string ForceUnit(units::FrameUnits units) {
+    return std::string(units::Word(units.force));
+}
+
+std::string MomentUnit(units::FrameUnits units) {
+    return ForceUnit(units) + " " + std::string(units::Word(units.length));
+}
+
 void AddStoreyLines(const std::vector<EquilibriumChecks::Storey>& storeys, char decimalSeparator,
-                    std::vector<std::string>& lines) {
-    lines.push_back("Storeys: the column shears added up against the storey shear, kg");
+                    units::FrameUnits units, std::vector<std::string>& lines) {
+    lines.push_back("Storeys: the column shears added up against the storey shear, " +
+                    ForceUnit(units));
     lines.push_back(FormatField12("Storey") + FormatField12("Column sum") + FormatField12("Shear") +
                     DifferenceField("Difference"));
     for (std::size_t s = 0; s < storeys.size(); ++s) {
@@ -119,8 +128,9 @@ void AddStoreyLines(const std::vector<EquilibriumChecks::Storey>& storeys, char 
 }
 
 void AddJointLines(double residual, int columnLine, int level, char decimalSeparator,
-                   std::vector<std::string>& lines) {
-    lines.push_back("Joints: columns above and below less beams left and right, kg m");
+                   units::FrameUnits units, std::vector<std::string>& lines) {
+    lines.push_back("Joints: columns above and below less beams left and right, " +
+                    MomentUnit(units));
     if (residual == 0)
         lines.push_back("Largest residual 0: every joint balances exactly");
     else
@@ -128,14 +138,15 @@ void AddJointLines(double residual, int columnLine, int level, char decimalSepar
                         " at column line " + IntToStr(columnLine) + ", level " + IntToStr(level));
 }
 
-void AddBalanceLines(const MemberChecks& checks, char decimalSeparator,
+void AddBalanceLines(const MemberChecks& checks, char decimalSeparator, units::FrameUnits units,
                      std::vector<std::string>& lines) {
-    lines.push_back("Axial forces: the columns of every storey added up, kg");
+    lines.push_back("Axial forces: the columns of every storey added up, " + ForceUnit(units));
     lines.push_back(FormatField12("Storey") + DifferenceField("Sum"));
     for (std::size_t s = 0; s < checks.axialSums.size(); ++s)
         lines.push_back(Number(s + 1) + Difference(checks.axialSums[s], decimalSeparator));
     lines.push_back(
-        "Base: the reactions' moment about the foot of column line 1 against the forces', kg m");
+        "Base: the reactions' moment about the foot of column line 1 against the forces', " +
+        MomentUnit(units));
     lines.push_back(FormatField12("Forces") + FormatField12("Reactions") +
                     DifferenceField("Difference"));
     lines.push_back(Value(checks.forcesMoment, decimalSeparator) +
@@ -145,12 +156,14 @@ void AddBalanceLines(const MemberChecks& checks, char decimalSeparator,
 
 }  // namespace
 
-std::vector<std::string> EquilibriumLines(const EquilibriumChecks& checks, char decimalSeparator) {
+std::vector<std::string> EquilibriumLines(const EquilibriumChecks& checks, char decimalSeparator,
+                                          units::FrameUnits units) {
     std::vector<std::string> lines;
     lines.push_back("Equilibrium checks");
-    AddStoreyLines(checks.storeys, decimalSeparator, lines);
+    AddStoreyLines(checks.storeys, decimalSeparator, units, lines);
 
-    lines.push_back("Levels: every beam shear against the share by tributary width, kg");
+    lines.push_back("Levels: every beam shear against the share by tributary width, " +
+                    ForceUnit(units));
     std::string heading = FormatField12("Level");
     const std::size_t bays = checks.levels.empty() ? 0 : checks.levels.front().beamShears.size();
     for (std::size_t b = 0; b < bays; ++b)
@@ -166,7 +179,7 @@ std::vector<std::string> EquilibriumLines(const EquilibriumChecks& checks, char 
     }
 
     AddJointLines(checks.jointResidual, checks.jointColumnLine, checks.jointLevel, decimalSeparator,
-                  lines);
+                  units, lines);
     return lines;
 }
 
@@ -230,20 +243,21 @@ MemberChecks CheckMembers(const FrameModel& frame, const MemberTable& table) {
 }
 
 std::vector<std::string> MethodCheckLines(Method method, const FrameModel& frame,
-                                          const MemberTable& table, char decimalSeparator) {
+                                          const MemberTable& table, char decimalSeparator,
+                                          units::FrameUnits units) {
     const MemberChecks members = CheckMembers(frame, table);
     std::vector<std::string> lines;
     if (method == Method::Portal) {
-        lines = EquilibriumLines(CheckEquilibrium(frame), decimalSeparator);
+        lines = EquilibriumLines(CheckEquilibrium(frame), decimalSeparator, units);
     } else {
         lines.push_back(method == Method::Cantilever
                             ? "Equilibrium checks of the cantilever method"
                             : "Equilibrium checks of the stiffness analysis");
-        AddStoreyLines(members.storeys, decimalSeparator, lines);
+        AddStoreyLines(members.storeys, decimalSeparator, units, lines);
         AddJointLines(members.jointResidual, members.jointColumnLine, members.jointLevel,
-                      decimalSeparator, lines);
+                      decimalSeparator, units, lines);
     }
-    AddBalanceLines(members, decimalSeparator, lines);
+    AddBalanceLines(members, decimalSeparator, units, lines);
     return lines;
 }
 

@@ -5,6 +5,7 @@
 
 #include "methods/MemberTable.h"
 #include "model/FrameModel.h"
+#include "units/Units.h"
 
 namespace kivrel {
 
@@ -36,8 +37,10 @@ struct EquilibriumChecks {
 EquilibriumChecks CheckEquilibrium(const FrameModel& frame);
 
 // The checks as text lines, without line ends, in the 12-character fields
-// of the result file; values with three decimals, differences in full.
-std::vector<std::string> EquilibriumLines(const EquilibriumChecks& checks, char decimalSeparator);
+// of the result file; values with three decimals, differences in full; the
+// headings name the frame's units.
+std::vector<std::string> EquilibriumLines(const EquilibriumChecks& checks, char decimalSeparator,
+                                          units::FrameUnits units);
 
 // The equilibrium of a member table, whichever method made it, against the
 // frame's inputs: what any table must satisfy, whatever its assumptions.
@@ -66,6 +69,7 @@ MemberChecks CheckMembers(const FrameModel& frame, const MemberTable& table);
 // first, as they always have, followed by the vertical and base balance of
 // `table`; for the others, every check of `table` under a heading naming it.
 std::vector<std::string> MethodCheckLines(Method method, const FrameModel& frame,
-                                          const MemberTable& table, char decimalSeparator);
+                                          const MemberTable& table, char decimalSeparator,
+                                          units::FrameUnits units);
 
 }  // namespace kivrel

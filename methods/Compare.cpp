@@ -55,7 +55,10 @@ std::string Where(const End& end) {
 }  // namespace
 
 std::vector<std::string> ComparisonLines(const MemberTable& portal, const MemberTable& cantilever,
-                                         const MemberTable& stiffness, char decimalSeparator) {
+                                         const MemberTable& stiffness, char decimalSeparator,
+                                         units::FrameUnits units) {
+    const std::string moment =
+        std::string(units::Word(units.force)) + " " + std::string(units::Word(units.length));
     const std::vector<End> ends = Ends(portal, cantilever, stiffness);
     double largest = 0.0;
     for (const End& end : ends)
@@ -67,11 +70,10 @@ std::vector<std::string> ComparisonLines(const MemberTable& portal, const Member
     auto value = [&](double v) { return FormatField12(FormatFixed3(v, decimalSeparator)); };
 
     std::vector<std::string> lines;
-    lines.push_back("End moments by the three methods, kg m");
-    lines.push_back(
-        "Differences from the stiffness analysis in kg m and in % of its largest end "
-        "moment, " +
-        FormatFixed3(largest, decimalSeparator) + " kg m");
+    lines.push_back("End moments by the three methods, " + moment);
+    lines.push_back("Differences from the stiffness analysis in " + moment +
+                    " and in % of its largest end moment, " +
+                    FormatFixed3(largest, decimalSeparator) + " " + moment);
     std::string heading;
     for (const char* title : {"Member", "Line/bay", "Storey/lvl", "End", "Portal", "Cantilever",
                               "Stiffness", "Portal diff", "Portal %", "Cant. diff", "Cant. %"})
@@ -102,9 +104,9 @@ std::vector<std::string> ComparisonLines(const MemberTable& portal, const Member
     const char* names[2] = {"portal method", "cantilever method"};
     for (std::size_t k = 0; k < 2; ++k)
         lines.push_back("Largest difference, " + std::string(names[k]) + ": " +
-                        FormatFixed3(farthestDifference[k], decimalSeparator) + " kg m, " +
-                        FormatFixed3(percent(farthestDifference[k]), decimalSeparator) + " % (" +
-                        Where(*farthest[k]) + ")");
+                        FormatFixed3(farthestDifference[k], decimalSeparator) + " " + moment +
+                        ", " + FormatFixed3(percent(farthestDifference[k]), decimalSeparator) +
+                        " % (" + Where(*farthest[k]) + ")");
     return lines;
 }
 
@@ -112,7 +114,7 @@ std::vector<std::string> CompareMethods(const FrameInput& input, char decimalSep
     const MemberTable portal = RunMethod(Method::Portal, input);
     const MemberTable cantilever = RunMethod(Method::Cantilever, input);
     const MemberTable stiffness = RunMethod(Method::Stiffness, input);
-    return ComparisonLines(portal, cantilever, stiffness, decimalSeparator);
+    return ComparisonLines(portal, cantilever, stiffness, decimalSeparator, input.units);
 }
 
 }  // namespace kivrel

@@ -5,6 +5,7 @@
 
 #include "methods/MemberTable.h"
 #include "model/FrameInput.h"
+#include "units/Units.h"
 
 namespace kivrel {
 
@@ -12,9 +13,11 @@ namespace kivrel {
 // each hand method's difference from the stiffness analysis in kg·m and in
 // per cent of the stiffness analysis's largest end moment, then one line per
 // hand method with its largest difference. Text lines without line ends, in
-// the 12-character fields of the result file, numbers with three decimals.
+// the 12-character fields of the result file, numbers with three decimals;
+// the headings name the frame's units.
 std::vector<std::string> ComparisonLines(const MemberTable& portal, const MemberTable& cantilever,
-                                         const MemberTable& stiffness, char decimalSeparator);
+                                         const MemberTable& stiffness, char decimalSeparator,
+                                         units::FrameUnits units);
 
 // The three methods run on `input`, then ComparisonLines. Throws the first
 // method's FloatError or MethodError.

@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include "loads/GeneratorKeys.h"
+#include "loads/LoadTable.h"
 #include "runtime/Conversions.h"
 #include "runtime/FileBytes.h"
 
@@ -27,11 +29,14 @@ enum Key {
     kColumnInertia,
     kBeamInertia,
     kColumnAreas,
+    kUnits,
+    kElasticModulus,
+    kDriftLimit,
     kKeyCount
 };
 constexpr std::array<std::string_view, kKeyCount> kKeyNames = {
-    "columns", "storeys",        "bays",         "heights",
-    "forces",  "column-inertia", "beam-inertia", "column-areas"};
+    "columns",      "storeys",      "bays",  "heights",         "forces",     "column-inertia",
+    "beam-inertia", "column-areas", "units", "elastic-modulus", "drift-limit"};
 
 // Stiffness ratios and areas divide and weigh; zero or less has no meaning.
 bool IsPropertyKey(Key key) {
@@ -156,7 +161,7 @@ struct Entry {
 
 class Parser {
 public:
-    explicit Parser(const std::string& fileName) : file_(fileName) {}
+    explicit Parser(const std::string& fileName) : file_(fileName), generator_(fileName) {}
 
     FrameInput Parse(std::string_view text) {
         // A byte-order mark from an editor on another system is not part of the first key.
@@ -192,6 +197,8 @@ private:
 
     void ReadLine(int line, std::vector<std::string_view>& words) {
         const std::optional<Key> key = KeyOf(words.front());
+        if (!key && generator_.Read(line, words.front(), {words.begin() + 1, words.end()}))
+            return;
         if (!key)
             Fail(line, "unknown key " + Quoted(words.front()));
         std::optional<Entry>& entry = entries_[*key];
@@ -200,12 +207,91 @@ private:
                            IntToStr(entry->line) + ")");
         words.erase(words.begin());
         entry = Entry{line, std::move(words), {}};
+        if (IsPropertyKey(*key))
+            ReadSectionUnit(*entry, *key);
         if (*key == kColumns)
             count_[kColumns] = ReadCount(*entry, kKeyNames[*key], kMinColumnLines);
         else if (*key == kStoreys)
             count_[kStoreys] = ReadCount(*entry, kKeyNames[*key], kMinStoreys);
+        else if (*key == kUnits)
+            ReadUnits(*entry);
+        else if (*key == kElasticModulus)
+            ReadModulus(*entry);
+        else if (*key == kDriftLimit)
+            ReadDriftLimit(*entry);
         else
             ReadNumbers(*entry, kKeyNames[*key], IsPropertyKey(*key));
+    }
+
+    void ReadUnits(const Entry& entry) {
+        if (entry.words.size() != 2)
+            Fail(entry.line, "units takes a force unit and a length unit (units kN m), got " +
+                                 ValueCount(entry.words.size()));
+        const auto force = units::ForceOf(entry.words[0]);
+        if (!force)
+            Fail(entry.line, "units: " + Quoted(entry.words[0]) +
+                                 " is not a force unit; the force units are " +
+                                 units::ForceWords());
+        const auto length = units::LengthOf(entry.words[1]);
+        if (!length)
+            Fail(entry.line, "units: " + Quoted(entry.words[1]) +
+                                 " is not a length unit; the length units are " +
+                                 units::LengthWords());
+        units_ = {*force, *length};
+    }
+
+    void ReadModulus(Entry& entry) {
+        if (entry.words.size() != 2)
+            Fail(entry.line, "elastic-modulus takes a value and its unit (" +
+                                 units::ModulusWords() + "), got " +
+                                 ValueCount(entry.words.size()));
+        const auto unit = units::ModulusOf(entry.words[1]);
+        if (!unit)
+            Fail(entry.line, "elastic-modulus: " + Quoted(entry.words[1]) +
+                                 " is not a unit of the elastic modulus; the units are " +
+                                 units::ModulusWords());
+        entry.words.pop_back();
+        ReadNumbers(entry, "elastic-modulus", true);
+        modulus_ = ElasticModulus{entry.numbers.front(), *unit};
+    }
+
+    void ReadDriftLimit(Entry& entry) {
+        if (entry.words.size() != 1)
+            Fail(entry.line, "drift-limit takes one number N, the limit being h/N, got " +
+                                 ValueCount(entry.words.size()));
+        ReadNumbers(entry, "drift-limit", true);
+    }
+
+    // A section key's values may end with their unit word (column-inertia
+    // 8.356e-5 m4); without one they are relative.
+    void ReadSectionUnit(Entry& entry, Key key) {
+        if (entry.words.size() < 2)
+            return;
+        const std::string_view last = entry.words.back();
+        if (!IsUnitWord(last))
+            return;
+        const bool area = key == kColumnAreas;
+        const units::SectionUnit unit = area ? units::AreaOf(last) : units::InertiaOf(last);
+        if (!unit.known || !unit.length) {
+            std::string words;
+            for (units::Length l : units::kLengths)
+                words += (words.empty()            ? ""
+                          : l == units::Length::in ? " or "
+                                                   : ", ") +
+                         (area ? units::AreaWord(l) : units::InertiaWord(l));
+            Fail(entry.line, std::string(kKeyNames[key]) + ": " + Quoted(last) +
+                                 " is not a unit of " + (area ? "area" : "second moment of area") +
+                                 "; the units are " + words);
+        }
+        sectionUnits_[key] = unit.length;
+        entry.words.pop_back();
+    }
+
+    // A word that starts like no number and ends in a power: a unit, or a
+    // mistake in one ("cm3"); other words are numbers gone wrong.
+    static bool IsUnitWord(std::string_view word) {
+        const char c = word.front();
+        return !(IsDigit(c) || c == '+' || c == '-' || c == '.') && IsDigit(word.back());
     }
 
     int ReadCount(const Entry& entry, std::string_view name, int low) const {
@@ -282,12 +368,61 @@ private:
             FillList(kBeamInertia, frame.CountY, "a level", properties.BeamInertia);
         if (entries_[kColumnAreas])
             FillList(kColumnAreas, frame.CountX, "a column line", properties.ColumnArea);
+        if (entries_[kDriftLimit])
+            properties.DriftLimit = entries_[kDriftLimit]->numbers.front();
+        input.units = units_;
+        BuildSections(properties);
+        input.loads = generator_.Build(frame);
+        if (input.loads && !entries_[kForces]) {
+            const std::vector<double> forces = loads::GenerateLoads(*input.loads, frame).forces;
+            std::copy(forces.begin(), forces.end(), frame.ForceX.begin());
+        }
         return input;
+    }
+
+    // Inertias both relative or both in one unit; absolute inertias need the
+    // modulus, absolute areas absolute inertias.
+    void BuildSections(MemberProperties& properties) const {
+        const auto& column = sectionUnits_[kColumnInertia];
+        const auto& beam = sectionUnits_[kBeamInertia];
+        const auto& area = sectionUnits_[kColumnAreas];
+        const auto lineOf = [&](Key key) { return entries_[key] ? entries_[key]->line : 0; };
+        if (column.has_value() != beam.has_value()) {
+            const Key absolute = column ? kColumnInertia : kBeamInertia;
+            const Key relative = column ? kBeamInertia : kColumnInertia;
+            const std::string unit = units::InertiaWord(column ? column : beam);
+            if (!entries_[relative])
+                Fail(lineOf(absolute), std::string(kKeyNames[absolute]) + " is in " + unit +
+                                           ", so " + std::string(kKeyNames[relative]) +
+                                           " must be given in units too");
+            Fail(lineOf(relative), std::string(kKeyNames[relative]) + " is relative but " +
+                                       std::string(kKeyNames[absolute]) + " is in " + unit +
+                                       ": the inertias are both relative or both in units");
+        }
+        if (column && beam && *column != *beam)
+            Fail(lineOf(kBeamInertia), "beam-inertia is in " + units::InertiaWord(beam) +
+                                           " but column-inertia in " + units::InertiaWord(column) +
+                                           ": give both inertias in one unit");
+        if (column && !modulus_)
+            Fail(lineOf(kColumnInertia),
+                 "column-inertia and beam-inertia in units need elastic-modulus");
+        if (area && !column)
+            Fail(lineOf(kColumnAreas),
+                 "column-areas in " + units::AreaWord(area) +
+                     " need the inertias in units too: an axial stiffness EA beside relative "
+                     "bending stiffnesses means nothing");
+        properties.InertiaUnit = column;
+        properties.AreaUnit = area;
+        properties.Modulus = modulus_;
     }
 
     const std::string& file_;
     std::array<std::optional<Entry>, kKeyCount> entries_;
     std::array<int, kKeyCount> count_{};
+    loads::GeneratorKeys generator_;
+    std::array<std::optional<units::Length>, kKeyCount> sectionUnits_{};
+    units::FrameUnits units_;
+    std::optional<ElasticModulus> modulus_;
 };
 
 std::string Located(const std::string& file, int line) {
@@ -295,6 +430,10 @@ std::string Located(const std::string& file, int line) {
 }
 
 }  // namespace
+
+std::string QuotedWord(std::string_view text) {
+    return Quoted(text);
+}
 
 FrameFileError::FrameFileError(const std::string& file, int line, const std::string& reason)
     : Error(Located(file, line) + ": " + reason), file_(file), line_(line), reason_(reason) {}
@@ -317,11 +456,18 @@ void AppendList(std::string& text, Key key, const Row& values, int count) {
     text += '\n';
 }
 
-// A property key is written only when it says more than its default.
-void AppendProperty(std::string& text, Key key, const Row& values, int count) {
+// A relative property key is written only when it says more than its
+// default; an absolute one always, with its unit word.
+void AppendProperty(std::string& text, Key key, const Row& values, int count,
+                    const std::string& unitWord) {
     const auto end = values.begin() + count;
-    if (std::any_of(values.begin(), end, [](double v) { return v != 1.0; }))
-        AppendList(text, key, values, count);
+    if (unitWord.empty() && std::all_of(values.begin(), end, [](double v) { return v == 1.0; }))
+        return;
+    AppendList(text, key, values, count);
+    if (!unitWord.empty()) {
+        text.pop_back();
+        text += ' ' + unitWord + '\n';
+    }
 }
 
 }  // namespace
@@ -342,14 +488,30 @@ std::string FrameFileText(const FrameInput& input) {
     CheckColumnLines(frame.CountX);
     CheckStoreys(frame.CountY);
     std::string text = "# KIVREL " KIVREL_VERSION " frame file\n";
+    if (!input.units.IsDefault())
+        text += std::string(kKeyNames[kUnits]) + ' ' + std::string(units::Word(input.units.force)) +
+                ' ' + std::string(units::Word(input.units.length)) + '\n';
     text += std::string(kKeyNames[kColumns]) + ' ' + IntToStr(frame.CountX) + '\n';
     text += std::string(kKeyNames[kStoreys]) + ' ' + IntToStr(frame.CountY) + '\n';
     AppendList(text, kBays, frame.SpaceX, frame.CountX - 1);
     AppendList(text, kHeights, frame.SpaceY, frame.CountY);
     AppendList(text, kForces, frame.ForceX, frame.CountY);
-    AppendProperty(text, kColumnInertia, properties.ColumnInertia, frame.CountY);
-    AppendProperty(text, kBeamInertia, properties.BeamInertia, frame.CountY);
-    AppendProperty(text, kColumnAreas, properties.ColumnArea, frame.CountX);
+    const std::string inertia =
+        properties.InertiaUnit ? units::InertiaWord(properties.InertiaUnit) : std::string();
+    const std::string area =
+        properties.AreaUnit ? units::AreaWord(properties.AreaUnit) : std::string();
+    AppendProperty(text, kColumnInertia, properties.ColumnInertia, frame.CountY, inertia);
+    AppendProperty(text, kBeamInertia, properties.BeamInertia, frame.CountY, inertia);
+    AppendProperty(text, kColumnAreas, properties.ColumnArea, frame.CountX, area);
+    if (properties.Modulus)
+        text += std::string(kKeyNames[kElasticModulus]) + ' ' +
+                ShortestText(properties.Modulus->value) + ' ' +
+                std::string(units::Word(properties.Modulus->unit)) + '\n';
+    if (properties.DriftLimit != MemberProperties().DriftLimit)
+        text +=
+            std::string(kKeyNames[kDriftLimit]) + ' ' + ShortestText(properties.DriftLimit) + '\n';
+    if (input.loads)
+        loads::AppendGeneratorKeys(text, *input.loads, frame.CountY);
     return text;
 }
 

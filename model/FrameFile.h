@@ -24,6 +24,10 @@ private:
     std::string reason_;
 };
 
+// A word of the file as its messages quote it: in quotes, one short line of
+// plain text whatever its bytes.
+std::string QuotedWord(std::string_view text);
+
 // Reads the text of a frame file: one key a line, "#" starting a comment,
 // values separated by blanks or tabs, numbers always with "." whatever the
 // user's regional settings, so that files travel between machines.
@@ -36,11 +40,13 @@ private:
 //   column-inertia 1 2 ...     relative I of the columns, one a storey from the top
 //   beam-inertia 1 1 ...       relative I of the beams, one a level from the roof
 //   column-areas 1 1 1 1       relative areas of the columns, one a column line
+//   load-generator seismic ... the level forces' description (loads/GeneratorKeys.h)
 //
 // Keys come in any order, each once; columns, storeys, bays and heights are
 // required. Without forces every level carries 1000 kg, as at start-up; the
 // three property keys take positive values and default to 1. The result
-// matrices are zero. `fileName` is only used in the messages.
+// matrices are zero. A load generator without forces gives the forces; with
+// them it is only kept. `fileName` is only used in the messages.
 // Throws FrameFileError at the first fault.
 FrameInput ParseFrameFile(std::string_view text, const std::string& fileName);
 
@@ -50,7 +56,8 @@ FrameInput ReadFrameFile(const std::string& path, const std::string& shownName);
 
 // The frame file of a frame: a comment naming the program and its version,
 // then columns, storeys, bays, heights and forces, then each property key
-// whose values in use are not all 1; the entries in use only, every number
+// whose values in use are not all 1, then the load generator's keys when
+// there is one; the entries in use only, every number
 // with "." in the shortest form that reads back to the same double, LF line
 // ends. ParseFrameFile gives back every value in use bit for bit.
 // Throws std::out_of_range for counts the frame cannot hold.

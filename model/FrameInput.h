@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "loads/LoadGenerator.h"
 #include "model/FrameModel.h"
 #include "units/Units.h"
 
@@ -40,11 +41,12 @@ struct MemberProperties {
 };
 
 // Everything a frame file describes: the frame (results zero), its units and
-// its properties.
+// its properties, and the description its level forces may be generated from.
 struct FrameInput {
     FrameModel frame;
     MemberProperties properties;
     units::FrameUnits units;
+    std::optional<loads::LoadGenerator> loads = std::nullopt;
 };
 
 }  // namespace kivrel

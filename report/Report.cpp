@@ -7,15 +7,15 @@
 #include <utility>
 
 #include "diagrams/Diagram.h"
+#include "report/ReportDrift.h"
+#include "report/ReportLoads.h"
 #include "runtime/Conversions.h"
+#include "units/Units.h"
 
 namespace kivrel {
 namespace {
 
 constexpr const char* kHeading = "Lateral-load analysis of a plane frame";
-constexpr const char* kMoment = "kg·m";
-constexpr const char* kForce = "kg";
-constexpr const char* kLength = "m";
 constexpr const char* kRelative = "relative";
 // About the width of a portrait page's text, in pixels of 1/96 inch.
 constexpr int kFigureWidth = 640;
@@ -27,7 +27,10 @@ public:
         : shared_(std::make_shared<const ReportAnalysis>(analysis)),
           a_(*shared_),
           frame_(a_.input.frame),
-          sep_(options.decimalSeparator) {}
+          sep_(options.decimalSeparator),
+          moment_(units::MomentText(a_.input.units)),
+          force_(units::Word(a_.input.units.force)),
+          length_(units::Word(a_.input.units.length)) {}
 
     void Title(const ReportOptions& options) {
         TitleBlock block;
@@ -50,18 +53,23 @@ public:
         for (int s = 0; s < frame_.CountY; ++s)
             height += frame_.SpaceY[s];
         if (std::isfinite(width) && std::isfinite(height))
-            text += ", " + Input(width) + " m wide and " + Input(height) + " m high";
+            text += ", " + Input(width) + " " + length_ + " wide and " + Input(height) + " " +
+                    length_ + " high";
         text +=
             ". Column lines are numbered from the left, bay b lying between column lines b and "
             "b + 1; levels and storeys are numbered from the roof down, level 1 being the roof "
-            "and storey s lying between levels s and s + 1. Lengths are in metres, forces in "
-            "kilograms and moments in kilogram-metres.";
+            "and storey s lying between levels s and s + 1. ";
+        text += a_.input.units.IsDefault()
+                    ? "Lengths are in metres, forces in kilograms and moments in kilogram-metres."
+                    : "Lengths are in " + length_ + ", forces in " + force_ + " and moments in " +
+                          moment_ + ".";
         Add(Paragraph{text});
-        Add(Figure{"The frame to scale: bays and storeys in m, level forces in kg",
-                   HeightPerWidth(), false,
-                   [analysis = shared_, sep = sep_](VectorCanvas& canvas, double w, double h) {
-                       DrawFrameDrawing(canvas, analysis->input.frame, w, h, sep);
-                   }});
+        Add(Figure{
+            "The frame to scale: bays and storeys in " + length_ + ", level forces in " + force_,
+            HeightPerWidth(), false,
+            [analysis = shared_, sep = sep_](VectorCanvas& canvas, double w, double h) {
+                DrawFrameDrawing(canvas, analysis->input.frame, w, h, sep, analysis->input.units);
+            }});
     }
 
     void Diagrams() {
@@ -78,20 +86,28 @@ public:
     void Input() {
         Section("Input");
         const MemberProperties& p = a_.input.properties;
-        const bool columnInertia = Given(p.ColumnInertia, frame_.CountY);
-        const bool beamInertia = Given(p.BeamInertia, frame_.CountY);
-        const bool areas = Given(p.ColumnArea, frame_.CountX);
+        // Sections in units are listed whatever their values; relative ones
+        // only when they say more than 1 everywhere.
+        const bool columnInertia = p.InertiaUnit || Given(p.ColumnInertia, frame_.CountY);
+        const bool beamInertia = p.InertiaUnit || Given(p.BeamInertia, frame_.CountY);
+        const bool areas = p.AreaUnit || Given(p.ColumnArea, frame_.CountX);
+        const std::string inertiaUnit =
+            p.InertiaUnit ? units::InertiaWord(p.InertiaUnit) : kRelative;
+        const std::string areaUnit = p.AreaUnit ? units::AreaWord(p.AreaUnit) : kRelative;
+        if (p.Modulus)
+            Add(Paragraph{"Elastic modulus E = " + Input(p.Modulus->value) + " " +
+                          std::string(units::Word(p.Modulus->unit)) + "."});
 
         Subsection("Bays");
-        Table bays{{{"Bay", "", Align::Right}, {"Width", kLength, Align::Right}}, {}};
+        Table bays{{{"Bay", "", Align::Right}, {"Width", length_, Align::Right}}, {}};
         for (int b = 0; b < frame_.CountX - 1; ++b)
             bays.rows.push_back({{IntToStr(b + 1), Input(frame_.SpaceX[b])}});
         Add(std::move(bays));
 
         Subsection("Storeys");
-        Table storeys{{{"Storey", "", Align::Right}, {"Height", kLength, Align::Right}}, {}};
+        Table storeys{{{"Storey", "", Align::Right}, {"Height", length_, Align::Right}}, {}};
         if (columnInertia)
-            storeys.columns.push_back({"Column second moment of area", kRelative, Align::Right});
+            storeys.columns.push_back({"Column second moment of area", inertiaUnit, Align::Right});
         for (int s = 0; s < frame_.CountY; ++s) {
             TableRow row{{IntToStr(s + 1), Input(frame_.SpaceY[s])}};
             if (columnInertia)
@@ -101,9 +117,9 @@ public:
         Add(std::move(storeys));
 
         Subsection("Levels");
-        Table levels{{{"Level", "", Align::Right}, {"Force", kForce, Align::Right}}, {}};
+        Table levels{{{"Level", "", Align::Right}, {"Force", force_, Align::Right}}, {}};
         if (beamInertia)
-            levels.columns.push_back({"Beam second moment of area", kRelative, Align::Right});
+            levels.columns.push_back({"Beam second moment of area", inertiaUnit, Align::Right});
         for (int l = 0; l < frame_.CountY; ++l) {
             TableRow row{{IntToStr(l + 1), Input(frame_.ForceX[l])}};
             if (beamInertia)
@@ -115,11 +131,19 @@ public:
         if (areas) {
             Subsection("Column lines");
             Table lines{
-                {{"Column line", "", Align::Right}, {"Column area", kRelative, Align::Right}}, {}};
+                {{"Column line", "", Align::Right}, {"Column area", areaUnit, Align::Right}}, {}};
             for (int c = 0; c < frame_.CountX; ++c)
                 lines.rows.push_back({{IntToStr(c + 1), Input(p.ColumnArea[c])}});
             Add(std::move(lines));
         }
+    }
+
+    void LateralLoads() {
+        if (!a_.input.loads)
+            return;
+        Section("Lateral loads");
+        for (Block& block : LateralLoadsBlocks(a_.input, sep_))
+            Add(std::move(block));
     }
 
     void Method() {
@@ -153,9 +177,9 @@ public:
             Paragraph{"What each fixed base does to the frame: H positive to the right, V positive "
                       "upwards, M positive counter-clockwise."});
         Table reactions{{{"Column line", "", Align::Right},
-                         {"H", kForce, Align::Right},
-                         {"V", kForce, Align::Right},
-                         {"M", kMoment, Align::Right}},
+                         {"H", force_, Align::Right},
+                         {"V", force_, Align::Right},
+                         {"M", moment_, Align::Right}},
                         {}};
         for (int c = 0; c < frame_.CountX; ++c) {
             const SupportReaction& r = a_.portal.Reactions[c];
@@ -175,9 +199,9 @@ public:
 
         Subsection("Storey shears");
         Table storeys{{{"Storey", "", Align::Right},
-                       {"Column shears added up", kForce, Align::Right},
-                       {"Storey shear", kForce, Align::Right},
-                       {"Residual", kForce, Align::Right}},
+                       {"Column shears added up", force_, Align::Right},
+                       {"Storey shear", force_, Align::Right},
+                       {"Residual", force_, Align::Right}},
                       {}};
         for (std::size_t s = 0; s < members.storeys.size(); ++s) {
             const EquilibriumChecks::Storey& storey = members.storeys[s];
@@ -191,8 +215,8 @@ public:
             "By tributary sharing every beam of a level carries the same shear; the residual "
             "is that of the beam farthest from the share."});
         Table levels{{{"Level", "", Align::Right},
-                      {"Share", kForce, Align::Right},
-                      {"Residual", kForce, Align::Right}},
+                      {"Share", force_, Align::Right},
+                      {"Residual", force_, Align::Right}},
                      {}};
         for (std::size_t l = 0; l < portal.levels.size(); ++l) {
             const EquilibriumChecks::Level& level = portal.levels[l];
@@ -205,10 +229,10 @@ public:
             "At every joint the moments of the columns above and below less those of the beams "
             "on the left and right: ";
         if (members.jointResidual == 0)
-            joints += "every joint balances exactly, the largest residual is 0 kg·m.";
+            joints += "every joint balances exactly, the largest residual is 0 " + moment_ + ".";
         else
-            joints += "the largest residual is " + Residual(members.jointResidual) +
-                      " kg·m, at column line " + IntToStr(members.jointColumnLine) + ", level " +
+            joints += "the largest residual is " + Residual(members.jointResidual) + " " + moment_ +
+                      ", at column line " + IntToStr(members.jointColumnLine) + ", level " +
                       IntToStr(members.jointLevel) + ".";
         Add(Paragraph{joints});
 
@@ -216,7 +240,7 @@ public:
         Add(Paragraph{
             "No load acts downwards, so the axial forces of the columns of every storey add up "
             "to zero."});
-        Table axial{{{"Storey", "", Align::Right}, {"Axial forces added up", kForce, Align::Right}},
+        Table axial{{{"Storey", "", Align::Right}, {"Axial forces added up", force_, Align::Right}},
                     {}};
         for (std::size_t s = 0; s < members.axialSums.size(); ++s)
             axial.rows.push_back({{Number(s), Residual(members.axialSums[s])}});
@@ -226,9 +250,9 @@ public:
         Add(Paragraph{
             "About the foot of column line 1, the moment of the level forces against that of "
             "the support reactions."});
-        Add(Table{{{"Level forces", kMoment, Align::Right},
-                   {"Support reactions", kMoment, Align::Right},
-                   {"Residual", kMoment, Align::Right}},
+        Add(Table{{{"Level forces", moment_, Align::Right},
+                   {"Support reactions", moment_, Align::Right},
+                   {"Residual", moment_, Align::Right}},
                   {{{Result(members.forcesMoment), Result(members.reactionsMoment),
                      Residual(members.baseDifference)}}}});
     }
@@ -254,6 +278,16 @@ public:
         AddDifferences(*a_.stiffness);
     }
 
+    // For frames with real sections only.
+    void Drift() {
+        std::vector<Block> blocks = DriftBlocks(a_.input, IntToStr(section_ + 1) + " Drift", sep_);
+        if (blocks.empty())
+            return;
+        ++section_;
+        for (Block& block : blocks)
+            Add(std::move(block));
+    }
+
     Document Finish(const ReportOptions& options) {
         doc_.title = options.title.empty() ? kHeading : options.title;
         doc_.author = options.author;
@@ -275,12 +309,12 @@ private:
         Table table{{{"Member", "", Align::Left},
                      {"Line or bay", "", Align::Right},
                      {"Storey or level", "", Align::Right},
-                     {"M start, portal", kMoment, Align::Right},
-                     {"M start, stiffness", kMoment, Align::Right},
-                     {"Difference", kMoment, Align::Right},
-                     {"M end, portal", kMoment, Align::Right},
-                     {"M end, stiffness", kMoment, Align::Right},
-                     {"Difference", kMoment, Align::Right}},
+                     {"M start, portal", moment_, Align::Right},
+                     {"M start, stiffness", moment_, Align::Right},
+                     {"Difference", moment_, Align::Right},
+                     {"M end, portal", moment_, Align::Right},
+                     {"M end, stiffness", moment_, Align::Right},
+                     {"Difference", moment_, Align::Right}},
                     {}};
         EndDifference largest;
         double largestSize = -1;
@@ -322,11 +356,11 @@ private:
                     " of the column on column line " + IntToStr(largest.line + 1) + " in storey " +
                     IntToStr(largest.level + 1);
         std::string text = "The largest difference is " + Result(largest.difference) + " " +
-                           kMoment + ", at " + where;
+                           moment_ + ", at " + where;
         if (largestMoment > 0)
             text += ": " + Result(100 * std::fabs(largest.difference) / largestMoment) +
                     " % of the largest end moment of the stiffness analysis, " +
-                    Result(largestMoment) + " " + kMoment;
+                    Result(largestMoment) + " " + moment_;
         text += ". It is set in bold in the table.";
         Add(Paragraph{text});
         Add(std::move(table));
@@ -348,10 +382,10 @@ private:
         return table;
     }
 
-    static std::vector<TableColumn> ForceColumns(const char* line, const char* level) {
+    std::vector<TableColumn> ForceColumns(const char* line, const char* level) const {
         return {{line, "", Align::Right},           {level, "", Align::Right},
-                {"M start", kMoment, Align::Right}, {"M end", kMoment, Align::Right},
-                {"V", kForce, Align::Right},        {"N", kForce, Align::Right}};
+                {"M start", moment_, Align::Right}, {"M end", moment_, Align::Right},
+                {"V", force_, Align::Right},        {"N", force_, Align::Right}};
     }
 
     TableRow ForceRow(int line, int level, const MemberForces& m) const {
@@ -398,6 +432,7 @@ private:
         if (compared && a_.stiffness)
             input.second = MethodResult{Method::Stiffness, *a_.stiffness, std::nullopt};
         input.decimalSeparator = sep_;
+        input.units = a_.input.units;
         return [input = std::make_shared<const DiagramInput>(std::move(input))](
                    VectorCanvas& canvas, double w, double h) { DrawDiagram(canvas, *input, w, h); };
     }
@@ -407,6 +442,10 @@ private:
     const ReportAnalysis& a_;
     const FrameModel& frame_;
     char sep_;
+    // The frame's units as the tables' headings write them.
+    const std::string moment_;
+    const std::string force_;
+    const std::string length_;
     Document doc_;
     int section_ = 0;
 };
@@ -428,11 +467,13 @@ Document BuildReport(const ReportAnalysis& analysis, const ReportOptions& option
     builder.Title(options);
     builder.Frame();
     builder.Input();
+    builder.LateralLoads();
     builder.Method();
     builder.Members();
     builder.Diagrams();
     builder.Checks();
     builder.Comparison();
+    builder.Drift();
     return builder.Finish(options);
 }
 

@@ -12,7 +12,62 @@ void ConvertFrame(FrameInput& input, units::FrameUnits to) {
         v *= length;
     for (double& v : frame.ForceX)
         v *= force;
+    if (input.loads)
+        loads::ScaleGenerator(*input.loads, force, length);
     input.units = to;
+}
+
+void ChangeUnits(FrameInput& input, units::FrameUnits to, bool convert) {
+    if (convert)
+        ConvertFrame(input, to);
+    else
+        input.units = to;
+}
+
+StartUpValues StartUpValuesIn(units::FrameUnits units) {
+    using units::Force;
+    using units::Length;
+    StartUpValues v{4, 3, 1000};
+    switch (units.length) {
+        case Length::m:
+            break;
+        case Length::cm:
+            v.bay = 400;
+            v.height = 300;
+            break;
+        case Length::mm:
+            v.bay = 4000;
+            v.height = 3000;
+            break;
+        case Length::ft:
+            v.bay = 12;
+            v.height = 10;
+            break;
+        case Length::in:
+            v.bay = 144;
+            v.height = 120;
+            break;
+    }
+    switch (units.force) {
+        case Force::kg:
+            break;
+        case Force::N:
+            v.force = 10000;
+            break;
+        case Force::kN:
+            v.force = 10;
+            break;
+        case Force::tf:
+            v.force = 1;
+            break;
+        case Force::lb:
+            v.force = 2000;
+            break;
+        case Force::kip:
+            v.force = 2;
+            break;
+    }
+    return v;
 }
 
 bool HasRealSections(const MemberProperties& properties) {

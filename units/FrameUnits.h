@@ -7,9 +7,24 @@ namespace kivrel {
 
 // The frame in other units, the same frame: every bay width and storey
 // height times the length factor, every level force times the force factor,
-// all twenty entries. Section properties keep their own unit words, so they
+// all twenty entries, and the load generator's forces, lengths and
+// pressures. Section properties keep their own unit words, so they
 // stay as they are. The results are left alone; they need a new analysis.
 void ConvertFrame(FrameInput& input, units::FrameUnits to);
+
+// The units dialog's OK: converted, the frame stays the same frame; not
+// converted, every number stays and now means the new units.
+void ChangeUnits(FrameInput& input, units::FrameUnits to, bool convert);
+
+// The start-up frame's round values in other units: bays of 4 m, 400 cm,
+// 4000 mm, 12 ft or 144 in; storeys of 3 m, 300 cm, 3000 mm, 10 ft or
+// 120 in; level forces of 1000 kg, 10000 N, 10 kN, 1 tf, 2000 lb or 2 kip.
+struct StartUpValues {
+    double bay;
+    double height;
+    double force;
+};
+StartUpValues StartUpValuesIn(units::FrameUnits units);
 
 // The section values the stiffness analysis works with, in the frame's units:
 // E in force per length squared and the inertias in length to the fourth

@@ -88,9 +88,10 @@ TEST(RunBatch, CheckAddsTheChecksAfterTheTable) {
     ASSERT_TRUE(run.out.starts_with(table));
     // The checks it has always printed, then the balances of the member table.
     const std::string checks = run.out.substr(table.size());
-    EXPECT_TRUE(checks.starts_with(ResultFileText(EquilibriumLines(CheckEquilibrium(frame), ','))));
-    EXPECT_EQ(checks,
-              ResultFileText(MethodCheckLines(Method::Portal, frame, PortalMembers(frame), ',')));
+    EXPECT_TRUE(
+        checks.starts_with(ResultFileText(EquilibriumLines(CheckEquilibrium(frame), ',', {}))));
+    EXPECT_EQ(checks, ResultFileText(
+                          MethodCheckLines(Method::Portal, frame, PortalMembers(frame), ',', {})));
 }
 
 // A frame with everything a frame file can say, for the methods' options.
@@ -115,9 +116,9 @@ TEST(RunBatch, MethodChoosesTheChecks) {
         FrameModel frame = input.frame;
         const std::string table = ResultFileText(BatchResultLines(frame, ','));
         ASSERT_TRUE(run.out.starts_with(table));
-        EXPECT_EQ(
-            run.out.substr(table.size()),
-            ResultFileText(MethodCheckLines(method, input.frame, RunMethod(method, input), ',')));
+        EXPECT_EQ(run.out.substr(table.size()),
+                  ResultFileText(
+                      MethodCheckLines(method, input.frame, RunMethod(method, input), ',', {})));
     }
 }
 
@@ -127,7 +128,7 @@ TEST(RunBatch, MembersWritesTheMethodsCsv) {
     for (Method method : {Method::Portal, Method::Cantilever, Method::Stiffness}) {
         const std::string name(MethodName(method));
         SCOPED_TRACE(name);
-        const std::string csv = MemberCsvText(RunMethod(method, input));
+        const std::string csv = MemberCsvText(RunMethod(method, input), {});
         // A CSV file's numbers keep their "." under any regional settings.
         const Outcome run =
             RunIn({"--members", "--method=" + name, "-"}, kPropertiesFrameFile, ',');
@@ -143,7 +144,30 @@ TEST(RunBatch, MembersWritesTheMethodsCsv) {
     }
     // Portal without --method.
     EXPECT_EQ(RunIn({"--members", "-"}, kPropertiesFrameFile).out,
-              MemberCsvText(RunMethod(Method::Portal, input)));
+              MemberCsvText(RunMethod(Method::Portal, input), {}));
+}
+
+TEST(RunBatch, UnitsConvertTheFrameBeforeEverything) {
+    // 1000 kg on a 4 by 3 m portal is 9.80665 kN: the portal method's column
+    // shears are half of it and their end moments half of that times 3 m.
+    const Outcome run = RunIn({"--members", "--units", "kN", "m", "-"}, kGolden2x1);
+    EXPECT_EQ(run.status, kExitDone);
+    EXPECT_TRUE(
+        run.out.starts_with("member,line_or_bay,storey_or_level,M_start_kNm,M_end_kNm,V_kN,N_kN\r\n"
+                            "column,1,1,-7.3549875,7.3549875,4.903325,"))
+        << run.out;
+    const Outcome compare = RunIn({"--compare", "--units=kip,ft", "-"}, kGolden2x1);
+    EXPECT_NE(compare.out.find("End moments by the three methods, kip ft"), std::string::npos);
+    const Outcome check = RunIn({"--check", "--units", "N", "mm", "-"}, kGolden2x1);
+    EXPECT_NE(check.out.find("the storey shear, N\r\n"), std::string::npos);
+    for (const std::vector<std::string>& bad :
+         {std::vector<std::string>{"--units", "kN", "yd", "-"},
+          std::vector<std::string>{"--units", "KN", "m", "-"},
+          std::vector<std::string>{"-", "--units", "kN"}}) {
+        const Outcome refused = RunIn(bad, kGolden2x1);
+        EXPECT_EQ(refused.status, kExitBadInput);
+        EXPECT_EQ(refused.out, "");
+    }
 }
 
 TEST(RunBatch, CompareWritesTheThreeMethods) {
@@ -411,9 +435,9 @@ TEST(RunBatch, HelpFitsAScreen) {
     EXPECT_LE(count, 24);
     // Every option the parser knows is explained.
     for (const char* option :
-         {"-o FILE", "--check", "--method M", "--members", "--compare", "--picture FILE",
+         {"-o FILE", "--check", "--method M", "--members", "--compare", "--drift", "--picture FILE",
           "--diagram Q", "--compare-with M", "--width PIXELS", "--report FILE", "--title T",
-          "--author A", "--decimal-separator C", "--help", "--version"})
+          "--author A", "--units F L", "--decimal-separator C", "--help", "--version"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
 }
 

@@ -32,11 +32,11 @@ FrameModel AnalysedFlatStorey() {
 
 TEST(RunDiagramMethod, GivesEachMethodsTableAndTheStiffnessShape) {
     const FrameModel frame = AnalysedOneBay();
-    const MethodOutcome portal = RunDiagramMethod(Method::Portal, frame, MemberProperties{});
+    const MethodOutcome portal = RunDiagramMethod(Method::Portal, FrameInput{frame, {}, {}});
     ASSERT_TRUE(portal.result);
     EXPECT_EQ(portal.result->members.Columns[0][0], PortalMembers(frame).Columns[0][0]);
     EXPECT_FALSE(portal.result->shape);
-    const MethodOutcome stiffness = RunDiagramMethod(Method::Stiffness, frame, MemberProperties{});
+    const MethodOutcome stiffness = RunDiagramMethod(Method::Stiffness, FrameInput{frame, {}, {}});
     ASSERT_TRUE(stiffness.result);
     EXPECT_NEAR(stiffness.result->members.Columns[0][0].MStart, -800, 1e-6);
     ASSERT_TRUE(stiffness.result->shape);
@@ -46,7 +46,7 @@ TEST(RunDiagramMethod, GivesEachMethodsTableAndTheStiffnessShape) {
 
 TEST(RunDiagramMethod, AMethodThatCannotSolveGivesItsMessage) {
     const MethodOutcome outcome =
-        RunDiagramMethod(Method::Stiffness, AnalysedFlatStorey(), MemberProperties{});
+        RunDiagramMethod(Method::Stiffness, FrameInput{AnalysedFlatStorey(), {}, {}});
     EXPECT_FALSE(outcome.result);
     EXPECT_NE(outcome.error.find("storey 2 has a height of 0 m"), std::string::npos)
         << outcome.error;
@@ -72,7 +72,7 @@ TEST(PropertiesWithRatio, TheRatioSetsTheBeamsUnlessAFileGaveTheProperties) {
 }
 
 TEST(DiagramSession, VeryStiffBeamsBringTheStiffnessMethodToThePortalValues) {
-    DiagramSession session(AnalysedOneBay(), MemberProperties{});
+    DiagramSession session(FrameInput{AnalysedOneBay(), {}, {}});
     ASSERT_TRUE(session.RatioApplies());
     session.SetMethod(Method::Stiffness);
     const double plain = session.Input('.').first->members.Columns[0][0].MStart;
@@ -85,7 +85,7 @@ TEST(DiagramSession, VeryStiffBeamsBringTheStiffnessMethodToThePortalValues) {
 }
 
 TEST(DiagramSession, ABadRatioLeavesTheStiffnessMethodWithItsMessage) {
-    DiagramSession session(AnalysedOneBay(), MemberProperties{});
+    DiagramSession session(FrameInput{AnalysedOneBay(), {}, {}});
     session.SetMethod(Method::Stiffness);
     session.SetRatioText("abc", '.');
     EXPECT_FALSE(session.Input('.').first);
@@ -104,7 +104,7 @@ TEST(DiagramSession, ABadRatioLeavesTheStiffnessMethodWithItsMessage) {
 TEST(DiagramSession, PropertiesFromAFileAreUsedAsTheyAre) {
     MemberProperties given;
     given.BeamInertia.fill(1e6);
-    DiagramSession session(AnalysedOneBay(), given);
+    DiagramSession session(FrameInput{AnalysedOneBay(), given, {}});
     EXPECT_FALSE(session.RatioApplies());
     session.SetRatioText("1", '.');
     session.SetMethod(Method::Stiffness);
@@ -112,7 +112,7 @@ TEST(DiagramSession, PropertiesFromAFileAreUsedAsTheyAre) {
 }
 
 TEST(DiagramSession, StatusTellsTheLargestValueOrTheLargestDifference) {
-    DiagramSession session(AnalysedOneBay(), MemberProperties{});
+    DiagramSession session(FrameInput{AnalysedOneBay(), {}, {}});
     EXPECT_EQ(session.Status('.'),
               "Portal method: largest bending moment -1000.000 kg\u00B7m, at column 1, storey 1");
     session.SetCompare(Method::Stiffness);
@@ -127,7 +127,7 @@ TEST(DiagramSession, StatusTellsTheLargestValueOrTheLargestDifference) {
 }
 
 TEST(DiagramSession, TheDeflectedShapeIsTheStiffnessMethodsAlone) {
-    DiagramSession session(AnalysedOneBay(), MemberProperties{});
+    DiagramSession session(FrameInput{AnalysedOneBay(), {}, {}});
     session.SetCompare(Method::Cantilever);
     session.SetQuantity(Quantity::Deflection);
     EXPECT_EQ(session.ShownMethod(), Method::Stiffness);
@@ -143,7 +143,7 @@ TEST(DiagramSession, TheDeflectedShapeIsTheStiffnessMethodsAlone) {
 }
 
 TEST(DiagramSession, AFailingMethodDrawsNothingAndTheOtherStays) {
-    DiagramSession session(AnalysedFlatStorey(), MemberProperties{});
+    DiagramSession session(FrameInput{AnalysedFlatStorey(), {}, {}});
     session.SetCompare(Method::Stiffness);
     const DiagramInput input = session.Input('.');
     EXPECT_TRUE(input.first);
@@ -157,7 +157,7 @@ TEST(DiagramSession, AFailingMethodDrawsNothingAndTheOtherStays) {
 }
 
 TEST(DiagramSession, TableHasEveryMemberWithItsDifferences) {
-    DiagramSession session(AnalysedOneBay(), MemberProperties{});
+    DiagramSession session(FrameInput{AnalysedOneBay(), {}, {}});
     EXPECT_EQ(session.TableHeadings(),
               (std::vector<std::string>{"Member", "Line or bay", "Storey or level", "M start",
                                         "M end", "V", "N"}));

@@ -336,7 +336,7 @@ TEST_P(StartUpLabels, EveryValueIsShownAndNoneOverlap) {
     const double height = c.height > 0 ? c.height : DiagramPictureHeight(frame, c.width);
     FrameModel analysed = frame;
     RunAnalysis(analysed);
-    const MethodOutcome portal = RunDiagramMethod(Method::Portal, analysed, MemberProperties{});
+    const MethodOutcome portal = RunDiagramMethod(Method::Portal, FrameInput{analysed, {}, {}});
     ASSERT_TRUE(portal.result) << portal.error;
     RecordingVectorCanvas canvas;
     DrawDiagram(canvas, Input(frame, c.quantity, portal.result), c.width, height);
@@ -417,7 +417,7 @@ TEST(FrameDrawing, NumbersAndDimensionsBesideTheirMembers) {
     const FrameModel frame = MakeFrame({4, 6.5}, {4.25, 3}, {1000, -500});
     const double width = 642, height = DiagramPictureHeight(frame, 642);
     RecordingVectorCanvas canvas;
-    DrawFrameDrawing(canvas, frame, width, height, ',');
+    DrawFrameDrawing(canvas, frame, width, height, ',', {});
     const DiagramLayout layout = ComputeDiagramLayout(frame, width, height);
     EXPECT_TRUE(canvas.TextsIn(kFirstMethodInk).empty());
     EXPECT_TRUE(FirstDiagrams(canvas).empty());
@@ -467,7 +467,7 @@ TEST(FrameDrawing, NumbersAndDimensionsBesideTheirMembers) {
 TEST(FrameDrawing, LabelsOfTheStartUpFrameDoNotOverlap) {
     const FrameModel frame = StartUpFrame();
     RecordingVectorCanvas canvas;
-    DrawFrameDrawing(canvas, frame, 642, DiagramPictureHeight(frame, 642), '.');
+    DrawFrameDrawing(canvas, frame, 642, DiagramPictureHeight(frame, 642), '.', {});
     ASSERT_EQ(canvas.texts.size(), 4u + 5u + 3u + 5u + 5u);
     for (std::size_t i = 0; i < canvas.texts.size(); ++i)
         for (std::size_t j = i + 1; j < canvas.texts.size(); ++j)
@@ -520,6 +520,46 @@ TEST(QuantityName, ReadsBack) {
     for (Quantity q : {Quantity::Moment, Quantity::Shear, Quantity::Axial, Quantity::Deflection})
         EXPECT_EQ(QuantityFromName(QuantityName(q)), q);
     EXPECT_EQ(QuantityFromName("Moment"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace kivrel
+
+namespace kivrel {
+namespace {
+
+// The titles and the load labels name the frame's units; in kilograms and
+// metres they read as they always have.
+TEST(DiagramUnits, TitlesAndLoadsNameTheFramesUnits) {
+    FrameModel analysed = testing_support::StartUpFrame();
+    RunAnalysis(analysed);
+    const MethodOutcome portal = RunDiagramMethod(Method::Portal, FrameInput{analysed, {}, {}});
+    ASSERT_TRUE(portal.result);
+    const auto texts = [&](Quantity quantity, units::FrameUnits u) {
+        DiagramInput input;
+        input.frame = analysed;
+        input.quantity = quantity;
+        input.first = portal.result;
+        input.units = u;
+        RecordingVectorCanvas canvas;
+        DrawDiagram(canvas, input, 900, DiagramPictureHeight(analysed, 900));
+        std::vector<std::string> all;
+        for (const auto& w : canvas.texts)
+            all.push_back(w.text);
+        return all;
+    };
+    const auto has = [](const std::vector<std::string>& all, const std::string& text) {
+        return std::find(all.begin(), all.end(), text) != all.end();
+    };
+    const units::FrameUnits kN{units::Force::kN, units::Length::m};
+    EXPECT_TRUE(
+        has(texts(Quantity::Moment, {}), "Bending moment, kg\u00B7m (drawn on the tension side)"));
+    EXPECT_TRUE(has(texts(Quantity::Moment, {}), "1000 kg"));
+    EXPECT_TRUE(
+        has(texts(Quantity::Moment, kN), "Bending moment, kN\u00B7m (drawn on the tension side)"));
+    EXPECT_TRUE(has(texts(Quantity::Moment, kN), "1000 kN"));
+    EXPECT_TRUE(has(texts(Quantity::Axial, {units::Force::kip, units::Length::ft}),
+                    "Axial force, kip (tension positive)"));
 }
 
 }  // namespace

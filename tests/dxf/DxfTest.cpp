@@ -93,9 +93,12 @@ DxfReading ReadDxf(const std::string& bytes) {
 
 // The moment diagram of an analysed frame by the portal method, and dashed
 // over it the stiffness method's, as the diagrams window first shows it.
-DiagramInput MomentDiagram(FrameModel frame) {
-    RunAnalysis(frame);
-    DiagramSession session(frame, MemberProperties{});
+DiagramInput MomentDiagram(FrameModel frame, units::Length length = units::Length::m) {
+    FrameInput input;
+    input.frame = frame;
+    input.units.length = length;
+    RunAnalysis(input.frame);
+    DiagramSession session(input);
     session.SetCompare(Method::Stiffness);
     return session.Input('.');
 }
@@ -140,7 +143,7 @@ void ExpectEveryMember(const DxfReading& reading, const std::vector<double>& bay
 }
 
 TEST(DiagramDxf, TheStartUpMomentDiagramHasEveryLayerAndEveryMemberAtFullScale) {
-    const DxfReading dxf = ReadDxf(DiagramDxf(MomentDiagram(StartUpFrame()), units::Length::m, {}));
+    const DxfReading dxf = ReadDxf(DiagramDxf(MomentDiagram(StartUpFrame()), {}));
     ASSERT_TRUE(dxf.read);
     EXPECT_EQ(dxf.layers, (std::set<std::string>{"FRAME", "LOADS", "REACTIONS", "DIAGRAM",
                                                  "DIAGRAM-COMPARED", "LABELS", "DIMENSIONS"}));
@@ -157,7 +160,7 @@ TEST(DiagramDxf, TheStartUpMomentDiagramHasEveryLayerAndEveryMemberAtFullScale) 
 
 TEST(DiagramDxf, OrdinatesAreDrawnInTheFramesScale) {
     // The largest moment spans 0.35 of the smallest span, here the 3 m storeys.
-    const DxfReading dxf = ReadDxf(DiagramDxf(MomentDiagram(StartUpFrame()), units::Length::m, {}));
+    const DxfReading dxf = ReadDxf(DiagramDxf(MomentDiagram(StartUpFrame()), {}));
     ASSERT_TRUE(dxf.read);
     double largest = 0;
     // Each outline runs from its member's start to its end: the ordinates
@@ -185,7 +188,7 @@ TEST(DiagramDxf, LengthsStayInTheFramesUnitWithItsInsertionUnits) {
         EXPECT_EQ(DxfInsertionUnits(c.length), c.code);
         // Bays of 600 and 450 cm, storeys of 350 and 400 cm: one unit a centimetre.
         const FrameModel frame = MakeFrame({600, 450}, {350, 400}, {1500, 1000});
-        const DxfReading dxf = ReadDxf(DiagramDxf(MomentDiagram(frame), c.length, {}));
+        const DxfReading dxf = ReadDxf(DiagramDxf(MomentDiagram(frame, c.length), {}));
         ASSERT_TRUE(dxf.read);
         EXPECT_EQ(dxf.insertionUnits, c.code);
         ExpectEveryMember(dxf, {600, 450}, {350, 400});
@@ -194,7 +197,7 @@ TEST(DiagramDxf, LengthsStayInTheFramesUnitWithItsInsertionUnits) {
 
 TEST(FrameDrawingDxf, DimensionsGoOnTheirLayerWithTheSpansLengths) {
     const FrameModel frame = MakeFrame({6, 4.5}, {3.5, 4}, {1000, 1000});
-    const DxfReading dxf = ReadDxf(FrameDrawingDxf(frame, units::Length::m, '.', {}));
+    const DxfReading dxf = ReadDxf(FrameDrawingDxf(frame, units::FrameUnits{}, '.', {}));
     ASSERT_TRUE(dxf.read);
     ExpectEveryMember(dxf, {6, 4.5}, {3.5, 4});
     const std::vector<std::string>& lengths = dxf.texts.at("DIMENSIONS");

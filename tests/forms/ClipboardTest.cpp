@@ -541,7 +541,7 @@ TEST_F(DialogPaste, FiveValuesFromTheThirdOfFiveLevelsFillThreeAndTellTwoLeftOut
     FrameModel frame = FrameWithLevels(5);
     TfrmF dialog;
     QtStringTable sgF(*dialog.sgF);
-    FillForcesGrid(frame, sgF, '.');
+    FillForcesGrid(frame, sgF, '.', {});
     const QRect gridBefore = dialog.sgF->geometry();
 
     const int result = DriveModal(dialog, true, [&] {
@@ -574,7 +574,7 @@ TEST_F(DialogPaste, OneValueWithTheEditorOpenIsATextPasteAtTheCursor) {
     FrameModel frame = FrameWithLevels(3);
     TfrmF dialog;
     QtStringTable sgF(*dialog.sgF);
-    FillForcesGrid(frame, sgF, '.');
+    FillForcesGrid(frame, sgF, '.', {});
 
     DriveModal(dialog, false, [&] {
         QGuiApplication::clipboard()->setText("25\r\n");
@@ -597,7 +597,7 @@ TEST_F(DialogPaste, MiddleClickAndDropPasteAsPasteDoes) {
     FrameModel frame = FrameWithLevels(5);
     TfrmF dialog;
     QtStringTable sgF(*dialog.sgF);
-    FillForcesGrid(frame, sgF, '.');
+    FillForcesGrid(frame, sgF, '.', {});
     QClipboard* clipboard = QGuiApplication::clipboard();
 
     DriveModal(dialog, false, [&] {
@@ -629,7 +629,7 @@ TEST_F(DialogPaste, ContextMenuPasteAtTheClickedBayOfSgL) {
     FrameModel frame = FrameWithLevels(5);  // four column lines: three bays
     TfrmGrid dialog;
     QtStringTable sgL(*dialog.sgL), sgH(*dialog.sgH);
-    FillSpacingGrids(frame, sgL, sgH, '.');
+    FillSpacingGrids(frame, sgL, sgH, '.', {});
 
     DriveModal(dialog, false, [&] {
         QGuiApplication::clipboard()->setText("7;8;9");
@@ -666,7 +666,7 @@ TEST_F(DialogPaste, EditorMenuPastesABlockDownTheColumn) {
     FrameModel frame = FrameWithLevels(5);
     TfrmGrid dialog;
     QtStringTable sgL(*dialog.sgL), sgH(*dialog.sgH);
-    FillSpacingGrids(frame, sgL, sgH, '.');
+    FillSpacingGrids(frame, sgL, sgH, '.', {});
 
     const int result = DriveModal(dialog, true, [&] {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -708,7 +708,7 @@ TEST_F(DialogPaste, EditorMenuPastesOneValueAsText) {
     FrameModel frame = FrameWithLevels(3);
     TfrmF dialog;
     QtStringTable sgF(*dialog.sgF);
-    FillForcesGrid(frame, sgF, '.');
+    FillForcesGrid(frame, sgF, '.', {});
 
     DriveModal(dialog, false, [&] {
         QLineEdit* editor = FocusedEditor();
@@ -729,7 +729,7 @@ TEST_F(DialogPaste, CtrlVInSgHPastesThere) {
     FrameModel frame = FrameWithLevels(5);
     TfrmGrid dialog;
     QtStringTable sgL(*dialog.sgL), sgH(*dialog.sgH);
-    FillSpacingGrids(frame, sgL, sgH, '.');
+    FillSpacingGrids(frame, sgL, sgH, '.', {});
 
     DriveModal(dialog, false, [&] {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -773,7 +773,7 @@ protected:
         frame.ForceX[1] = 2000;
         TfrmF dialog;
         QtStringTable sgF(*dialog.sgF);
-        FillForcesGrid(frame, sgF, '.');
+        FillForcesGrid(frame, sgF, '.', {});
         EXPECT_EQ(DriveModal(dialog, true, [&] { edit(sgF); }), 1);
         for (int level = 1; level <= 3; ++level)
             EXPECT_EQ(sgF.Cell(1, level), GetParam().texts[level - 1]) << "level " << level;

@@ -43,7 +43,7 @@ using testing_support::ErrorOf;
 TEST(SpacingGrids, StartUpFrameFillsHeadingsLabelsAndValues) {
     const FrameModel frame = StartUpFrame();
     MemoryTable sgL(2, 5), sgH(2, 5);
-    FillSpacingGrids(frame, sgL, sgH, '.');
+    FillSpacingGrids(frame, sgL, sgH, '.', {});
 
     EXPECT_EQ(sgL.RowCount(), 4);
     EXPECT_EQ(sgH.RowCount(), 6);
@@ -85,7 +85,7 @@ TEST_P(SpacingRows, OneRowPerBayAndPerStorey) {
     ApplyDirY(frame, c.storeys, "3,25", ',');
     // Rows left over from a larger opening must not count.
     MemoryTable sgL(2, 30), sgH(2, 30);
-    FillSpacingGrids(frame, sgL, sgH, ',');
+    FillSpacingGrids(frame, sgL, sgH, ',', {});
 
     ASSERT_EQ(sgL.RowCount(), c.columnLines);
     ASSERT_EQ(sgH.RowCount(), c.storeys + 1);
@@ -105,7 +105,7 @@ TEST(SpacingGrids, OkWithoutEditsStoresTheShownValuesTo15Digits) {
     frame.SpaceX[3] = 9.0;  // beyond the bays in use
     frame.SpaceY[5] = 9.0;  // beyond the storeys in use
     MemoryTable sgL(2, 5), sgH(2, 5);
-    FillSpacingGrids(frame, sgL, sgH, '.');
+    FillSpacingGrids(frame, sgL, sgH, '.', {});
     EXPECT_EQ(sgL.Cell(1, 1), "0.3");
     EXPECT_EQ(sgH.Cell(1, 5), "0.333333333333333");
 
@@ -146,7 +146,7 @@ TEST_P(SpacingStoreFails, AtTheFirstBadCellInReadingOrder) {
     const StoreFailure& c = GetParam();
     FrameModel frame = StartUpFrame();
     MemoryTable sgL(2, 5), sgH(2, 5);
-    FillSpacingGrids(frame, sgL, sgH, c.sep);
+    FillSpacingGrids(frame, sgL, sgH, c.sep, {});
     for (int i = 1; i <= 3; ++i)
         sgL.SetCell(1, i, "7");
     for (int i = 1; i <= 5; ++i)
@@ -168,7 +168,7 @@ TEST(ForcesGrid, StartUpFrameFillsLevelsUnderTheHeading) {
     frame.ForceX[2] = 2500.5;
     MemoryTable sgF(2, 21);
     sgF.SetCell(0, 0, "corner");
-    FillForcesGrid(frame, sgF, ',');
+    FillForcesGrid(frame, sgF, ',', {});
 
     EXPECT_EQ(sgF.RowCount(), 6);
     EXPECT_EQ(sgF.Cell(0, 0), "corner");  // never written
@@ -185,7 +185,7 @@ TEST(ForcesGrid, OkWithoutEditsStoresTheLevelsInUseTo15Digits) {
     frame.ForceX[0] = 2.0 / 3.0;
     frame.ForceX[1] = 1.0 / 3.0;  // a level out of use keeps its force
     MemoryTable sgF(2, 5);
-    FillForcesGrid(frame, sgF, '.');
+    FillForcesGrid(frame, sgF, '.', {});
     EXPECT_EQ(sgF.RowCount(), 2);
 
     StoreForcesGrid(frame, sgF, '.');
@@ -204,7 +204,7 @@ TEST_P(ForcesStoreFails, AtTheFirstBadLevelFromTheTop) {
     const StoreFailure& c = GetParam();
     FrameModel frame = StartUpFrame();
     MemoryTable sgF(2, 5);
-    FillForcesGrid(frame, sgF, c.sep);
+    FillForcesGrid(frame, sgF, c.sep, {});
     for (int i = 1; i <= 5; ++i)
         sgF.SetCell(1, i, "-250");
     sgF.SetCell(1, c.row, c.text);
@@ -221,10 +221,10 @@ TEST(GridTexts, CountsBeyondTheFrameAreRefusedBeforeAnyCellIsWritten) {
     FrameModel frame = StartUpFrame();
     frame.CountX = MaxCount + 1;
     MemoryTable sgL(2, 5), sgH(2, 5), sgF(2, 5);
-    EXPECT_THROW(FillSpacingGrids(frame, sgL, sgH, '.'), std::out_of_range);
+    EXPECT_THROW(FillSpacingGrids(frame, sgL, sgH, '.', {}), std::out_of_range);
     EXPECT_EQ(sgL.RowCount(), 5);
     EXPECT_EQ(sgL.Cell(0, 0), "");
-    FillForcesGrid(frame, sgF, '.');  // forces do not depend on the column lines
+    FillForcesGrid(frame, sgF, '.', {});  // forces do not depend on the column lines
     frame.CountY = 0;
     EXPECT_THROW(StoreForcesGrid(frame, sgF, '.'), std::out_of_range);
 }
@@ -397,7 +397,7 @@ TEST(SpacingDialog, HeadingsShowInTheGridsHeaders) {
     ApplyDirY(frame, 20, "3", '.');
     TfrmGrid dialog;
     QtStringTable sgL(*dialog.sgL), sgH(*dialog.sgH);
-    FillSpacingGrids(frame, sgL, sgH, '.');
+    FillSpacingGrids(frame, sgL, sgH, '.', {});
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
 
@@ -446,7 +446,7 @@ TEST_P(DialogClose, SpacingDialogStoresTheTypedTextOnlyOnOk) {
     FrameModel frame = StartUpFrame();
     TfrmGrid dialog;
     QtStringTable sgL(*dialog.sgL), sgH(*dialog.sgH);
-    FillSpacingGrids(frame, sgL, sgH, '.');
+    FillSpacingGrids(frame, sgL, sgH, '.', {});
 
     const int result = DriveModal(dialog, [&] {
         QLineEdit* editor = FocusedEditor();
@@ -462,7 +462,7 @@ TEST_P(DialogClose, SpacingDialogStoresTheTypedTextOnlyOnOk) {
     EXPECT_EQ(frame.SpaceX[0], result == 1 ? 6.0 : 4.0);
     EXPECT_EQ(frame.SpaceX[1], 4.0);
     // The next opening shows the model's values, not the discarded edits.
-    FillSpacingGrids(frame, sgL, sgH, '.');
+    FillSpacingGrids(frame, sgL, sgH, '.', {});
     EXPECT_EQ(sgL.Cell(1, 1), result == 1 ? "6" : "4");
 }
 
@@ -471,7 +471,7 @@ TEST_P(DialogClose, ForcesDialogStoresTheTypedTextOnlyOnOk) {
     FrameModel frame = StartUpFrame();
     TfrmF dialog;
     QtStringTable sgF(*dialog.sgF);
-    FillForcesGrid(frame, sgF, '.');
+    FillForcesGrid(frame, sgF, '.', {});
 
     const int result = DriveModal(dialog, [&] {
         QLineEdit* editor = FocusedEditor();
@@ -497,7 +497,7 @@ TEST(SpacingDialog, TabVisitsGridsThenButtonsAndEveryOpeningStartsAtSgL) {
     FrameModel frame = StartUpFrame();
     TfrmGrid dialog;
     QtStringTable sgL(*dialog.sgL), sgH(*dialog.sgH);
-    FillSpacingGrids(frame, sgL, sgH, '.');
+    FillSpacingGrids(frame, sgL, sgH, '.', {});
 
     const auto focusIn = [](const QWidget* w) {
         const QWidget* focus = QApplication::focusWidget();
@@ -538,7 +538,7 @@ TEST(ForcesDialog, DesignSettings) {
     ExpectButton(dialog, "Button1", "Cancel", QRect(120, 381, 75, 25), false);
 
     QtStringTable table(*sgF);
-    FillForcesGrid(StartUpFrame(), table, '.');
+    FillForcesGrid(StartUpFrame(), table, '.', {});
     ExpectHeadingsFit(*sgF);
 }
 
@@ -557,7 +557,7 @@ TEST(ForcesDialog, TheGridGrowsAndTheButtonsKeepTheirCornerDistances) {
 TEST(ForcesDialog, OpensWithTheFocusInTheGrid) {
     TfrmF dialog;
     QtStringTable sgF(*dialog.sgF);
-    FillForcesGrid(StartUpFrame(), sgF, '.');
+    FillForcesGrid(StartUpFrame(), sgF, '.', {});
     for (int opening = 0; opening < 2; ++opening) {
         DriveModal(dialog, [&] {
             EXPECT_NE(dialog.sgF->CurrentEditor(), nullptr);

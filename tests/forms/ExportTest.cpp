@@ -298,7 +298,7 @@ TEST_F(Export, MemberForcesAsTheMethodsCsv) {
         w->ExportMembers1->trigger();
     });
     EXPECT_EQ(proposed, "Kivrel-Members");
-    EXPECT_EQ(ReadBytes(path + ".csv"), MemberCsvText(PortalMembers(Frame())));
+    EXPECT_EQ(ReadBytes(path + ".csv"), MemberCsvText(PortalMembers(Frame()), {}));
     EXPECT_TRUE(reports.empty()) << reports.front();
 }
 

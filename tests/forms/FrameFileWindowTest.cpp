@@ -160,8 +160,15 @@ TEST_F(FrameFiles, WithoutAFileEverythingIsAsBefore) {
 
 TEST_F(FrameFiles, MenuBarItemsAndShortcuts) {
     EXPECT_EQ(frmMain->MainMenu1->actions(),
-              (QList<QAction*>{frmMain->File1->menuAction(), frmMain->Help1->menuAction()}));
+              (QList<QAction*>{frmMain->File1->menuAction(), frmMain->Frame1->menuAction(),
+                               frmMain->Help1->menuAction()}));
     EXPECT_EQ(frmMain->File1->title(), "&File");
+    EXPECT_EQ(frmMain->Frame1->title(), "F&rame");
+    EXPECT_EQ(frmMain->Frame1->objectName(), "Frame1");
+    // The frame's own dialogs come first in its menu.
+    ASSERT_GE(frmMain->Frame1->actions().size(), 2);
+    EXPECT_EQ(frmMain->Frame1->actions().mid(0, 2),
+              (QList<QAction*>{frmMain->Units1, frmMain->Sections1}));
     EXPECT_EQ(frmMain->File1->actions(),
               (QList<QAction*>{frmMain->Open1, frmMain->Recent1->menuAction(), frmMain->SaveFrame1,
                                frmMain->SaveFrameAs1, frmMain->N1, frmMain->Quit1}));
@@ -179,6 +186,8 @@ TEST_F(FrameFiles, MenuBarItemsAndShortcuts) {
          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
         {frmMain->Quit1, "Quit1", "&Quit", QKeySequence(Qt::CTRL | Qt::Key_Q)},
         {frmMain->About1, "About1", "&About KIVREL", QKeySequence()},
+        {frmMain->Units1, "Units1", "&Units...", QKeySequence()},
+        {frmMain->Sections1, "Sections1", "&Sections...", QKeySequence()},
     };
     for (const Item& item : items) {
         SCOPED_TRACE(item.caption);

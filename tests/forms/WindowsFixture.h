@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QSettings>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <functional>
@@ -38,8 +39,9 @@ class MainWindows : public ::testing::Test {
 protected:
     void SetUp() override {
         Frame() = FrameModel{};
-        Properties() = MemberProperties{};
-        // A fresh settings file for every test: the test run's, not the user's.
+        Described() = FrameInput{};
+        // A fresh settings file for every test: the test run's, not the user's
+        // (new frames in kg and m, no recent files, no remembered dialogs).
         UserSettings().clear();
         SetErrorReportHook([this](const QString& text) { reports.push_back(text.toStdString()); });
         windows_ = std::make_unique<kivrel::Windows>();

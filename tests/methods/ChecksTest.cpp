@@ -77,7 +77,7 @@ TEST(EquilibriumLines, SmallestFrameText) {
     RunAnalysis(f);
     const std::string b2(2, ' '), b5(5, ' '), b6(6, ' '), b7(7, ' '), b11(11, ' '), b14(14, ' ');
     const std::string b23(23, ' '), b4(4, ' ');
-    EXPECT_EQ(EquilibriumLines(CheckEquilibrium(f), ','),
+    EXPECT_EQ(EquilibriumLines(CheckEquilibrium(f), ',', {}),
               (std::vector<std::string>{
                   "Equilibrium checks",
                   "Storeys: the column shears added up against the storey shear, kg",
@@ -100,7 +100,7 @@ TEST(EquilibriumLines, DifferencesInFullWithTheSeparator) {
     checks.jointResidual = -4.547473508864641e-13;
     checks.jointColumnLine = 3;
     checks.jointLevel = 2;
-    const std::vector<std::string> lines = EquilibriumLines(checks, ',');
+    const std::vector<std::string> lines = EquilibriumLines(checks, ',', {});
     ASSERT_EQ(lines.size(), 11u);
     // Every difference fits its field, so the columns line up at any size.
     EXPECT_EQ(lines[4], std::string(11, ' ') + "2" + std::string(4, ' ') + "2500,000" +
@@ -137,9 +137,9 @@ TEST(CheckMembers, ShowsAFaultInTheTable) {
 TEST(MethodCheckLines, PortalAddsTheBalancesToTheChecksItHad) {
     FrameModel f = MakeFrame({4}, {3}, {1000});
     RunAnalysis(f);
-    const std::vector<std::string> before = EquilibriumLines(CheckEquilibrium(f), ',');
+    const std::vector<std::string> before = EquilibriumLines(CheckEquilibrium(f), ',', {});
     const std::vector<std::string> lines =
-        MethodCheckLines(Method::Portal, f, PortalMembers(f), ',');
+        MethodCheckLines(Method::Portal, f, PortalMembers(f), ',', {});
     ASSERT_EQ(lines.size(), before.size() + 6);
     EXPECT_TRUE(std::equal(before.begin(), before.end(), lines.begin()));
     const std::string b6(6, ' '), b11(11, ' '), b21(21, ' '), b23(23, ' '), b14(14, ' ');
@@ -162,7 +162,7 @@ TEST(MethodCheckLines, OtherMethodsCheckTheirOwnTable) {
     for (Method method : {Method::Cantilever, Method::Stiffness}) {
         SCOPED_TRACE(std::string(MethodName(method)));
         const MemberTable t = RunMethod(method, input);
-        const std::vector<std::string> lines = MethodCheckLines(method, input.frame, t, '.');
+        const std::vector<std::string> lines = MethodCheckLines(method, input.frame, t, '.', {});
         ASSERT_EQ(lines.size(), 14u);
         EXPECT_EQ(lines[0], method == Method::Cantilever
                                 ? "Equilibrium checks of the cantilever method"

@@ -36,7 +36,7 @@ TEST(ComparisonLines, SideBySideWithDifferences) {
     const MemberTable cantilever = Table({-900, 1100}, {-1100, 900}, {1000, -1000});
     const MemberTable stiffness = Table({-800, 1250}, {-800, 1200}, {800, -800});
     EXPECT_EQ(
-        ComparisonLines(portal, cantilever, stiffness, ','),
+        ComparisonLines(portal, cantilever, stiffness, ',', {}),
         (std::vector<std::string>{
             "End moments by the three methods, kg m",
             "Differences from the stiffness analysis in kg m and in % of its largest end moment, "
@@ -64,7 +64,7 @@ TEST(ComparisonLines, SideBySideWithDifferences) {
 
 TEST(ComparisonLines, NoForcesNoPercentages) {
     const MemberTable zero = Table({}, {}, {});
-    const std::vector<std::string> lines = ComparisonLines(zero, zero, zero, '.');
+    const std::vector<std::string> lines = ComparisonLines(zero, zero, zero, '.', {});
     ASSERT_EQ(lines.size(), 11u);
     EXPECT_EQ(lines[3], Fields({"column", "1", "1", "start", "0.000", "0.000", "0.000", "0.000",
                                 "0.000", "0.000", "0.000"}));
@@ -80,7 +80,7 @@ TEST(CompareMethods, RunsTheThreeMethods) {
     const std::vector<std::string> lines = CompareMethods(input, '.');
     EXPECT_EQ(lines, ComparisonLines(RunMethod(Method::Portal, input),
                                      RunMethod(Method::Cantilever, input),
-                                     RunMethod(Method::Stiffness, input), '.'));
+                                     RunMethod(Method::Stiffness, input), '.', {}));
     // Three heading lines, two ends of 4 columns by 2 storeys and 3 beams by
     // 2 levels, two closing lines.
     EXPECT_EQ(lines.size(), 3u + 2 * (4 * 2 + 3 * 2) + 2);

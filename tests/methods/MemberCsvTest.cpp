@@ -18,7 +18,7 @@ using testing_support::MakeFrame;
 TEST(MemberCsv, WorkedExampleFile) {
     FrameInput input;
     input.frame = MakeFrame({6}, {4}, {1000});
-    EXPECT_EQ(MemberCsvText(RunMethod(Method::Portal, input)),
+    EXPECT_EQ(MemberCsvText(RunMethod(Method::Portal, input), {}),
               "member,line_or_bay,storey_or_level,M_start_kgm,M_end_kgm,V_kg,N_kg\r\n"
               "column,1,1,-1000,1000,500,333.3333333333333\r\n"
               "column,2,1,-1000,1000,500,-333.3333333333333\r\n"
@@ -36,9 +36,9 @@ TEST(MemberCsv, RowOrder) {
             t.Columns[c][s].MStart = 10 * (c + 1) + (s + 1);
             t.Beams[c][s].MStart = -(10 * (c + 1) + (s + 1));
         }
-    const std::vector<std::string> lines = MemberCsvLines(t);
+    const std::vector<std::string> lines = MemberCsvLines(t, {});
     ASSERT_EQ(lines.size(), 11u);
-    EXPECT_EQ(lines[0], kMemberCsvHeader);
+    EXPECT_EQ(lines[0], MemberCsvHeader({}));
     EXPECT_EQ(lines[1], "column,1,1,11,0,0,0");
     EXPECT_EQ(lines[2], "column,2,1,21,0,0,0");
     EXPECT_EQ(lines[4], "column,1,2,12,0,0,0");
@@ -64,7 +64,7 @@ TEST(MemberCsv, ShortestFormReadsBack) {
     t.CountY = 2;
     t.Columns[0][0] = {values[0], values[1], values[2], values[3]};
     t.Columns[1][0] = {values[4], values[5], values[6], values[7]};
-    const std::vector<std::string> lines = MemberCsvLines(t);
+    const std::vector<std::string> lines = MemberCsvLines(t, {});
     const std::string& row1 = lines[1];
     const std::string& row2 = lines[2];
     EXPECT_EQ(row1, "column,1,1,0.30000000000000004,-0.3333333333333333,1e+21,123456789012345680");

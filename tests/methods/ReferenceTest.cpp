@@ -20,11 +20,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path ReferenceFolder() {
+// The member tables of plain frames, or the folder beside them of frames
+// with units and real sections.
+fs::path ReferenceFolder(bool sections) {
     const fs::path configured = KIVREL_REFERENCE_MEMBERS;
-    if (!configured.empty() && fs::is_directory(configured))
-        return configured;
-    return KIVREL_REFERENCE_MEMBERS_FALLBACK;
+    const fs::path members = !configured.empty() && fs::is_directory(configured)
+                                 ? configured
+                                 : fs::path(KIVREL_REFERENCE_MEMBERS_FALLBACK);
+    return sections ? members.parent_path() / "sections" : members;
 }
 
 std::string ReadText(const fs::path& path) {
@@ -85,6 +88,7 @@ std::vector<std::string> Lines(const std::string& text) {
 struct ReferenceCase {
     const char* frame;
     Method method;
+    bool sections = false;
 };
 
 std::string CaseName(const testing::TestParamInfo<ReferenceCase>& info) {
@@ -96,7 +100,7 @@ std::string CaseName(const testing::TestParamInfo<ReferenceCase>& info) {
 class Reference : public testing::TestWithParam<ReferenceCase> {};
 
 TEST_P(Reference, MemberTableAgrees) {
-    const fs::path folder = ReferenceFolder();
+    const fs::path folder = ReferenceFolder(GetParam().sections);
     if (!fs::is_directory(folder))
         GTEST_SKIP() << "no reference member tables at " << folder
                      << "; configure with -DKIVREL_REFERENCE_MEMBERS=FOLDER";
@@ -107,14 +111,13 @@ TEST_P(Reference, MemberTableAgrees) {
     ASSERT_TRUE(fs::exists(framePath)) << framePath;
     ASSERT_TRUE(fs::exists(csvPath)) << csvPath;
 
+    const FrameInput input = ParseFrameFile(ReadText(framePath), framePath.string());
     const std::vector<std::string> referenceLines = Lines(ReadText(csvPath));
     ASSERT_FALSE(referenceLines.empty());
-    EXPECT_EQ(referenceLines.front(), kMemberCsvHeader);
+    EXPECT_EQ(referenceLines.front(), MemberCsvHeader(input.units));
     const std::vector<CsvRow> expected = ParseRows(referenceLines);
-
-    const FrameInput input = ParseFrameFile(ReadText(framePath), framePath.string());
     const std::vector<CsvRow> actual =
-        ParseRows(MemberCsvLines(RunMethod(GetParam().method, input)));
+        ParseRows(MemberCsvLines(RunMethod(GetParam().method, input), input.units));
 
     double largest = 0;
     for (const CsvRow& row : expected)
@@ -141,7 +144,18 @@ INSTANTIATE_TEST_SUITE_P(Methods, Reference,
                                          ReferenceCase{"startup", Method::Stiffness},
                                          ReferenceCase{"irregular", Method::Portal},
                                          ReferenceCase{"irregular", Method::Cantilever},
-                                         ReferenceCase{"irregular", Method::Stiffness}),
+                                         ReferenceCase{"irregular", Method::Stiffness},
+                                         // In units, with real sections: the hand methods
+                                         // need only ratios.
+                                         ReferenceCase{"portal-kN", Method::Portal, true},
+                                         ReferenceCase{"portal-kN", Method::Cantilever, true},
+                                         ReferenceCase{"portal-kN", Method::Stiffness, true},
+                                         ReferenceCase{"portal-kN-areas", Method::Portal, true},
+                                         ReferenceCase{"portal-kN-areas", Method::Cantilever, true},
+                                         ReferenceCase{"office-kN", Method::Portal, true},
+                                         ReferenceCase{"office-kN", Method::Cantilever, true},
+                                         ReferenceCase{"office-kipft", Method::Portal, true},
+                                         ReferenceCase{"office-kipft", Method::Cantilever, true}),
                          CaseName);
 
 }  // namespace

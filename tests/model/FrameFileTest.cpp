@@ -324,13 +324,13 @@ TEST(FrameFileText, KeysInTheirOrderWithShortestNumbersAndLfEnds) {
     properties.ColumnArea[2] = 2.5;
     properties.ColumnInertia[2] = 3;  // beyond the storeys in use: left out
     EXPECT_EQ(FrameFileText({frame, properties, {}}), "# KIVREL " KIVREL_VERSION
-                                                " frame file\n"
-                                                "columns 3\n"
-                                                "storeys 2\n"
-                                                "bays 4 0.30000000000000004\n"
-                                                "heights -0 1e-300\n"
-                                                "forces -1000 1e+21\n"
-                                                "column-areas 1 1 2.5\n");
+                                                      " frame file\n"
+                                                      "columns 3\n"
+                                                      "storeys 2\n"
+                                                      "bays 4 0.30000000000000004\n"
+                                                      "heights -0 1e-300\n"
+                                                      "forces -1000 1e+21\n"
+                                                      "column-areas 1 1 2.5\n");
 }
 
 TEST(FrameFileText, WritesTheDecimalPointWhateverTheSeparatorOfTheWindow) {

@@ -129,6 +129,31 @@ TEST(ReportInput, TablesHoldTheInputAsTheDialogsShowIt) {
     EXPECT_EQ(After<Table>(doc, "Column lines"), nullptr) << "no areas given";
 }
 
+TEST(ReportInput, InUnitsTheTablesNameThemAndListTheSections) {
+    ReportAnalysis a = Analysis(kIrregular);
+    a.input.units = {units::Force::kip, units::Length::ft};
+    MemberProperties& p = a.input.properties;
+    p.Modulus = ElasticModulus{29000, units::Modulus::ksi};
+    p.InertiaUnit = units::Length::in;
+    p.AreaUnit = units::Length::in;
+    const Document doc = BuildReport(a, Options());
+    EXPECT_EQ(Headers(*After<Table>(doc, "Bays")), (std::vector<std::string>{"Bay", "Width (ft)"}));
+    EXPECT_EQ(
+        Headers(*After<Table>(doc, "Storeys")),
+        (std::vector<std::string>{"Storey", "Height (ft)", "Column second moment of area (in4)"}));
+    EXPECT_EQ(
+        Headers(*After<Table>(doc, "Levels")),
+        (std::vector<std::string>{"Level", "Force (kip)", "Beam second moment of area (in4)"}));
+    EXPECT_EQ(Headers(*After<Table>(doc, "Column lines")),
+              (std::vector<std::string>{"Column line", "Column area (in2)"}));
+    const Paragraph* modulus = After<Paragraph>(doc, "Input");
+    ASSERT_NE(modulus, nullptr);
+    EXPECT_EQ(modulus->text, "Elastic modulus E = 29000 ksi.");
+    const Table* members = After<Table>(doc, "Columns");
+    ASSERT_NE(members, nullptr);
+    EXPECT_EQ(members->columns[2].unit, "kip\u00B7ft");
+}
+
 struct PropertyCase {
     const char* name;
     void (*change)(MemberProperties&);
@@ -419,8 +444,9 @@ TEST_F(ReportOfAFrame, FiguresAreTheFrameAndTheDiagrams) {
         draw(canvas);
         return canvas.Transcript();
     };
-    EXPECT_EQ(transcript([&](VectorCanvas& c) { frame->draw(c, 640, 500); }),
-              transcript([&](VectorCanvas& c) { DrawFrameDrawing(c, analysed, 640, 500, ','); }));
+    EXPECT_EQ(
+        transcript([&](VectorCanvas& c) { frame->draw(c, 640, 500); }),
+        transcript([&](VectorCanvas& c) { DrawFrameDrawing(c, analysed, 640, 500, ',', {}); }));
     const Quantity quantities[] = {Quantity::Moment, Quantity::Shear, Quantity::Axial,
                                    Quantity::Moment};
     for (std::size_t k = 0; k < 4; ++k) {

@@ -1,0 +1,121 @@
+#include "drift/Drift.h"
+
+#include <cmath>
+#include <limits>
+
+#include "methods/Methods.h"
+#include "runtime/Conversions.h"
+#include "units/FrameUnits.h"
+
+namespace kivrel {
+
+units::Length DisplacementUnit(units::Length frameLength) {
+    using units::Length;
+    return frameLength == Length::ft || frameLength == Length::in ? Length::in : Length::mm;
+}
+
+DriftResult ComputeDrift(const FrameInput& input) {
+    if (!HasRealSections(input.properties))
+        throw DriftError(kDriftNeedsSections);
+    const double limit = input.properties.DriftLimit;
+    if (!std::isfinite(limit) || limit <= 0)
+        throw DriftError("The drift limit h/N needs N above 0");
+    const FrameModel& frame = input.frame;
+    CheckColumnLines(frame.CountX);
+    CheckStoreys(frame.CountY);
+
+    const StiffnessSolution solution = StiffnessAnalysis(input);
+    const SectionsInUse sections = SectionsOf(input);
+
+    DriftResult result;
+    result.lengthUnit = input.units.length;
+    result.displacementUnit = DisplacementUnit(input.units.length);
+    result.limit = limit;
+    result.limitRatio = 1.0 / limit;
+    const double toDisplacement = units::Factor(result.lengthUnit, result.displacementUnit);
+
+    // The beams of a level all share its second moment of area.
+    double bayFlexibility = 0;  // sum of 1 / L over the bays
+    for (int b = 0; b + 1 < frame.CountX; ++b)
+        bayFlexibility += 1.0 / frame.SpaceX[b];
+
+    double shear = 0;
+    for (int s = 0; s < frame.CountY; ++s) {
+        const double h = frame.SpaceY[s];
+        const double top = solution.Sway[s];
+        const double foot = s + 1 < frame.CountY ? solution.Sway[s + 1] : 0.0;
+        const double drift = top - foot;
+        shear += frame.ForceX[s];
+        const double columns = frame.CountX * sections.ColumnInertia[s] / h;
+        const double beams = sections.BeamInertia[s] * bayFlexibility;
+        const double estimate =
+            shear * h * h / (12 * sections.modulus) * (1.0 / columns + 1.0 / beams);
+
+        StoreyDrift d;
+        d.storey = s;
+        d.height = h;
+        d.displacement = top * toDisplacement;
+        d.drift = drift * toDisplacement;
+        d.ratio = drift / h;
+        d.within = std::fabs(drift) / h <= result.limitRatio;
+        d.estimate = estimate * toDisplacement;
+        d.estimateRatio = estimate / h;
+        d.storeyShear = shear;
+        if (drift != 0)
+            d.estimateDifferencePercent = (d.estimate - d.drift) / d.drift * 100;
+        if (!std::isfinite(d.ratio) || !std::isfinite(d.estimate) ||
+            (d.estimateDifferencePercent && !std::isfinite(*d.estimateDifferencePercent)))
+            ThrowInvalidOp();
+        result.storeys.push_back(d);
+        result.frameHeight += h;
+    }
+    result.roofDisplacement = solution.Sway[0] * toDisplacement;
+    result.roofLimit = result.frameHeight / limit * toDisplacement;
+    result.roofWithin = std::fabs(solution.Sway[0]) / result.frameHeight <= result.limitRatio;
+    return result;
+}
+
+std::string DriftRatioText(double ratio) {
+    const double magnitude = std::fabs(ratio);
+    if (magnitude == 0)
+        return "0";
+    double n = std::floor(1.0 / magnitude);
+    // The quotient may round below a whole N that the ratio still meets.
+    if ((n + 1) * magnitude <= 1)
+        n += 1;
+    // A drift beyond the storey's own height has no 1/N worth showing.
+    if (n < 1)
+        return FormatFixed3(ratio, '.');
+    if (n >= 1e18)
+        return "0";
+    return "1/" + IntToStr(static_cast<std::int64_t>(n));
+}
+
+std::string DriftLimitText(double limit) {
+    return "1/" + ShortestText(limit);
+}
+
+std::string DriftPercentText(double ratio, char decimalSeparator) {
+    return FormatFixed3(ratio * 100, decimalSeparator) + " %";
+}
+
+std::optional<StoreyDrift> LargestDriftRatio(const DriftResult& drift) {
+    std::optional<StoreyDrift> largest;
+    for (const StoreyDrift& d : drift.storeys)
+        if (!largest || std::fabs(d.ratio) > std::fabs(largest->ratio))
+            largest = d;
+    return largest;
+}
+
+std::string DriftStatus(const DriftResult& drift, char decimalSeparator) {
+    const std::optional<StoreyDrift> largest = LargestDriftRatio(drift);
+    if (!largest)
+        return "";
+    return "Largest drift " + DriftRatioText(largest->ratio) + " (" +
+           DriftPercentText(std::fabs(largest->ratio), decimalSeparator) + ") in storey " +
+           IntToStr(largest->storey + 1) + ", " +
+           (largest->within ? "within the limit " : "over the limit ") +
+           DriftLimitText(drift.limit);
+}
+
+}  // namespace kivrel

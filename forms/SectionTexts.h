@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "model/FrameInput.h"
+#include "results/StringTable.h"
+#include "units/Units.h"
+
+// The texts of the sections dialog, filled from the frame's properties and
+// read back into new ones. Column 1 of each grid holds the values, below the
+// heading row, as in the spacing grids.
+namespace kivrel {
+
+// What the dialog shows beside its grids: the elastic modulus (empty without
+// one) and the unit words of its combo boxes, and the drift limit.
+struct SectionChoices {
+    std::string modulus;
+    std::string modulusUnit;  // "GPa", ...
+    std::string inertiaUnit;  // "relative", "cm4", ...
+    std::string areaUnit;     // "relative", "cm2", ...
+    std::string driftLimit;
+};
+
+// The choices of the frame's properties, in the units they were given in; a
+// frame without a modulus offers GPa, or ksi when its forces are pounds or kips.
+SectionChoices SectionChoicesOf(const MemberProperties& properties, units::FrameUnits units,
+                                char sep);
+
+// sgColumnInertia a row a storey, sgBeamInertia a row a level, sgColumnAreas
+// a row a column line, every value as FloatToStr writes it.
+void FillSectionGrids(const FrameModel& frame, const MemberProperties& properties,
+                      StringTable& columnInertia, StringTable& beamInertia,
+                      StringTable& columnAreas, char sep);
+
+// The properties the dialog describes: every value in use read and checked
+// first, so that a failure, whose message names the cell or the field,
+// leaves nothing stored. Entries beyond the counts keep their values.
+MemberProperties ReadSections(const FrameModel& frame, const MemberProperties& current,
+                              const StringTable& columnInertia, const StringTable& beamInertia,
+                              const StringTable& columnAreas, const SectionChoices& choices,
+                              char sep);
+
+}  // namespace kivrel

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QAction>
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QWidget>
+#include <optional>
+
+#include "drift/Drift.h"
+#include "model/FrameInput.h"
+#include "render/QtVectorCanvas.h"
+
+namespace kivrel {
+
+// The drift chart of the drift window: paints the drift it is given at its
+// size, or nothing.
+class TDriftBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit TDriftBox(QWidget* parent);
+
+    void SetDrift(std::optional<DriftResult> drift);
+    const std::optional<DriftResult>& Drift() const { return drift_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::optional<DriftResult> drift_;
+    QtVectorCanvas canvas_;
+};
+
+// The drift window: how far the analysed frame sways, storey by storey,
+// against its limit, exactly and by the racking estimate, as a table and a
+// chart, with the largest ratio in the status line.
+class TfrmDrift : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmDrift(QWidget* parent = nullptr);
+
+    QMenuBar* MainMenu1;
+    QMenu* File1;
+    QAction* Close1;
+    QSplitter* Splitter1;
+    QTableWidget* sgDrift;
+    TDriftBox* pbDrift;
+    QLabel* lblDriftStatus;
+
+    // Shows the window modally for the frame and its sections, in its units.
+    // 2 however it closes.
+    int ShowModal(const FrameInput& input);
+
+    // Fills the table, the chart and the status line; what ShowModal shows.
+    void Fill(const FrameInput& input);
+
+    void Close1Click();
+
+private:
+    bool shownBefore_ = false;
+};
+
+}  // namespace kivrel

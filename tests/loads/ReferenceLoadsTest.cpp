@@ -1,0 +1,82 @@
+// The tables of three frames against the reference tables computed
+// independently, to 1e-12 relative, as their README asks.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "loads/LoadTable.h"
+#include "model/FrameFile.h"
+
+namespace kivrel::loads {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path ReferenceFolder() {
+    const fs::path configured = KIVREL_REFERENCE_LOADS;
+    if (!configured.empty() && fs::is_directory(configured))
+        return configured;
+    return KIVREL_REFERENCE_LOADS_FALLBACK;
+}
+
+std::vector<std::string> Lines(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<std::string> Fields(const std::string& line) {
+    std::vector<std::string> fields;
+    std::stringstream in(line);
+    for (std::string field; std::getline(in, field, ',');)
+        fields.push_back(field);
+    return fields;
+}
+
+class Reference : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(Reference, TableMatches) {
+    const fs::path folder = ReferenceFolder();
+    const fs::path file = folder / (std::string(GetParam()) + ".txt");
+    const FrameInput input = ReadFrameFile(file.string(), file.filename().string());
+    ASSERT_TRUE(input.loads.has_value());
+    const std::vector<std::string> expected =
+        Lines(folder / (std::string(GetParam()) + ".loads.csv"));
+    const std::vector<std::string> actual = LoadsCsvLines(*input.loads, input.frame, input.units);
+    ASSERT_EQ(actual.size(), expected.size());
+    EXPECT_EQ(actual[0], expected[0]);
+    for (std::size_t i = 1; i < expected.size(); ++i) {
+        const std::vector<std::string> want = Fields(expected[i]), got = Fields(actual[i]);
+        ASSERT_EQ(got.size(), want.size()) << actual[i];
+        EXPECT_EQ(got[0], want[0]);
+        for (std::size_t c = 1; c < want.size(); ++c) {
+            const double w = std::stod(want[c]), g = std::stod(got[c]);
+            EXPECT_NEAR(g, w, 1e-12 * std::abs(w)) << "level " << i << ", " << expected[0];
+        }
+    }
+    // The frame's forces are the table's, as the file has no forces of its own.
+    const LoadTable table = GenerateLoads(*input.loads, input.frame);
+    for (std::size_t i = 0; i < table.forces.size(); ++i)
+        EXPECT_EQ(input.frame.ForceX[i], table.forces[i]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Loads, Reference,
+                         ::testing::Values("seismic-period", "seismic-roof-force", "wind-profile"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace kivrel::loads
