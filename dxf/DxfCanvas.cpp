@@ -13,6 +13,7 @@
 #include <dime/tables/Table.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -39,6 +40,9 @@ constexpr std::array<LayerInfo, 7> kLayers{{
     {DrawingLayer::Labels, "LABELS", 7},
     {DrawingLayer::Dimensions, "DIMENSIONS", 8},
 }};
+
+// dime's pool aligns to 4 bytes unless told; its entities hold doubles and pointers.
+constexpr int kPoolAlignment = alignof(std::max_align_t);
 
 // DXF of this age is not UTF-8: characters beyond ASCII are written \U+XXXX.
 std::string DxfText(std::string_view utf8) {
@@ -96,7 +100,9 @@ int DxfInsertionUnits(units::Length length) {
 DxfCanvas::DxfCanvas(DxfPlacement placement, units::Length length, TextMeasure measure)
     : placement_(placement),
       measure_(measure ? std::move(measure) : TextMeasure(RoughMeasure)),
-      model_(std::make_unique<dimeModel>()) {
+      // Entities live in dime's pool, freed with the model: its own
+      // destructors would leak texts and mismatch new[] and delete.
+      model_(std::make_unique<dimeModel>(true)) {
     dimeMemHandler* memory = model_->getMemHandler();
     auto* header = new dimeHeaderSection(memory);
     const int codes[] = {70};
@@ -109,7 +115,7 @@ DxfCanvas::DxfCanvas(DxfPlacement placement, units::Length length, TextMeasure m
     auto* layers = new dimeTable(memory);
     layers->setTableName("LAYER");
     for (const LayerInfo& info : kLayers) {
-        auto* entry = new dimeLayerTable;
+        auto* entry = new (memory, kPoolAlignment) dimeLayerTable;
         dimeParam flags;
         flags.int16_data = 0;
         entry->setRecord(70, flags, memory);
@@ -149,7 +155,7 @@ void DxfCanvas::Lines(std::span<const Point> points, bool closed) {
     if (!dimeLayer_)
         return;
     if (points.size() == 2 && !closed) {
-        auto* line = new dimeLine;
+        auto* line = new (model_->getMemHandler(), kPoolAlignment) dimeLine;
         line->setCoords(0, Place(placement_, points[0]));
         line->setCoords(1, Place(placement_, points[1]));
         line->setLayer(dimeLayer_);
@@ -159,12 +165,12 @@ void DxfCanvas::Lines(std::span<const Point> points, bool closed) {
     std::vector<dimeVertex*> vertices;
     vertices.reserve(points.size());
     for (const Point& p : points) {
-        auto* vertex = new dimeVertex;
+        auto* vertex = new (model_->getMemHandler(), kPoolAlignment) dimeVertex;
         vertex->setCoords(Place(placement_, p));
         vertex->setLayer(dimeLayer_);
         vertices.push_back(vertex);
     }
-    auto* polyline = new dimePolyline;
+    auto* polyline = new (model_->getMemHandler(), kPoolAlignment) dimePolyline;
     polyline->setLayer(dimeLayer_);
     polyline->setCoordVertices(vertices.data(), static_cast<int>(vertices.size()),
                                model_->getMemHandler());
@@ -188,9 +194,11 @@ void DxfCanvas::Polygon(std::span<const Point> points, const Fill& fill,
 void DxfCanvas::Text(Point anchor, std::string_view text, const TextStyle& style) {
     if (!dimeLayer_ || text.empty())
         return;
-    auto* entity = new dimeText;
+    auto* entity = new (model_->getMemHandler(), kPoolAlignment) dimeText;
     const std::string written = DxfText(text);
-    entity->setTextString(written.c_str());
+    dimeParam string;
+    string.string_data = written.c_str();
+    entity->setRecord(1, string, model_->getMemHandler());
     const dimeVec3f at = Place(placement_, anchor);
     entity->setOrigin(at);
     // DXF's height is the capitals', about 0.73 of the font's size.

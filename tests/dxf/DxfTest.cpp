@@ -73,7 +73,9 @@ DxfReading ReadDxf(const std::string& bytes) {
     const bool written =
         write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
     close(fd);
-    dimeModel model;
+    // Read into dime's own pool, which frees it whole: its entities' own
+    // destructors mismatch new[] and delete.
+    dimeModel model(true);
     dimeInput input;
     if (written && input.setFile(path) && model.read(&input)) {
         reading.read = true;
