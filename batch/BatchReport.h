@@ -9,8 +9,9 @@ namespace kivrel {
 // What --report writes.
 struct ReportRequest {
     std::string path;
-    std::string title;   // --title; empty for none
-    std::string author;  // --author; empty for none
+    std::string title;     // --title; empty for none
+    std::string author;    // --author; empty for none
+    bool working = false;  // --working: the portal method's worked solution as an appendix
 };
 
 // Analyses the frame and writes its calculation report, with the comparison

@@ -22,7 +22,9 @@
 #include "results/ResultTable.h"
 #include "results/StringTable.h"
 #include "results/TextExport.h"
+#include "runtime/FileBytes.h"
 #include "units/FrameUnits.h"
+#include "working/Working.h"
 
 namespace kivrel {
 namespace {
@@ -92,6 +94,33 @@ std::string PictureOption(const std::string& value) {
     return value;
 }
 
+// A worked solution is the hand methods' alone.
+Method WorkingOption(const std::string& value) {
+    if (value == MethodName(Method::Portal))
+        return Method::Portal;
+    if (value == MethodName(Method::Cantilever))
+        return Method::Cantilever;
+    if (value == MethodName(Method::Stiffness))
+        throw UsageError(
+            "--working takes portal or cantilever: the stiffness method has no working by hand");
+    throw UsageError("--working takes portal or cantilever, not '" + value + "'");
+}
+
+// --working's method is optional: "--working=M", or the next argument when
+// it names a method; otherwise the portal method's.
+Method WorkingValue(const std::vector<std::string>& args, std::size_t& i) {
+    const std::string& arg = args[i];
+    if (arg.size() > 9 && arg[9] == '=')
+        return WorkingOption(arg.substr(10));
+    if (i + 1 < args.size()) {
+        const std::string& next = args[i + 1];
+        for (Method method : {Method::Portal, Method::Cantilever, Method::Stiffness})
+            if (next == MethodName(method))
+                return WorkingOption(args[++i]);
+    }
+    return Method::Portal;
+}
+
 // "--units kN m": the next two arguments, or "--units=kN,m".
 units::FrameUnits UnitsOption(const std::vector<std::string>& args, std::size_t& i) {
     std::string force, length;
@@ -136,6 +165,16 @@ void CheckCombination(const BatchOptions& options) {
         throw UsageError(
             "--report writes the report alone, not with --members, --compare, --check, "
             "--picture, --method or -o");
+    if (report && options.working && options.working != Method::Portal)
+        throw UsageError(
+            "the report's worked solution is the portal method's: give --working alone or "
+            "--working portal");
+    if (!report && options.working &&
+        (options.members || options.compare || options.check || !options.picture.empty() ||
+         options.loads || options.drift || options.method))
+        throw UsageError(
+            "--working writes the worked solution alone, not with --members, --compare, "
+            "--check, --picture, --loads, --drift or --method");
     if (!report && (options.title || options.author))
         throw UsageError("--title and --author name the report of --report; give it");
     if (options.loads && (options.members || options.compare || options.check ||
@@ -217,6 +256,8 @@ BatchOptions ParseBatchOptions(const std::vector<std::string>& args) {
             options.width = WidthOption(OptionValue(args, i, "--width"));
         } else if (isOption && Is(arg, "--report")) {
             options.report = ReportOption(OptionValue(args, i, "--report"));
+        } else if (isOption && Is(arg, "--working")) {
+            options.working = WorkingValue(args, i);
         } else if (isOption && Is(arg, "--title")) {
             options.title = OptionValue(args, i, "--title");
         } else if (isOption && Is(arg, "--author")) {
@@ -262,14 +303,14 @@ result table byte for byte as File, Save... in KIVREL saves it.
   --diagram Q              moment (default), shear, axial or deflection
   --compare-with M         a second method, dashed over the first
   --width PIXELS           the picture's width, 1200 by default
-  --report FILE            the report as a PDF instead; --title T, --author A
+  --report FILE            the report, a PDF; --title T, --author A, --working
+  --working [M]            the worked solution (portal or cantilever) as text
   --units F L              convert the frame first to forces F, lengths L
   --decimal-separator C    write numbers with C, whatever the regional settings
   -h, --help, --version    show this help, or the version, and exit
 
-The frame file: one key a line, '#' starting a comment, numbers with '.':
-columns, storeys, bays, heights, then optional forces, units and sections, as
-the README lists them.
+The frame file: one key a line, '#' a comment, numbers with '.': columns,
+storeys, bays, heights, then optional forces, units and sections (see README).
 Exit status: 0 done; 1 the analysis failed or the output could not be
 written; 2 a bad frame file or command line, with nothing written.
 )";
@@ -316,10 +357,20 @@ int RunBatch(const std::vector<std::string>& args, char systemSeparator, std::is
         const Method method = options.method.value_or(
             options.diagram == Quantity::Deflection ? Method::Stiffness : Method::Portal);
         if (!options.report.empty()) {
-            WriteBatchReport(
-                input, {options.report, options.title.value_or(""), options.author.value_or("")},
-                separator);
+            WriteBatchReport(input,
+                             {options.report, options.title.value_or(""),
+                              options.author.value_or(""), options.working.has_value()},
+                             separator);
             return kExitDone;
+        }
+        if (options.working) {
+            const std::string text = WorkingText(BuildWorking(input, *options.working, separator));
+            if (!options.output.empty() && options.output != "-") {
+                SaveFileBytes(options.output, text);
+                return kExitDone;
+            }
+            out.write(text.data(), static_cast<std::streamsize>(text.size()));
+            return out.flush() ? kExitDone : fail(kExitFailed, kStreamWriteError);
         }
         if (!options.picture.empty()) {
             WriteBatchPicture(input,

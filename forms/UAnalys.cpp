@@ -29,6 +29,7 @@
 #include "forms/UDrift.h"
 #include "forms/UMain.h"
 #include "forms/UReport.h"
+#include "forms/UWorking.h"
 #include "forms/WindowFrame.h"
 #include "methods/MemberCsv.h"
 #include "methods/Methods.h"
@@ -153,6 +154,9 @@ TfrmAnalys::TfrmAnalys(QWidget* parent) : QDialog(parent) {
     Drift1 = View1->addAction("D&rift...");
     Drift1->setObjectName("Drift1");
     Drift1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    Working1 = View1->addAction("&Worked Solution...");
+    Working1->setObjectName("Working1");
+    Working1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     Export1 = MainMenu1->addMenu("&Export");
     Export1->setObjectName("Export1");
     ExportReport1 = Export1->addAction("&Report (PDF)...");
@@ -220,6 +224,7 @@ TfrmAnalys::TfrmAnalys(QWidget* parent) : QDialog(parent) {
     connect(CopyValues1, &QAction::triggered, this, &TfrmAnalys::CopyValues1Click);
     connect(Diagrams1, &QAction::triggered, this, &TfrmAnalys::Diagrams1Click);
     connect(Drift1, &QAction::triggered, this, &TfrmAnalys::Drift1Click);
+    connect(Working1, &QAction::triggered, this, &TfrmAnalys::Working1Click);
     connect(ExportReport1, &QAction::triggered, this, &TfrmAnalys::ExportReport1Click);
     connect(ExportMembers1, &QAction::triggered, this, &TfrmAnalys::ExportMembers1Click);
 }
@@ -329,6 +334,17 @@ void TfrmAnalys::Drift1Click() {
     }
 }
 
+void TfrmAnalys::Working1Click() {
+    try {
+        // The frame this window shows, with its units and sections.
+        if (!frmWorking)
+            frmWorking = new TfrmWorking(this);
+        frmWorking->ShowModal(CurrentFrameInput());
+    } catch (const std::exception& e) {
+        ReportError(e);
+    }
+}
+
 // Both exports are of the program's frame, which the analysis shown has just filled.
 void TfrmAnalys::ExportReport1Click() {
     try {
@@ -338,8 +354,12 @@ void TfrmAnalys::ExportReport1Click() {
         if (answer != TfrmReport::kOk && answer != TfrmReport::kPrint)
             return;
         const ReportChoices choices = frmReport->Choices();
-        const ReportOptions options{choices.title, choices.author, choices.compare,
-                                    DecimalSeparator(), LocalReportTime(std::time(nullptr))};
+        const ReportOptions options{.title = choices.title,
+                                    .author = choices.author,
+                                    .compare = choices.compare,
+                                    .working = choices.working,
+                                    .decimalSeparator = DecimalSeparator(),
+                                    .time = LocalReportTime(std::time(nullptr))};
         const auto report = [&] {
             return BuildReport(AnalyseForReport(CurrentFrameInput(), choices.compare), options);
         };

@@ -19,6 +19,7 @@ namespace kivrel {
 class TfrmDiagrams;
 class TfrmDrift;
 class TfrmReport;
+class TfrmWorking;
 
 // The save dialog of the result file: Qt's own dialog, kept for the whole run.
 // Like a file name property, it proposes the path saved last; a cancelled
@@ -69,7 +70,10 @@ public:
     TfrmDiagrams* frmDiagrams = nullptr;  // made at the first Diagrams..., then kept
     // View, Drift... (Ctrl+T): how far the frame sways, storey by storey.
     QAction* Drift1;
-    TfrmDrift* frmDrift = nullptr;       // made at the first Drift..., then kept
+    TfrmDrift* frmDrift = nullptr;  // made at the first Drift..., then kept
+    // View, Worked Solution... (Ctrl+K): the hand methods' steps for this frame.
+    QAction* Working1;
+    TfrmWorking* frmWorking = nullptr;   // made at the first Worked Solution..., then kept
     TSaveDialog* SaveDialog1 = nullptr;  // made at the first Save..., then kept
     // Export, Report (PDF)... (Ctrl+R) and Member Forces (CSV)...: the
     // calculation report and the portal method's member table of this analysis.
@@ -90,6 +94,7 @@ public:
     void CopyValues1Click();
     void Diagrams1Click();
     void Drift1Click();
+    void Working1Click();
     void ExportReport1Click();
     void ExportMembers1Click();
 

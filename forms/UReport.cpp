@@ -28,7 +28,7 @@ TfrmReport::TfrmReport(QWidget* parent)
     setWindowTitle("Export Report");
     setFont(DesignFont());
 
-    // Created in tab order: title, author, comparison, OK, Print..., Cancel.
+    // Created in tab order: title, author, comparison, working, OK, Print..., Cancel.
     edTitle = new QLineEdit(this);
     edTitle->setObjectName("edTitle");
     edTitle->setMinimumWidth(kFieldWidth);
@@ -43,6 +43,8 @@ TfrmReport::TfrmReport(QWidget* parent)
     cbCompare = new QCheckBox("&Compare with the stiffness analysis", this);
     cbCompare->setObjectName("cbCompare");
     cbCompare->setChecked(true);
+    cbWorking = new QCheckBox("Include the &worked solution", this);
+    cbWorking->setObjectName("cbWorking");
 
     auto* buttons = new QDialogButtonBox(this);
     btnOK = buttons->addButton("OK", QDialogButtonBox::AcceptRole);
@@ -61,6 +63,7 @@ TfrmReport::TfrmReport(QWidget* parent)
     fields->addRow(Label1, edTitle);
     fields->addRow(Label2, edAuthor);
     fields->addRow(cbCompare);
+    fields->addRow(cbWorking);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addWidget(buttons);
@@ -90,7 +93,7 @@ int TfrmReport::ShowModal() {
 
 ReportChoices TfrmReport::Choices() const {
     return {edTitle->text().trimmed().toStdString(), edAuthor->text().trimmed().toStdString(),
-            cbCompare->isChecked()};
+            cbCompare->isChecked(), cbWorking->isChecked()};
 }
 
 }  // namespace kivrel

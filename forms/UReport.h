@@ -15,13 +15,14 @@ struct ReportChoices {
     std::string title;   // UTF-8; empty for none
     std::string author;  // UTF-8; empty for none
     bool compare = true;
+    bool working = false;  // the portal method's worked solution as an appendix
 };
 
 // The report dialog: the optional title line and author of a report and
-// whether it compares the portal method with the stiffness analysis, written
-// to a file (OK) or printed (Print...). The title and author confirmed last
-// are kept in the user's settings and offered again, in this run and the
-// next; both are empty the first time.
+// whether it compares the portal method with the stiffness analysis and
+// adds the worked solution, written to a file (OK) or printed (Print...).
+// The title and author confirmed last are kept in the user's settings and
+// offered again, in this run and the next; both are empty the first time.
 class TfrmReport : public QDialog {
     Q_OBJECT
 
@@ -41,6 +42,7 @@ public:
     QLabel* Label2;
     QLineEdit* edAuthor;
     QCheckBox* cbCompare;
+    QCheckBox* cbWorking;
     QPushButton* btnOK;
     QPushButton* btnPrint;
     QPushButton* btnCancel;

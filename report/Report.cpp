@@ -9,6 +9,7 @@
 #include "diagrams/Diagram.h"
 #include "report/ReportDrift.h"
 #include "report/ReportLoads.h"
+#include "report/ReportWorking.h"
 #include "runtime/Conversions.h"
 #include "units/Units.h"
 
@@ -474,7 +475,11 @@ Document BuildReport(const ReportAnalysis& analysis, const ReportOptions& option
     builder.Checks();
     builder.Comparison();
     builder.Drift();
-    return builder.Finish(options);
+    Document document = builder.Finish(options);
+    if (options.working)
+        AppendWorking(document,
+                      BuildWorking(analysis.input, Method::Portal, options.decimalSeparator));
+    return document;
 }
 
 }  // namespace kivrel

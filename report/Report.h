@@ -19,9 +19,10 @@ struct ReportTime {
 ReportTime LocalReportTime(std::time_t when);
 
 struct ReportOptions {
-    std::string title;    // the user's title line; empty for none
-    std::string author;   // empty for none
-    bool compare = true;  // the stiffness analysis beside the portal method
+    std::string title;     // the user's title line; empty for none
+    std::string author;    // empty for none
+    bool compare = true;   // the stiffness analysis beside the portal method
+    bool working = false;  // the portal method's worked solution as an appendix
     char decimalSeparator = '.';
     ReportTime time;
 };
@@ -45,7 +46,8 @@ ReportAnalysis AnalyseForReport(const FrameInput& input, bool compare);
 
 // The calculation report: title block, frame, input, method, member forces
 // and support reactions, the checks and, when the analysis holds it, the
-// comparison with the stiffness method. Results have three decimals and
+// comparison with the stiffness method, and the worked solution when the
+// options ask for it. Results have three decimals and
 // the decimal separator of the options, as in the result table; inputs are
 // shown as the dialogs show them. Needs no window.
 Document BuildReport(const ReportAnalysis& analysis, const ReportOptions& options);

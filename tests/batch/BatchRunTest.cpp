@@ -14,6 +14,7 @@
 #include "methods/Methods.h"
 #include "model/FrameFile.h"
 #include "results/TextExport.h"
+#include "working/Working.h"
 
 namespace kivrel {
 namespace {
@@ -213,6 +214,11 @@ void PrintTo(const MethodFailureCase& c, std::ostream* os) {
 }
 
 const MethodFailureCase kMethodFailures[] = {
+    {"WorkingZeroHeight",
+     {"--working", "cantilever", "-"},
+     "columns 3\nstoreys 2\nbays 4\nheights 3 0\n",
+     "kivrel-batch: <stdin>: cantilever method: storey 2 has a height of 0 m, and a column's "
+     "shear is its end moments' difference over its height\n"},
     {"StiffnessZeroSpan",
      {"--members", "--method", "stiffness", "-"},
      "columns 3\nstoreys 2\nbays 4 0\nheights 3\n",
@@ -353,6 +359,32 @@ const UsageCase kUsageCases[] = {
      {"--report", "report.txt", "a.txt"},
      "--report writes a PDF: the name must end in .pdf, not 'report.txt'"},
     {"ReportNameMissing", {"a.txt", "--report"}, "option '--report' needs a value"},
+    {"WorkingByStiffness",
+     {"--working", "stiffness", "a.txt"},
+     "--working takes portal or cantilever: the stiffness method has no working by hand"},
+    {"WorkingUnknown",
+     {"--working=slope-deflection", "a.txt"},
+     "--working takes portal or cantilever, not 'slope-deflection'"},
+    {"WorkingWithMembers",
+     {"--working", "--members", "a.txt"},
+     "--working writes the worked solution alone, not with --members, --compare, --check, "
+     "--picture, --loads, --drift or --method"},
+    {"WorkingWithMethod",
+     {"--working", "cantilever", "--method", "cantilever", "a.txt"},
+     "--working writes the worked solution alone, not with --members, --compare, --check, "
+     "--picture, --loads, --drift or --method"},
+    {"WorkingWithLoads",
+     {"--working", "--loads", "a.txt"},
+     "--working writes the worked solution alone, not with --members, --compare, --check, "
+     "--picture, --loads, --drift or --method"},
+    {"WorkingWithDrift",
+     {"--working", "cantilever", "--drift", "a.txt"},
+     "--working writes the worked solution alone, not with --members, --compare, --check, "
+     "--picture, --loads, --drift or --method"},
+    {"ReportWorkingByCantilever",
+     {"--report", "r.pdf", "--working=cantilever", "a.txt"},
+     "the report's worked solution is the portal method's: give --working alone or --working "
+     "portal"},
     {"ReportWithPicture",
      {"--report=r.pdf", "--picture", "m.png", "a.txt"},
      "--report writes the report alone, not with --members, --compare, --check, --picture, "
@@ -417,6 +449,40 @@ TEST(RunBatch, ReportOptions) {
     EXPECT_EQ(options.author, std::nullopt);
 }
 
+// The method of --working is optional: the next argument is it only when it names one.
+TEST(RunBatch, WorkingOptions) {
+    EXPECT_EQ(ParseBatchOptions({"--working", "a.txt"}).working, Method::Portal);
+    EXPECT_EQ(ParseBatchOptions({"--working", "a.txt"}).input, "a.txt");
+    EXPECT_EQ(ParseBatchOptions({"--working", "cantilever", "a.txt"}).working, Method::Cantilever);
+    EXPECT_EQ(ParseBatchOptions({"a.txt", "--working=portal"}).working, Method::Portal);
+    EXPECT_EQ(ParseBatchOptions({"a.txt"}).working, std::nullopt);
+    const BatchOptions report = ParseBatchOptions({"--report", "r.pdf", "--working", "a.txt"});
+    EXPECT_EQ(report.working, Method::Portal);
+    EXPECT_EQ(report.input, "a.txt");
+}
+
+// The working as the core writes it, in UTF-8 with LF line ends, to standard
+// output or, replacing it whole, to -o's file.
+TEST(RunBatch, WorkingIsTheCoresText) {
+    const FrameInput input = ParseFrameFile(kStartUpFrameFile, "frame");
+    for (const Method method : {Method::Portal, Method::Cantilever}) {
+        const std::string expected = WorkingText(BuildWorking(input, method, ','));
+        const Outcome run =
+            RunIn({"--working", std::string(MethodName(method)), "-"}, kStartUpFrameFile, ',');
+        EXPECT_EQ(run.status, kExitDone) << run.err;
+        EXPECT_EQ(run.out, expected);
+        EXPECT_EQ(run.out.find('\r'), std::string::npos);
+    }
+    const fs::path file = fs::temp_directory_path() / "kivrel-working-test.txt";
+    WriteFile(file, "old");
+    const Outcome run = RunIn({"--working", "-o", file.string(), "--decimal-separator", ".", "-"},
+                              kStartUpFrameFile, ',');
+    EXPECT_EQ(run.status, kExitDone) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(ReadFile(file), WorkingText(BuildWorking(input, Method::Portal, '.')));
+    fs::remove(file);
+}
+
 TEST(RunBatch, OptionsAfterDoubleDashAreFiles) {
     const BatchOptions options = ParseBatchOptions({"--check", "--", "--help"});
     EXPECT_TRUE(options.check);
@@ -437,7 +503,8 @@ TEST(RunBatch, HelpFitsAScreen) {
     for (const char* option :
          {"-o FILE", "--check", "--method M", "--members", "--compare", "--drift", "--picture FILE",
           "--diagram Q", "--compare-with M", "--width PIXELS", "--report FILE", "--title T",
-          "--author A", "--units F L", "--decimal-separator C", "--help", "--version"})
+          "--author A", "--working [M]", "--units F L", "--decimal-separator C", "--help",
+          "--version"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
 }
 

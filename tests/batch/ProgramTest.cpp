@@ -348,6 +348,24 @@ TEST(Program, ReportWithoutADisplay) {
         EXPECT_NE(text.find(part), std::string::npos) << part;
 }
 
+// --working adds the portal method's worked solution after the report's sections.
+TEST(Program, ReportWithTheWorkedSolution) {
+    TempDir dir;
+    const fs::path pdf = dir / "report.pdf";
+    const Outcome run = RunProgram(dir, {"--report", pdf.string(), "--working", "-"},
+                                   kStartUpFrameFile, "C", "", kNoDisplay);
+    EXPECT_EQ(run.status, 0) << run.err;
+    const testing_support::PdfReading read =
+        testing_support::ReadPdf(QByteArray::fromStdString(ReadFile(pdf)));
+    std::string text;
+    for (const std::string& page : read.pages)
+        text += page;
+    for (const char* part : {"Comparison with the stiffness analysis",
+                             "Appendix: Worked solution by the portal method",
+                             "Column 2, storey 3: half of bays 1 and 2", "= 1000.000 kg"})
+        EXPECT_NE(text.find(part), std::string::npos) << part;
+}
+
 TEST(Program, ReportOutcomes) {
     TempDir dir;
     const fs::path pdf = dir / "report.pdf";

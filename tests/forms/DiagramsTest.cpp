@@ -262,7 +262,8 @@ TEST_F(Diagrams, MenusOfBothWindows) {
     bool checked = false;
     WhenShown<TfrmAnalys>([&](TfrmAnalys* output) {
         EXPECT_EQ(output->View1->title(), "&View");
-        ASSERT_EQ(output->View1->actions().size(), 2);
+        ASSERT_EQ(output->View1->actions().size(), 3);
+        EXPECT_EQ(output->View1->actions()[0], output->Diagrams1);
         EXPECT_EQ(output->Diagrams1->text(), "&Diagrams...");
         EXPECT_EQ(output->Diagrams1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
         EXPECT_EQ(output->File1->actions().size(), 5);
@@ -296,6 +297,7 @@ TEST_F(Diagrams, MenusOfBothWindows) {
             w->close();
         });
         // Ctrl+D opens it.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(output));
         QTest::keyClick(output, Qt::Key_D, Qt::ControlModifier);
         output->close();
     });

@@ -35,10 +35,13 @@ protected:
                 if (w->isVisible())
                     w->reject();
             });
-            if (byKey)
+            if (byKey) {
+                // The key reaches the window's shortcuts once it is active.
+                EXPECT_TRUE(QTest::qWaitForWindowActive(output));
                 QTest::keyClick(output, Qt::Key_T, Qt::ControlModifier);
-            else
+            } else {
                 output->Drift1->trigger();
+            }
             EXPECT_EQ(QApplication::activeModalWidget(), output);
             output->Close1->trigger();
         });
@@ -167,7 +170,7 @@ TEST_F(DriftWindow, MenuAndControls) {
     bool checked = false;
     WhenShown<TfrmAnalys>([&](TfrmAnalys* output) {
         const QList<QAction*> view = output->View1->actions();
-        ASSERT_EQ(view.size(), 2);
+        ASSERT_EQ(view.size(), 3);
         EXPECT_EQ(view[0], output->Diagrams1);
         EXPECT_EQ(view[1], output->Drift1);
         EXPECT_EQ(output->Drift1->objectName(), "Drift1");

@@ -49,11 +49,12 @@ protected:
 
     // Export, Report (PDF)... with these answers; an empty path cancels the save.
     void ExportReport(TfrmAnalys* w, const QString& title, const QString& author, bool compare,
-                      const QString& path) {
-        WhenShown<TfrmReport>([&, title, author, compare, path](TfrmReport* dialog) {
+                      const QString& path, bool working = false) {
+        WhenShown<TfrmReport>([&, title, author, compare, path, working](TfrmReport* dialog) {
             dialog->edTitle->setText(title);
             dialog->edAuthor->setText(author);
             dialog->cbCompare->setChecked(compare);
+            dialog->cbWorking->setChecked(working);
             WhenShown<TSaveDialog>([path](TSaveDialog* save) {
                 EXPECT_EQ(save->objectName(), "ReportSaveDialog1");
                 EXPECT_EQ(save->nameFilters(), QStringList{"*.pdf"});
@@ -67,6 +68,11 @@ protected:
             });
             dialog->btnOK->click();
         });
+        // The dialog proposes the report saved last, which exists; Qt's dialog
+        // may put the proposal back while it reads the folder, which would
+        // turn the save into a question about replacing that file.
+        if (w->ReportSaveDialog1 && !path.isEmpty())
+            w->ReportSaveDialog1->SetFileName(path);
         w->ExportReport1->trigger();
     }
 
@@ -103,15 +109,16 @@ TEST_F(Export, ReportWithTheAnswersOfItsDialog) {
     std::vector<std::string> before, after;
     Analyse([&](TfrmAnalys* w) {
         before = BuildResultLines(QtStringTable(*w->sgOut));
-        // The dialog's first answers: no title, no author, the comparison on.
+        // The dialog's first answers: no title, no author, the comparison on, no working.
         WhenShown<TfrmReport>([&](TfrmReport* dialog) {
             EXPECT_EQ(dialog->objectName(), "frmReport");
             defaults = dialog->edTitle->text().isEmpty() && dialog->edAuthor->text().isEmpty() &&
-                       dialog->cbCompare->isChecked();
+                       dialog->cbCompare->isChecked() && !dialog->cbWorking->isChecked() &&
+                       dialog->cbWorking->text() == "Include the &worked solution";
             dialog->btnCancel->click();
         });
         w->ExportReport1->trigger();
-        ExportReport(w, "Block C, frame 3", "R. Hooke", true, full);
+        ExportReport(w, "Block C, frame 3", "R. Hooke", true, full, true);
         ExportReport(w, "", "", false, plain);
         ExportReport(w, "Cancelled", "", true, "");
         EXPECT_TRUE(w->isVisible());
@@ -127,6 +134,7 @@ TEST_F(Export, ReportWithTheAnswersOfItsDialog) {
     EXPECT_NE(withAll.find("Block C, frame 3"), std::string::npos);
     EXPECT_NE(withAll.find("Author: R. Hooke"), std::string::npos);
     EXPECT_NE(withAll.find("Comparison with the stiffness analysis"), std::string::npos) << withAll;
+    EXPECT_NE(withAll.find("Appendix: Worked solution by the portal method"), std::string::npos);
     // The 3 by 2 frame's column of line 2 in storey 1: 250 kg·m at both ends.
     const MemberForces column = PortalMembers(Frame()).Columns[1][0];
     EXPECT_NE(withAll.find(FormatFixed3(column.MEnd, DecimalSeparator())), std::string::npos);
@@ -135,6 +143,7 @@ TEST_F(Export, ReportWithTheAnswersOfItsDialog) {
     ASSERT_FALSE(without.empty()) << "the extension is added";
     EXPECT_EQ(without.find("Author:"), std::string::npos);
     EXPECT_EQ(without.find("Comparison with the stiffness analysis"), std::string::npos);
+    EXPECT_EQ(without.find("Appendix"), std::string::npos);
     EXPECT_NE(without.find("Member forces by the portal method"), std::string::npos);
     // After the cancelled save: the folder saved in last, the frame's name.
     EXPECT_EQ(frmAnalys->ReportSaveDialog1->FileName(), folder.filePath("KIVREL-report.pdf"));

@@ -293,6 +293,45 @@ TEST_P(FrameReport, Frame20By20) {
     ExpectReadable(input, GetParam());
 }
 
+// All the words of a reading, one blank between each, lines and pages run together.
+std::string RunningText(const PdfReading& pdf) {
+    std::string text;
+    for (const std::string& page : pdf.pages)
+        for (const auto& line : Words(page))
+            for (const std::string& word : line)
+                text += word + " ";
+    return text;
+}
+
+// The worked solution is read in the PDF only when asked for, after the
+// report's own sections, each equation with its numbers.
+TEST_P(FrameReport, WorkedSolutionAppendix) {
+    const char sep = GetParam();
+    const ReportAnalysis a = AnalyseForReport({testing_support::StartUpFrame(), {}, {}}, true);
+    ReportOptions options = Options(sep);
+    const PdfReading without = ReadPdf(ReportPdf(BuildReport(a, options)));
+    options.working = true;
+    const PdfReading with = ReadPdf(ReportPdf(BuildReport(a, options)));
+    EXPECT_FALSE(Contains(RunningText(without), "Appendix"));
+    EXPECT_GT(with.pageCount, without.pageCount);
+    const std::string text = RunningText(with);
+    const std::size_t appendix = text.find("Appendix: Worked solution by the portal method");
+    ASSERT_NE(appendix, std::string::npos);
+    EXPECT_LT(text.find("Comparison with the stiffness analysis"), appendix);
+    auto n = [sep](double v) { return FormatFixed3(v, sep); };
+    // Storey 3 of the start-up frame: 3000 kg over 12 m, by hand.
+    const double widths[] = {2, 4, 4, 2};
+    for (int c = 0; c < 4; ++c) {
+        const std::string line = "V = V_s × b / W = " + n(3000) + " kg × " + n(widths[c]) +
+                                 " m / " + n(12) + " m = " + n(3000 * widths[c] / 12) + " kg";
+        EXPECT_NE(text.find(line, appendix), std::string::npos) << line;
+    }
+    EXPECT_NE(text.find("M_start = M_below + M_above − M_left = " + n(1500) + " kg·m + " + n(1000) +
+                            " kg·m − " + n(1250) + " kg·m = " + n(1250) + " kg·m",
+                        appendix),
+              std::string::npos);
+}
+
 INSTANTIATE_TEST_SUITE_P(Separators, FrameReport, ::testing::Values('.', ','),
                          [](const auto& info) {
                              return std::string(info.param == '.' ? "Point" : "Comma");

@@ -16,6 +16,7 @@
 #include "runtime/Errors.h"
 #include "support/ErrorOf.h"
 #include "support/Frames.h"
+#include "working/Working.h"
 
 namespace kivrel {
 namespace {
@@ -466,6 +467,57 @@ TEST_F(ReportOfAFrame, FiguresAreTheFrameAndTheDiagrams) {
     for (const Block& block : BuildReport(AnalyseForReport(StartUp(), false), Options()).blocks)
         without += std::holds_alternative<Figure>(block);
     EXPECT_EQ(without, 4u);
+}
+
+}  // namespace
+}  // namespace kivrel
+
+namespace kivrel {
+namespace {
+
+std::vector<std::string> Paragraphs(const Document& doc) {
+    std::vector<std::string> texts;
+    for (const Block& block : doc.blocks)
+        if (const auto* p = std::get_if<Paragraph>(&block))
+            texts.push_back(p->text);
+    return texts;
+}
+
+// The worked solution comes after everything else, on a page of its own,
+// only when asked for; each equation is a paragraph in the linear form.
+TEST(ReportWorking, AppendixOnlyWhenAsked) {
+    const FrameInput input{testing_support::StartUpFrame(), {}, {}};
+    const ReportAnalysis a = AnalyseForReport(input, false);
+    ReportOptions options = Options(',');
+    const Document without = BuildReport(a, options);
+    for (const Heading* h : Headings(without))
+        EXPECT_EQ(h->text.find("Appendix"), std::string::npos) << h->text;
+
+    options.working = true;
+    const Document with = BuildReport(a, options);
+    ASSERT_EQ(with.blocks.size() > without.blocks.size(), true);
+    // What the report had stays as it was, in front.
+    EXPECT_EQ(Headings(with).size() - Headings(without).size(), 1 + 7u);
+    EXPECT_TRUE(std::holds_alternative<PageBreak>(with.blocks[without.blocks.size()]));
+    const auto* appendix = std::get_if<Heading>(&with.blocks[without.blocks.size() + 1]);
+    ASSERT_NE(appendix, nullptr);
+    EXPECT_EQ(appendix->text, "Appendix: Worked solution by the portal method");
+    EXPECT_EQ(appendix->level, 1);
+
+    const Working working = BuildWorking(input, Method::Portal, ',');
+    std::size_t equations = 0;
+    for (const WorkingSection& s : working.sections)
+        for (const WorkingGroup& g : s.groups)
+            for (const WorkingStep& step : g.steps)
+                equations += step.equations.size();
+    const std::vector<std::string> texts = Paragraphs(with);
+    const std::vector<std::string> before = Paragraphs(without);
+    const std::size_t added = texts.size() - before.size();
+    EXPECT_GT(added, equations);
+    for (const char* text : {"Column 2, storey 3: half of bays 1 and 2 is its tributary width.",
+                             "V = V_s × b / W = 3000,000 kg × 4,000 m / 12,000 m = 1000,000 kg",
+                             "M = M_end = 1250,000 kg·m"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
 }
 
 }  // namespace

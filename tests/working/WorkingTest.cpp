@@ -1,0 +1,333 @@
+// The worked solutions read back as a reader reads them: every value of the
+// member table must be the result of a step, with the same three decimals.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "methods/Methods.h"
+#include "model/Analysis.h"
+#include "runtime/Conversions.h"
+#include "support/ErrorOf.h"
+#include "support/Frames.h"
+#include "working/Working.h"
+
+namespace kivrel {
+namespace {
+
+using testing_support::MakeFrame;
+using testing_support::StartUpFrame;
+using testing_support::UniformFrame;
+
+// What a step's equation gave: the number as written and its unit.
+struct Value {
+    std::string number;
+    std::string unit;
+};
+
+// The results of the plain text, by "label | lhs": a step's line is
+// "label: sentence", its equations follow indented, each ending "= result".
+struct Reading {
+    std::map<std::string, Value> values;
+    std::vector<std::string> duplicates;
+    int equations = 0;
+};
+
+Reading Read(const std::string& text) {
+    Reading reading;
+    std::istringstream in(text);
+    std::string label;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("    ", 0) == 0) {
+            const std::size_t lhsEnd = line.find(" = ");
+            const std::size_t last = line.rfind(" = ");
+            if (lhsEnd == std::string::npos || label.empty())
+                continue;
+            const std::string lhs = line.substr(4, lhsEnd - 4);
+            const std::string result = line.substr(last + 3);
+            const std::size_t blank = result.find(' ');
+            const Value value{result.substr(0, blank),
+                              blank == std::string::npos ? "" : result.substr(blank + 1)};
+            const std::string key = label + " | " + lhs;
+            if (!reading.values.emplace(key, value).second)
+                reading.duplicates.push_back(key);
+            ++reading.equations;
+        } else if (const std::size_t colon = line.find(": "); colon != std::string::npos) {
+            label = line.substr(0, colon);
+        } else {
+            label.clear();
+        }
+    }
+    return reading;
+}
+
+std::string Column(int c, int s) {
+    return "Column " + std::to_string(c + 1) + ", storey " + std::to_string(s + 1);
+}
+std::string Beam(int b, int l) {
+    return "Bay " + std::to_string(b + 1) + ", level " + std::to_string(l + 1);
+}
+std::string Base(int c) {
+    return "Base of column line " + std::to_string(c + 1);
+}
+
+// Every end moment, shear and axial force and every reaction of the table
+// against the reading: the key's number, the three decimals of the table.
+void ExpectTableIn(const Reading& r, const MemberTable& t, char sep, const std::string& force,
+                   const std::string& moment) {
+    EXPECT_TRUE(r.duplicates.empty()) << r.duplicates.front();
+    int missing = 0;
+    auto expect = [&](const std::string& key, double value, const std::string& unit) {
+        const auto it = r.values.find(key);
+        if (it == r.values.end()) {
+            if (++missing < 5)
+                ADD_FAILURE() << "no step gives " << key;
+            return;
+        }
+        EXPECT_EQ(it->second.number, FormatFixed3(value, sep)) << key;
+        EXPECT_EQ(it->second.unit, unit) << key;
+    };
+    for (int s = 0; s < t.CountY; ++s)
+        for (int c = 0; c < t.CountX; ++c) {
+            const MemberForces& m = t.Columns[c][s];
+            expect(Column(c, s) + " | M_start", m.MStart, moment);
+            expect(Column(c, s) + " | M_end", m.MEnd, moment);
+            expect(Column(c, s) + " | V", m.V, force);
+            expect(Column(c, s) + " | N", m.N, force);
+            if (c + 1 < t.CountX) {
+                const MemberForces& b = t.Beams[c][s];
+                expect(Beam(c, s) + " | M_start", b.MStart, moment);
+                expect(Beam(c, s) + " | M_end", b.MEnd, moment);
+                expect(Beam(c, s) + " | V", b.V, force);
+                expect(Beam(c, s) + " | N", b.N, force);
+            }
+        }
+    for (int c = 0; c < t.CountX; ++c) {
+        expect(Base(c) + " | H", t.Reactions[c].H, force);
+        expect(Base(c) + " | V", t.Reactions[c].V, force);
+        expect(Base(c) + " | M", t.Reactions[c].M, moment);
+    }
+    EXPECT_EQ(missing, 0);
+}
+
+FrameInput Input(const FrameModel& frame) {
+    return {frame, {}, {}};
+}
+
+// The analysis's worked examples: the start-up frame, unequal bays, one bay.
+struct Example {
+    const char* name;
+    FrameModel frame;
+};
+
+std::vector<Example> Examples() {
+    return {{"StartUp", StartUpFrame()},
+            {"UnequalBays", MakeFrame({4, 8}, {3, 4}, {1000, 2000})},
+            {"OneBay", MakeFrame({6}, {3.5}, {1500})}};
+}
+
+class Readback : public ::testing::TestWithParam<char> {};
+
+TEST_P(Readback, PortalWorkingGivesEveryValueOfTheMemberTable) {
+    const char sep = GetParam();
+    for (const Example& e : Examples()) {
+        SCOPED_TRACE(e.name);
+        FrameModel analysed = e.frame;
+        RunAnalysis(analysed);
+        const Reading r = Read(WorkingText(BuildWorking(Input(e.frame), Method::Portal, sep)));
+        ExpectTableIn(r, PortalMembers(analysed), sep, "kg", "kg\u00B7m");
+        // The storey shears, the forces above added up by hand.
+        double shear = 0;
+        for (int s = 0; s < e.frame.CountY; ++s) {
+            shear += e.frame.ForceX[s];
+            const auto it = r.values.find("Storey " + std::to_string(s + 1) + " | V_s");
+            ASSERT_NE(it, r.values.end()) << s;
+            EXPECT_EQ(it->second.number, FormatFixed3(shear, sep));
+        }
+    }
+}
+
+TEST_P(Readback, CantileverWorkingGivesEveryValueOfTheMemberTable) {
+    const char sep = GetParam();
+    for (Example e : Examples()) {
+        SCOPED_TRACE(e.name);
+        FrameInput input = Input(e.frame);
+        input.properties.ColumnArea[0] = 2;  // the centroid off the middle
+        const Reading r = Read(WorkingText(BuildWorking(input, Method::Cantilever, sep)));
+        ExpectTableIn(r, CantileverMembers(input), sep, "kg", "kg\u00B7m");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, Readback, ::testing::Values('.', ','), [](const auto& info) {
+    return std::string(info.param == '.' ? "Point" : "Comma");
+});
+
+std::string Result(const Reading& r, const std::string& key) {
+    const auto it = r.values.find(key);
+    return it == r.values.end() ? "<none for " + key + ">" : it->second.number;
+}
+
+// The numbers of those examples worked by hand, not by the program.
+TEST(Working, PortalStepsHoldTheHandResultsOfTheExamples) {
+    const Reading startUp =
+        Read(WorkingText(BuildWorking(Input(StartUpFrame()), Method::Portal, '.')));
+    EXPECT_EQ(Result(startUp, "Total width | W"), "12.000");
+    EXPECT_EQ(Result(startUp, "Storey 3 | V_s"), "3000.000");
+    EXPECT_EQ(Result(startUp, Column(1, 2) + " | b"), "4.000");
+    EXPECT_EQ(Result(startUp, Column(1, 2) + " | V"), "1000.000");
+    EXPECT_EQ(Result(startUp, Column(0, 4) + " | M_end"), "1250.000");
+    EXPECT_EQ(Result(startUp, Beam(2, 4) + " | M_start"), "2250.000");
+    EXPECT_EQ(Result(startUp, Beam(2, 4) + " | V"), "-1125.000");
+
+    const Reading unequal = Read(WorkingText(
+        BuildWorking(Input(MakeFrame({4, 8}, {3, 4}, {1000, 2000})), Method::Portal, '.')));
+    const char* const columnMoments[2][3] = {{"250.000", "750.000", "500.000"},
+                                             {"1000.000", "3000.000", "2000.000"}};
+    const char* const beamMoments[2][2] = {{"250.000", "500.000"}, {"1250.000", "2500.000"}};
+    const char* const beamShears[2] = {"-125.000", "-625.000"};
+    for (int s = 0; s < 2; ++s) {
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(Result(unequal, Column(c, s) + " | M_end"), columnMoments[s][c]);
+        for (int b = 0; b < 2; ++b) {
+            EXPECT_EQ(Result(unequal, Beam(b, s) + " | M_start"), beamMoments[s][b]);
+            EXPECT_EQ(Result(unequal, Beam(b, s) + " | V"), beamShears[s]);
+        }
+    }
+    // One bay: the shear of the beam over its span, its axial force from the joint.
+    const Reading oneBay =
+        Read(WorkingText(BuildWorking(Input(MakeFrame({6}, {3.5}, {1500})), Method::Portal, '.')));
+    EXPECT_EQ(Result(oneBay, Column(0, 0) + " | M_end"), "1312.500");
+    EXPECT_EQ(Result(oneBay, Beam(0, 0) + " | V"), "-437.500");
+    EXPECT_EQ(Result(oneBay, Beam(0, 0) + " | N"), "-750.000");  // 750 pushed in, 1500 taken off
+    EXPECT_EQ(Result(oneBay, Column(0, 0) + " | N"), "437.500");
+    EXPECT_EQ(Result(oneBay, Base(1) + " | V"), "437.500");
+}
+
+TEST(Working, CantileverCentroidAndAxialForcesByHand) {
+    // Lines at 0, 4 and 12 m, equal areas: centroid 16/3 m.
+    const Reading r = Read(WorkingText(
+        BuildWorking(Input(MakeFrame({4, 8}, {3, 4}, {1000, 2000})), Method::Cantilever, '.')));
+    const double xg = 16.0 / 3.0;
+    const double d[3] = {-xg, 4 - xg, 12 - xg};
+    const double second = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+    EXPECT_EQ(Result(r, "Centroid | x_G"), FormatFixed3(xg, '.'));
+    EXPECT_EQ(Result(r, "Second moment | ΣAd²"), FormatFixed3(second, '.'));
+    // The cut at mid-height of storey 1 lies 1.5 m below the roof; that of
+    // storey 2 lies 3 + 2 m below the roof and 2 m below level 2.
+    const double overturning[2] = {1000 * 1.5, 1000 * 5 + 2000 * 2};
+    for (int s = 0; s < 2; ++s) {
+        EXPECT_EQ(Result(r, "Storey " + std::to_string(s + 1) + " | M_o"),
+                  FormatFixed3(overturning[s], '.'));
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(Result(r, Column(c, s) + " | N"),
+                      FormatFixed3(-overturning[s] * d[c] / second, '.'))
+                << c << " " << s;
+    }
+}
+
+// A frame of every size at once: unequal bays, heights, forces and areas.
+FrameInput LargestFrame() {
+    FrameInput input;
+    FrameModel& f = input.frame;
+    f.CountX = 20;
+    f.CountY = 20;
+    for (std::size_t k = 0; k < 20; ++k) {
+        f.SpaceX[k] = 3.5 + 0.25 * static_cast<double>(k % 7);
+        f.SpaceY[k] = 2.75 + 0.125 * static_cast<double>(k % 4);
+        f.ForceX[k] = 1000 + 37.5 * static_cast<double>(k);
+        input.properties.ColumnArea[k] = 1 + 0.5 * static_cast<double>(k % 3);
+    }
+    return input;
+}
+
+TEST(Working, Frame20By20IsCompleteByBothMethods) {
+    const FrameInput input = LargestFrame();
+    FrameModel analysed = input.frame;
+    RunAnalysis(analysed);
+    const Reading portal = Read(WorkingText(BuildWorking(input, Method::Portal, ',')));
+    ExpectTableIn(portal, PortalMembers(analysed), ',', "kg", "kg\u00B7m");
+    const Reading cantilever = Read(WorkingText(BuildWorking(input, Method::Cantilever, '.')));
+    ExpectTableIn(cantilever, CantileverMembers(input), '.', "kg", "kg\u00B7m");
+    // Every storey shear, tributary width and column moment pair is there too.
+    for (int s = 0; s < 20; ++s) {
+        EXPECT_TRUE(portal.values.count("Storey " + std::to_string(s + 1) + " | V_s")) << s;
+        for (int c = 0; c < 20; ++c)
+            EXPECT_TRUE(portal.values.count(Column(c, s) + " | b")) << c << " " << s;
+    }
+}
+
+TEST(Working, UnitsOfTheFrame) {
+    FrameInput input = Input(MakeFrame({12, 24}, {10}, {5}));
+    input.units = {units::Force::kN, units::Length::ft};
+    const std::string text = WorkingText(BuildWorking(input, Method::Portal, '.'));
+    FrameModel analysed = input.frame;
+    RunAnalysis(analysed);
+    ExpectTableIn(Read(text), PortalMembers(analysed), '.', "kN", "kN\u00B7ft");
+    EXPECT_NE(text.find("W = L_1 + L_2 = 12 ft + 24 ft = 36.000 ft"), std::string::npos);
+    EXPECT_EQ(text.find(" kg"), std::string::npos);
+}
+
+TEST(Working, StepsReadAsEquationsWithTheNumbersPutIn) {
+    const std::string text = WorkingText(BuildWorking(Input(StartUpFrame()), Method::Portal, ','));
+    for (const char* line : {
+             "Column 2, storey 3: half of bays 1 and 2 is its tributary width.",
+             "    V = V_s × b / W = 3000,000 kg × 4,000 m / 12,000 m = 1000,000 kg",
+             "    b = L_1 / 2 = 4 m / 2 = 2,000 m",
+             "    V_s = F_1 + F_2 + F_3 = 1000 kg + 1000 kg + 1000 kg = 3000,000 kg",
+             "    M_start = M_below + M_above − M_left = 1500,000 kg·m + 1000,000 kg·m − "
+             "1250,000 kg·m = 1250,000 kg·m",
+             "    V = −2 × M_start / L_2 = −2 × 1250,000 kg·m / 4 m = -625,000 kg",
+             "    H = −V = −833,333 kg = -833,333 kg",
+         })
+        EXPECT_NE(text.find(std::string(line) + "\n"), std::string::npos) << line;
+    EXPECT_EQ(text.find('\r'), std::string::npos);
+    EXPECT_EQ(text.find("_{"), std::string::npos);
+    EXPECT_EQ(text.back(), '\n');
+}
+
+TEST(Working, HtmlSetsSubscriptsAndEscapes) {
+    const std::string html = WorkingHtml(BuildWorking(Input(StartUpFrame()), Method::Portal, '.'));
+    EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0u);
+    EXPECT_NE(html.find("<meta charset=\"utf-8\">"), std::string::npos);
+    EXPECT_NE(html.find("V = V<sub>s</sub> × b / W = 3000.000 kg × 4.000 m / 12.000 m = "
+                        "1000.000 kg"),
+              std::string::npos);
+    EXPECT_NE(html.find("<h3>Storey 3</h3>"), std::string::npos);
+    EXPECT_EQ(html.find("_{"), std::string::npos);
+    EXPECT_NE(html.find("</html>\n"), std::string::npos);
+    EXPECT_EQ(PlainSymbols("M_{end,above} < a_{b"), "M_end,above < a_{b");
+}
+
+TEST(Working, OnlyTheHandMethodsAreWorked) {
+    EXPECT_EQ(testing_support::ErrorOf(
+                  [] { BuildWorking(Input(StartUpFrame()), Method::Stiffness, '.'); }),
+              "stiffness method: an exact analysis solves a system of equations and has no "
+              "working by hand; the portal and cantilever methods have one");
+}
+
+TEST(Working, MethodsRefuseAsTheirTablesDo) {
+    FrameModel zeroHeight = StartUpFrame();
+    zeroHeight.SpaceY[1] = 0;
+    const std::string cantilever =
+        testing_support::ErrorOf([&] { BuildWorking(Input(zeroHeight), Method::Cantilever, '.'); });
+    EXPECT_EQ(cantilever, testing_support::ErrorOf([&] { CantileverMembers(Input(zeroHeight)); }));
+    FrameModel zeroWidth = MakeFrame({0, 0}, {3}, {1000});
+    EXPECT_EQ(
+        testing_support::ErrorOf([&] { BuildWorking(Input(zeroWidth), Method::Portal, '.'); }),
+        "Invalid floating point operation");
+}
+
+TEST(Working, FormatFollowsTheExtension) {
+    const std::pair<const char*, WorkingFormat> cases[] = {
+        {"a.html", WorkingFormat::Html}, {"a.HTM", WorkingFormat::Html},
+        {"a.Html", WorkingFormat::Html}, {"a.txt", WorkingFormat::Text},
+        {"html", WorkingFormat::Text},   {"a.html.txt", WorkingFormat::Text},
+        {"a", WorkingFormat::Text}};
+    for (const auto& [name, format] : cases)
+        EXPECT_EQ(WorkingFormatOf(name), format) << name;
+}
+
+}  // namespace
+}  // namespace kivrel

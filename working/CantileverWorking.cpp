@@ -1,0 +1,268 @@
+#include <cstddef>
+#include <vector>
+
+#include "methods/Methods.h"
+#include "working/WorkingSteps.h"
+
+namespace kivrel::detail {
+namespace {
+
+// The steps of CantileverMembers, whose table is given; the centroid, the
+// distances and the overturning moments are worked again here by the
+// method's own formulas, in its order.
+class CantileverSteps {
+public:
+    CantileverSteps(const FrameInput& input, const MemberTable& t, char sep)
+        : w_(input, sep),
+          f_(input.frame),
+          area_(input.properties.ColumnArea),
+          t_(t),
+          nx_(static_cast<std::size_t>(f_.CountX)),
+          ny_(static_cast<std::size_t>(f_.CountY)) {}
+
+    WorkingSection Centroid() {
+        WorkingSection section{
+            "1 Centroid of the column areas",
+            "Column lines are placed by their distance x from column line 1, where x_{1} = 0. "
+            "The areas A count only by their ratios, so they are written without a unit.",
+            {{"", {}}}};
+        std::vector<WorkingStep>& steps = section.groups[0].steps;
+        double areaSum = area_[0];
+        double firstMoment = 0.0;
+        std::vector<Term> areas{{false, "A_{1}", w_.Given(area_[0], Unit::None)}};
+        std::vector<Term> moments;
+        for (std::size_t c = 1; c < nx_; ++c) {
+            x_[c] = x_[c - 1] + f_.SpaceX[c - 1];
+            areaSum += area_[c];
+            firstMoment += area_[c] * x_[c];
+            steps.push_back(
+                {"Column line " + Index(c + 1),
+                 "its distance from column line 1.",
+                 {SumEquation(
+                     "x_{" + Index(c + 1) + "}",
+                     {{false, "x_{" + Index(c) + "}",
+                       c == 1 ? w_.Given(0.0, Unit::Length) : w_.Result(x_[c - 1], Unit::Length)},
+                      {false, "L_{" + Index(c) + "}", w_.Given(f_.SpaceX[c - 1], Unit::Length)}},
+                     w_.Result(x_[c], Unit::Length))}});
+            const std::string k = Index(c + 1);
+            areas.push_back({false, "A_{" + k + "}", w_.Given(area_[c], Unit::None)});
+            moments.push_back({false, "A_{" + k + "} \u00D7 x_{" + k + "}",
+                               w_.Given(area_[c], Unit::None) + " \u00D7 " +
+                                   StepWriter::Operand(w_.Result(x_[c], Unit::Length))});
+        }
+        centroid_ = firstMoment / areaSum;
+        steps.push_back({"Areas",
+                         "the column areas added up.",
+                         {SumEquation("\u03A3A", areas, w_.Result(areaSum, Unit::None))}});
+        WorkingEquation first{"\u03A3Ax", SumSymbols(moments), "",
+                              w_.Result(firstMoment, Unit::Length)};
+        for (std::size_t k = 0; k < moments.size(); ++k)
+            first.numbers += (k == 0 ? "" : " + ") + moments[k].number;
+        steps.push_back({"First moment",
+                         "each area times its distance, from column line 2 on.",
+                         {std::move(first)}});
+        steps.push_back({"Centroid",
+                         "the first moment of the areas over their sum.",
+                         {{"x_{G}", "\u03A3Ax / \u03A3A",
+                           StepWriter::Operand(w_.Result(firstMoment, Unit::Length)) + " / " +
+                               StepWriter::Operand(w_.Result(areaSum, Unit::None)),
+                           w_.Result(centroid_, Unit::Length)}}});
+
+        std::vector<Term> squares;
+        for (std::size_t c = 0; c < nx_; ++c) {
+            d_[c] = x_[c] - centroid_;
+            secondMoment_ += area_[c] * d_[c] * d_[c];
+            const std::string k = Index(c + 1);
+            steps.push_back({"Column line " + Index(c + 1),
+                             "its distance from the centroid, negative on the left.",
+                             {SumEquation("d_{" + k + "}",
+                                          {{false, "x_{" + k + "}",
+                                            c == 0 ? w_.Given(0.0, Unit::Length)
+                                                   : w_.Result(x_[c], Unit::Length)},
+                                           {true, "x_{G}", w_.Result(centroid_, Unit::Length)}},
+                                          w_.Result(d_[c], Unit::Length))}});
+            squares.push_back({false, "A_{" + k + "} \u00D7 d_{" + k + "}\u00B2",
+                               w_.Given(area_[c], Unit::None) + " \u00D7 (" +
+                                   w_.Result(d_[c], Unit::Length) + ")\u00B2"});
+        }
+        WorkingEquation second{"\u03A3Ad\u00B2", SumSymbols(squares), "",
+                               w_.Result(secondMoment_, Unit::LengthSquared)};
+        for (std::size_t k = 0; k < squares.size(); ++k)
+            second.numbers += (k == 0 ? "" : " + ") + squares[k].number;
+        steps.push_back({"Second moment",
+                         "each area times its distance from the centroid squared.",
+                         {std::move(second)}});
+        return section;
+    }
+
+    WorkingSection ColumnAxial() {
+        WorkingSection section{
+            "2 Storey shears, overturning moments and column axial forces",
+            "At the cut through the mid-height of each storey the moment of the forces above "
+            "it, M_{o}, is taken by the columns' axial forces in proportion to each column's "
+            "area times its distance from the centroid, the windward side in tension.",
+            {}};
+        double shear = 0.0;
+        double overturning = 0.0;
+        for (std::size_t s = 0; s < ny_; ++s) {
+            const double shearAbove = shear;
+            const double overturningAbove = overturning;
+            shear += f_.ForceX[s];
+            overturning +=
+                0.5 * (s > 0 ? shearAbove * f_.SpaceY[s - 1] : 0.0) + 0.5 * shear * f_.SpaceY[s];
+            WorkingGroup group{"Storey " + Index(s + 1), {StoreyShearStep(w_, f_, s, shear)}};
+            const std::string h = "h_{" + Index(s + 1) + "}";
+            WorkingEquation moment;
+            if (s == 0) {
+                moment = {"M_{o}", "V_{s} \u00D7 " + h + " / 2",
+                          StepWriter::Operand(w_.Result(shear, Unit::Force)) + " \u00D7 " +
+                              StepWriter::Operand(w_.Given(f_.SpaceY[s], Unit::Length)) + " / 2",
+                          w_.Result(overturning, Unit::Moment)};
+            } else {
+                const std::string hAbove = "h_{" + Index(s) + "}";
+                moment = {"M_{o}",
+                          "M_{o,above} + V_{above} \u00D7 " + hAbove + " / 2 + V_{s} \u00D7 " + h +
+                              " / 2",
+                          StepWriter::Operand(w_.Result(overturningAbove, Unit::Moment)) + " + " +
+                              StepWriter::Operand(w_.Result(shearAbove, Unit::Force)) + " \u00D7 " +
+                              StepWriter::Operand(w_.Given(f_.SpaceY[s - 1], Unit::Length)) +
+                              " / 2 + " + StepWriter::Operand(w_.Result(shear, Unit::Force)) +
+                              " \u00D7 " +
+                              StepWriter::Operand(w_.Given(f_.SpaceY[s], Unit::Length)) + " / 2",
+                          w_.Result(overturning, Unit::Moment)};
+            }
+            group.steps[0].sentence += " The overturning moment at mid-height of the storey.";
+            group.steps[0].equations.push_back(std::move(moment));
+            for (std::size_t c = 0; c < nx_; ++c) {
+                const std::string k = Index(c + 1);
+                group.steps.push_back(
+                    {ColumnLabel(c, s),
+                     "its share of the overturning moment.",
+                     {{"N",
+                       "\u2212M_{o} \u00D7 A_{" + k + "} \u00D7 d_{" + k + "} / \u03A3Ad\u00B2",
+                       "\u2212" + StepWriter::Operand(w_.Result(overturning, Unit::Moment)) +
+                           " \u00D7 " + w_.Given(area_[c], Unit::None) + " \u00D7 " +
+                           StepWriter::Operand(w_.Result(d_[c], Unit::Length)) + " / " +
+                           StepWriter::Operand(w_.Result(secondMoment_, Unit::LengthSquared)),
+                       w_.Result(t_.Columns[c][s].N, Unit::Force)}}});
+            }
+            section.groups.push_back(std::move(group));
+        }
+        return section;
+    }
+
+    WorkingSection Beams() {
+        WorkingSection section{
+            "3 Beam shears and end moments",
+            "The vertical balance of each joint, from column line 1 to the right: the beam on "
+            "the right of a joint carries the shear of the beam on its left plus the axial "
+            "force of the column above less that of the column below. With the point of "
+            "contraflexure at mid-span, its end moments are V L / 2, reversed at the start.",
+            {}};
+        for (std::size_t l = 0; l < ny_; ++l) {
+            WorkingGroup group{"Level " + Index(l + 1), {}};
+            for (std::size_t b = 0; b + 1 < nx_; ++b) {
+                std::vector<Term> terms;
+                if (b > 0)
+                    terms.push_back(
+                        {false, "V_{left}", w_.Result(t_.Beams[b - 1][l].V, Unit::Force)});
+                if (l > 0)
+                    terms.push_back(
+                        {false, "N_{above}", w_.Result(t_.Columns[b][l - 1].N, Unit::Force)});
+                terms.push_back({true, "N_{below}", w_.Result(t_.Columns[b][l].N, Unit::Force)});
+                const MemberForces& m = t_.Beams[b][l];
+                const std::string span = "L_{" + Index(b + 1) + "}";
+                group.steps.push_back(
+                    {BeamLabel(b, l),
+                     "the balance of the joint at column line " + Index(b + 1) +
+                         ", then the end moments.",
+                     {SumEquation("V", terms, w_.Result(m.V, Unit::Force)),
+                      {"M_{end}", "V \u00D7 " + span + " / 2",
+                       StepWriter::Operand(w_.Result(m.V, Unit::Force)) + " \u00D7 " +
+                           StepWriter::Operand(w_.Given(f_.SpaceX[b], Unit::Length)) + " / 2",
+                       w_.Result(m.MEnd, Unit::Moment)},
+                      {"M_{start}", "\u2212M_{end}", "", w_.Result(m.MStart, Unit::Moment)}}});
+            }
+            section.groups.push_back(std::move(group));
+        }
+        return section;
+    }
+
+    WorkingSection Columns() {
+        WorkingSection section{
+            "4 Column end moments and shears",
+            "The moment balance of each joint, from the roof down: the column below a joint "
+            "takes at its head the moment of the column above at its foot, less the moment "
+            "of the beam on the right at its start, plus that of the beam on the left at its "
+            "end. With the point of contraflexure at mid-height the foot carries the head's "
+            "moment reversed, and the shear is their difference over the height.",
+            {}};
+        for (std::size_t s = 0; s < ny_; ++s) {
+            WorkingGroup group{"Storey " + Index(s + 1), {}};
+            for (std::size_t c = 0; c < nx_; ++c) {
+                std::vector<Term> terms;
+                if (s > 0)
+                    terms.push_back({false, "M_{end,above}",
+                                     w_.Result(t_.Columns[c][s - 1].MEnd, Unit::Moment)});
+                if (c + 1 < nx_)
+                    terms.push_back(
+                        {true, "M_{start,right}", w_.Result(t_.Beams[c][s].MStart, Unit::Moment)});
+                if (c > 0)
+                    terms.push_back(
+                        {false, "M_{end,left}", w_.Result(t_.Beams[c - 1][s].MEnd, Unit::Moment)});
+                const MemberForces& m = t_.Columns[c][s];
+                group.steps.push_back(
+                    {ColumnLabel(c, s),
+                     "the balance of the joint at its head, level " + Index(s + 1) +
+                         ", then the shear.",
+                     {SumEquation("M_{start}", terms, w_.Result(m.MStart, Unit::Moment)),
+                      {"M_{end}", "\u2212M_{start}", "", w_.Result(m.MEnd, Unit::Moment)},
+                      {"V", "(M_{end} \u2212 M_{start}) / h_{" + Index(s + 1) + "}",
+                       std::string(1, '(') + w_.Result(m.MEnd, Unit::Moment) + " \u2212 " +
+                           StepWriter::Operand(w_.Result(m.MStart, Unit::Moment)) + ") / " +
+                           StepWriter::Operand(w_.Given(f_.SpaceY[s], Unit::Length)),
+                       w_.Result(m.V, Unit::Force)}}});
+            }
+            section.groups.push_back(std::move(group));
+        }
+        return section;
+    }
+
+    const StepWriter& Writer() const { return w_; }
+
+private:
+    StepWriter w_;
+    const FrameModel& f_;
+    const Row& area_;
+    const MemberTable& t_;
+    std::size_t nx_, ny_;
+    Row x_{};
+    Row d_{};
+    double centroid_ = 0.0;
+    double secondMoment_ = 0.0;
+};
+
+}  // namespace
+
+Working CantileverWorking(const FrameInput& input, char decimalSeparator) {
+    const MemberTable table = CantileverMembers(input);
+    CantileverSteps steps(input, table, decimalSeparator);
+    Working working{"Worked solution by the cantilever method", CommonNotes(input), {}};
+    working.notes.insert(
+        working.notes.begin(),
+        "The cantilever method takes the point of contraflexure of every column at mid-height "
+        "and of every beam at mid-span, and lets the columns of each storey resist the "
+        "overturning moment as the fibres of one cantilever: their axial forces grow with "
+        "their areas and their distances from the centroid of the areas. The steps follow "
+        "the program's own order of calculation.");
+    working.sections.push_back(steps.Centroid());
+    working.sections.push_back(steps.ColumnAxial());
+    working.sections.push_back(steps.Beams());
+    working.sections.push_back(steps.Columns());
+    working.sections.push_back(
+        BeamAxialSection(steps.Writer(), input.frame, table, "5 Beam axial forces"));
+    working.sections.push_back(ReactionSection(steps.Writer(), table, "6 Support reactions"));
+    return working;
+}
+
+}  // namespace kivrel::detail
