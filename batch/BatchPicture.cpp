@@ -1,7 +1,11 @@
 #include "batch/BatchPicture.h"
 
+#include <algorithm>
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "batch/BatchGravity.h"
 #include "batch/GuiSession.h"
 #include "diagrams/DiagramSession.h"
 #include "dxf/DxfDrawing.h"
@@ -20,11 +24,17 @@ void WriteBatchPicture(const FrameInput& input, const PictureRequest& request,
     session.SetQuantity(request.quantity);
     session.SetMethod(request.method);
     session.SetCompare(request.compareWith);
+    const std::vector<std::string> cases = session.CaseChoices();
+    if (std::find(cases.begin(), cases.end(), request.caseName) == cases.end())
+        throw CaseNameError(CaseChoicesMessage(request.caseName, cases));
+    session.SetCase(request.caseName);
     for (const std::optional<Method> method :
          {std::optional(session.ShownMethod()), session.ComparedMethod()})
         if (method && !session.Outcome(*method).result)
             throw MethodError(session.Outcome(*method).error);
     const DiagramInput diagram = session.Input(decimalSeparator);
+    if (session.ShownCase() != "W" && !diagram.loaded)
+        throw MethodError(session.Status(decimalSeparator));
     GuiSession gui;
     if (PictureFormatOf(request.path) == PictureFormat::Dxf) {
         // Labels are placed as on a picture, measured in the picture's font.

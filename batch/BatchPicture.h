@@ -15,7 +15,8 @@ struct PictureRequest {
     Quantity quantity = Quantity::Moment;
     Method method = Method::Portal;
     std::optional<Method> compareWith;
-    int width = 1200;  // the height follows the frame
+    int width = 1200;            // the height follows the frame
+    std::string caseName = "W";  // or D, L, a combination, Envelope
 };
 
 // Analyses the frame, runs the methods and writes the diagram picture as the

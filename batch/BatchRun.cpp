@@ -7,6 +7,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "batch/BatchGravity.h"
 #include "batch/BatchPicture.h"
 #include "batch/BatchReport.h"
 #include "drift/Drift.h"
@@ -194,7 +195,18 @@ void CheckCombination(const BatchOptions& options) {
     if (options.method && options.compare)
         throw UsageError("--compare shows every method; --method does not apply to it");
     const bool picture = !options.picture.empty();
-    if (options.method && !options.members && !options.check && !picture)
+    if (options.caseName && !options.members && !options.check && !picture)
+        throw UsageError(
+            "--case chooses the case of --members, --check or --picture; give one of them");
+    if (options.caseName && *options.caseName != "W" &&
+        (options.compareWith || options.diagram == Quantity::Deflection))
+        throw UsageError(
+            "--case draws a case alone: --compare-with and --diagram deflection are the "
+            "lateral case's");
+    if (options.envelope && (options.members || options.compare || options.check || picture ||
+                             !options.report.empty() || options.caseName))
+        throw UsageError("--envelope writes the envelope alone, with --method and -o only");
+    if (options.method && !options.members && !options.check && !picture && !options.envelope)
         throw UsageError(
             "--method chooses the method of --members, --check or --picture; give one of them");
     if (picture && (options.members || options.compare || options.check || !options.output.empty()))
@@ -237,6 +249,10 @@ BatchOptions ParseBatchOptions(const std::vector<std::string>& args) {
             options.check = true;
         } else if (isOption && arg == "--members") {
             options.members = true;
+        } else if (isOption && arg == "--envelope") {
+            options.envelope = true;
+        } else if (isOption && Is(arg, "--case")) {
+            options.caseName = OptionValue(args, i, "--case");
         } else if (isOption && arg == "--loads") {
             options.loads = true;
         } else if (isOption && arg == "--compare") {
@@ -299,6 +315,7 @@ result table byte for byte as File, Save... in KIVREL saves it.
   --members                write the method's member forces as CSV instead
   --compare                write the three methods' end moments instead
   --loads, --drift         write the load table or the storey drifts instead
+  --case C, --envelope     case C (W, D, L, a combination); the envelope as CSV
   --picture FILE           draw the forces: PNG, SVG, PDF or DXF by its name
   --diagram Q              moment (default), shear, axial or deflection
   --compare-with M         a second method, dashed over the first
@@ -309,8 +326,7 @@ result table byte for byte as File, Save... in KIVREL saves it.
   --decimal-separator C    write numbers with C, whatever the regional settings
   -h, --help, --version    show this help, or the version, and exit
 
-The frame file: one key a line, '#' a comment, numbers with '.': columns,
-storeys, bays, heights, then optional forces, units and sections (see README).
+The frame file: one key a line, '#' a comment, '.' in numbers; see the README.
 Exit status: 0 done; 1 the analysis failed or the output could not be
 written; 2 a bad frame file or command line, with nothing written.
 )";
@@ -373,12 +389,14 @@ int RunBatch(const std::vector<std::string>& args, char systemSeparator, std::is
             return out.flush() ? kExitDone : fail(kExitFailed, kStreamWriteError);
         }
         if (!options.picture.empty()) {
-            WriteBatchPicture(input,
-                              {options.picture, options.diagram.value_or(Quantity::Moment), method,
-                               options.compareWith, options.width.value_or(1200)},
-                              separator);
+            WriteBatchPicture(
+                input,
+                {options.picture, options.diagram.value_or(Quantity::Moment), method,
+                 options.compareWith, options.width.value_or(1200), options.caseName.value_or("W")},
+                separator);
             return kExitDone;
         }
+        const bool gravityCase = options.caseName && *options.caseName != "W";
         if (options.drift) {
             lines = DriftCsvLines(ComputeDrift(input));
         } else if (options.loads) {
@@ -388,12 +406,20 @@ int RunBatch(const std::vector<std::string>& args, char systemSeparator, std::is
             lines = loads::LoadsCsvLines(*input.loads, input.frame, input.units);
         } else if (options.compare) {
             lines = CompareMethods(input, separator);
+        } else if (options.envelope) {
+            lines = EnvelopeLines(input, method);
+        } else if (options.members && gravityCase) {
+            lines = CaseMemberLines(input, method, *options.caseName);
         } else if (options.members) {
             lines = MemberCsvLines(RunMethod(method, input), input.units);
         } else {
             FrameModel frame = input.frame;
             lines = BatchResultLines(frame, separator);
-            if (options.check) {
+            if (options.check && gravityCase) {
+                const std::vector<std::string> checks =
+                    CaseCheckLinesOf(input, method, *options.caseName, separator);
+                lines.insert(lines.end(), checks.begin(), checks.end());
+            } else if (options.check) {
                 const MemberTable table =
                     method == Method::Portal ? PortalMembers(frame) : RunMethod(method, input);
                 const std::vector<std::string> checks =
@@ -403,6 +429,8 @@ int RunBatch(const std::vector<std::string>& args, char systemSeparator, std::is
         }
     } catch (const FrameFileError& e) {
         return fail(kExitBadInput, e.what());
+    } catch (const CaseNameError& e) {
+        return fail(kExitBadInput, name + ": " + e.what());
     } catch (const FloatError& e) {
         return fail(kExitFailed, name + ": " + e.what());
     } catch (const MethodError& e) {

@@ -40,6 +40,9 @@ struct BatchOptions {
     std::string report;                 // --report: the calculation report instead, a PDF
     std::optional<std::string> title;   // its title line
     std::optional<std::string> author;  // and author
+    std::optional<std::string>
+        caseName;           // --case: the load case or combination of --members, --check
+    bool envelope = false;  // the envelope of the combinations as CSV instead
     // --working: the worked solution by this hand method instead, as text;
     // with --report, the portal method's as the report's appendix.
     std::optional<Method> working;

@@ -28,6 +28,25 @@ void BM_StiffnessAnalysis(benchmark::State& state) {
 }
 BENCHMARK(BM_StiffnessAnalysis)->Unit(benchmark::kMicrosecond);
 
+// The same frame in kN and m with steel sections and column areas in
+// units: every joint also moves vertically, twice the unknowns.
+void BM_StiffnessAnalysis_Axial(benchmark::State& state) {
+    FrameInput input = LargestFrame();
+    input.units = {kivrel::units::Force::kN, kivrel::units::Length::m};
+    input.properties.Modulus =
+        kivrel::ElasticModulus{.value = 200, .unit = kivrel::units::Modulus::GPa};
+    input.properties.InertiaUnit = kivrel::units::Length::cm;
+    input.properties.AreaUnit = kivrel::units::Length::cm;
+    for (int k = 0; k < kivrel::MaxCount; ++k) {
+        input.properties.ColumnInertia[k] *= 20000;
+        input.properties.BeamInertia[k] *= 20000;
+        input.properties.ColumnArea[k] = 150;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(kivrel::StiffnessAnalysis(input));
+}
+BENCHMARK(BM_StiffnessAnalysis_Axial)->Unit(benchmark::kMicrosecond);
+
 void BM_CantileverMembers(benchmark::State& state) {
     const FrameInput input = LargestFrame();
     for (auto _ : state)

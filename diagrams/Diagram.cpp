@@ -149,18 +149,32 @@ public:
         if (input_.selected)
             Highlight(*input_.selected);
         const bool deflection = input_.quantity == Quantity::Deflection;
-        if (!deflection && input_.first)
+        const CaseDrawing* loaded = !deflection && input_.loaded ? &*input_.loaded : nullptr;
+        if (!deflection && !loaded && input_.first)
             FirstDiagrams(*input_.first);
+        if (loaded)
+            CaseDiagrams(*loaded);
         Frame(deflection);
         if (deflection && input_.first && input_.first->shape)
             DeflectedShape(*input_.first->shape);
-        if (!deflection && input_.second)
+        if (!deflection && !loaded && input_.second)
             SecondDiagrams(*input_.second);
         Loads();
-        if (!deflection && input_.first)
+        if (loaded && !loaded->envelope) {
+            MemberTable reactions;
+            reactions.Reactions = loaded->forces.Reactions;
+            Reactions(reactions);
+        } else if (!deflection && !loaded && input_.first) {
             Reactions(input_.first->members);
+        }
         Legend();
-        if (!deflection) {
+        if (loaded) {
+            CaseValueLabels(loaded->forces, loaded->envelope ? &*loaded->envelope : nullptr, true,
+                            kFirstInk, labels_);
+            if (loaded->smallest)
+                CaseValueLabels(*loaded->smallest, &*loaded->envelope, false, kSecondInk,
+                                secondLabels_);
+        } else if (!deflection) {
             if (input_.first)
                 ValueLabels(input_.first->members, kFirstInk, labels_);
             if (input_.second)
@@ -333,6 +347,31 @@ private:
         // The run along the member is the member itself, drawn after.
         for (const std::vector<Point>& outline : outlines)
             canvas_.Polyline(outline, Pen{kFirstInk, 1.0, LineStyle::Solid});
+    }
+
+    // A case's curves, filled; the envelope's smallest values dashed over
+    // its largest.
+    void CaseDiagrams(const CaseDrawing& drawing) {
+        std::vector<std::vector<Point>> outlines;
+        outlines.reserve(members_.size());
+        for (const MemberRef& member : members_) {
+            outlines.push_back(CaseDiagramOutline(
+                layout_, member,
+                CaseMemberValues(CaseForcesOf(drawing.forces, member), input_.quantity),
+                input_.quantity, scale_));
+            canvas_.Polygon(outlines.back(), Fill{kFirstTint, true}, std::nullopt);
+            placer_.AddPolygon(outlines.back());
+        }
+        for (const std::vector<Point>& outline : outlines)
+            canvas_.Polyline(outline, Pen{kFirstInk, 1.0, LineStyle::Solid});
+        if (!drawing.smallest)
+            return;
+        for (const MemberRef& member : members_)
+            Line(CaseDiagramOutline(
+                     layout_, member,
+                     CaseMemberValues(CaseForcesOf(*drawing.smallest, member), input_.quantity),
+                     input_.quantity, scale_),
+                 Pen{kSecondInk, 1.0, LineStyle::Dashed});
     }
 
     void SecondDiagrams(const MethodResult& result) {
@@ -529,6 +568,27 @@ private:
             DrawText({x, y}, name, s);
             x += canvas_.MeasureText(name, s).width + 20;
         };
+        const auto named = [&](const std::string& name, Color color, LineStyle style) {
+            const Point swatch[] = {{x, y}, {x + 26, y}};
+            canvas_.Polyline(swatch, Pen{color, style == LineStyle::Solid ? 4.0 : 2.0, style});
+            placer_.AddBox({x, y - 3, x + 26, y + 3});
+            TextStyle s = LabelStyle(kFrameInk);
+            s.v = VAlign::Middle;
+            x += 32;
+            DrawText({x, y}, name, s);
+            x += canvas_.MeasureText(name, s).width + 20;
+        };
+        if (input_.loaded && input_.quantity != Quantity::Deflection) {
+            const std::string method =
+                input_.first ? MethodTitle(input_.first->method) : std::string("No method");
+            if (input_.loaded->envelope) {
+                named("Envelope, largest, " + method, kFirstInk, LineStyle::Solid);
+                named("smallest", kSecondInk, LineStyle::Dashed);
+            } else {
+                named(method + ", " + input_.loaded->name, kFirstInk, LineStyle::Solid);
+            }
+            return;
+        }
         if (input_.first)
             entry(*input_.first, kFirstInk, LineStyle::Solid);
         if (input_.second && input_.quantity != Quantity::Deflection)
@@ -580,6 +640,67 @@ private:
                 const Point middle{(ends[0].x + ends[1].x) / 2, (ends[0].y + ends[1].y) / 2};
                 add(values[0], column ? Label::Site::ColumnMiddle : Label::Site::BeamMiddle, middle,
                     Plus(middle, n, values[0] * scale_ * side), 0, defaultOut);
+            }
+        }
+    }
+
+    // A loaded member's values: a moment at both ends and, where the member
+    // carries a load, at its middle; a shear at both ends where it changes,
+    // else once; an axial force once. The envelope's name the combination.
+    void CaseValueLabels(const CaseTable& table, const Envelope* envelope, bool largest,
+                         Color color, std::vector<Label>& out) {
+        const double side = SideOf(input_.quantity);
+        const TextStyle style = LabelStyle(color);
+        const std::size_t first = input_.quantity == Quantity::Moment  ? 0
+                                  : input_.quantity == Quantity::Shear ? 3
+                                                                       : 5;
+        for (const MemberRef& member : members_) {
+            const std::array<Point, 2> ends = MemberEnds(layout_, member);
+            const Point n = MemberNormal(layout_, member);
+            const LoadedForces& f = CaseForcesOf(table, member);
+            const std::array<double, 3> v = CaseMemberValues(f, input_.quantity);
+            const bool column = member.kind == MemberRef::Kind::Column;
+            const Point defaultOut{n.x * side, n.y * side};
+            const auto name = [&](std::size_t quantity) {
+                if (!envelope)
+                    return std::string();
+                const auto i = static_cast<std::size_t>(member.index);
+                const auto j = static_cast<std::size_t>(member.level);
+                const Extreme& e =
+                    (column ? envelope->Columns[i][j] : envelope->Beams[i][j])[quantity];
+                return " " + envelope->names[largest ? e.maxCombination : e.minCombination];
+            };
+            const auto add = [&](double value, std::size_t quantity, Label::Site site, Point at,
+                                 Point tip, double inward) {
+                Label label = MakeLabel(
+                    DiagramValueText(value, input_.decimalSeparator) + name(quantity), style);
+                label.weight = std::fabs(value);
+                label.site = site;
+                label.at = at;
+                label.tip = tip;
+                label.inward = inward;
+                label.defaultOut = defaultOut;
+                out.push_back(std::move(label));
+            };
+            const Point middle{(ends[0].x + ends[1].x) / 2, (ends[0].y + ends[1].y) / 2};
+            const auto atMiddle = [&](double value, std::size_t quantity) {
+                add(value, quantity, column ? Label::Site::ColumnMiddle : Label::Site::BeamMiddle,
+                    middle, Plus(middle, n, value * scale_ * side), 0);
+            };
+            const auto atEnd = [&](std::size_t e, double value, std::size_t quantity) {
+                add(value, quantity, column ? Label::Site::ColumnEnd : Label::Site::BeamEnd,
+                    ends[e], Plus(ends[e], n, value * scale_ * side), e == 0 ? 1.0 : -1.0);
+            };
+            if (input_.quantity == Quantity::Moment) {
+                atEnd(0, v[0], 0);
+                atEnd(1, v[2], 2);
+                if (v[1] != (v[0] + v[2]) / 2)
+                    atMiddle(v[1], 1);
+            } else if (input_.quantity == Quantity::Shear && v[0] != v[2]) {
+                atEnd(0, v[0], 3);
+                atEnd(1, v[2], 4);
+            } else {
+                atMiddle(v[0], first);
             }
         }
     }
@@ -862,8 +983,18 @@ std::array<double, 2> MemberValues(const MemberForces& forces, Quantity quantity
 double DiagramValueScale(const DiagramLayout& layout, const DiagramInput& input) {
     double largest = 0;
     const std::vector<MemberRef> members = FrameMembers(input.frame.CountX, input.frame.CountY);
+    if (input.loaded) {
+        for (const CaseTable* table :
+             {&input.loaded->forces, input.loaded->smallest ? &*input.loaded->smallest : nullptr}) {
+            if (table == nullptr)
+                continue;
+            for (const MemberRef& member : members)
+                for (double v : CaseMemberValues(CaseForcesOf(*table, member), input.quantity))
+                    largest = std::max(largest, std::fabs(v));
+        }
+    }
     for (const std::optional<MethodResult>* result : {&input.first, &input.second}) {
-        if (!*result)
+        if (!*result || input.loaded)
             continue;
         for (const MemberRef& member : members)
             for (double v : MemberValues(ForcesOf((*result)->members, member), input.quantity))
@@ -910,20 +1041,26 @@ std::vector<Point> DeflectedMember(const DiagramLayout& layout, const FrameModel
         const double u0 = shape.sway[j], r0 = shape.rotation[i][j];
         const double u1 = onBase ? 0.0 : shape.sway[j + 1];
         const double r1 = onBase ? 0.0 : shape.rotation[i][j + 1];
+        // A column that shortens moves along itself, evenly.
+        const double v0 = shape.vertical[i][j];
+        const double v1 = onBase ? 0.0 : shape.vertical[i][j + 1];
         for (int k = 0; k <= samples; ++k) {
             const double t = static_cast<double>(k) / samples;
             const double u = Hermite(t, u0, length * r0, u1, length * r1);
             curve.push_back(
-                {ends[0].x + exaggeration * u, ends[0].y + (ends[1].y - ends[0].y) * t});
+                {ends[0].x + exaggeration * u,
+                 ends[0].y + (ends[1].y - ends[0].y) * t - exaggeration * (v0 + (v1 - v0) * t)});
         }
     } else {
-        // Members are axially rigid: a beam's ends move with their level.
+        // Beams are axially rigid: a beam's ends move with their level, and
+        // up or down with the columns under them.
         const double length = std::fabs(frame.SpaceX[i]);
         const double shift = exaggeration * shape.sway[j];
         const double r0 = shape.rotation[i][j], r1 = shape.rotation[i + 1][j];
+        const double v0 = shape.vertical[i][j], v1 = shape.vertical[i + 1][j];
         for (int k = 0; k <= samples; ++k) {
             const double t = static_cast<double>(k) / samples;
-            const double v = Hermite(t, 0.0, length * r0, 0.0, length * r1);
+            const double v = Hermite(t, v0, length * r0, v1, length * r1);
             curve.push_back(
                 {ends[0].x + (ends[1].x - ends[0].x) * t + shift, ends[0].y - exaggeration * v});
         }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "gravity/Envelope.h"
 #include "methods/MemberTable.h"
 #include "model/FrameModel.h"
 #include "preview/VectorCanvas.h"
@@ -45,6 +46,9 @@ std::vector<MemberRef> FrameMembers(int columnLines, int storeys);
 struct Displacements {
     Row sway{};
     Matrix rotation{};
+    // [column line][level], upwards: columns that shorten move their joints;
+    // zero where the columns are axially rigid.
+    Matrix vertical{};
 };
 
 // One method's answer, as the diagrams draw it.
@@ -52,6 +56,16 @@ struct MethodResult {
     Method method = Method::Portal;
     MemberTable members;
     std::optional<Displacements> shape;  // the stiffness method's only
+};
+
+// A load case, a combination or the envelope, drawn in place of the first
+// method's lateral forces: a member with a load along it as its curve.
+struct CaseDrawing {
+    std::string name;  // "W", "D", "L", a combination's, or "Envelope"
+    CaseTable forces;  // the case's; the envelope's largest values
+    // The envelope's smallest values and the combination of every value.
+    std::optional<CaseTable> smallest;
+    std::optional<Envelope> envelope;
 };
 
 // Displacements that are real lengths, as the deflected shape writes them:
@@ -71,6 +85,7 @@ struct DiagramInput {
     std::optional<MethodResult>
         second;                         // dashed over the first, with its values where room is left
     std::optional<MemberRef> selected;  // drawn highlighted
+    std::optional<CaseDrawing> loaded;  // instead of the first method's forces, second none
     char decimalSeparator = '.';
     units::FrameUnits units;  // of the values' labels and the titles
     // With real sections the deflected shape is drawn to a stated scale and
@@ -148,6 +163,16 @@ std::vector<Point> DeflectedMember(const DiagramLayout& layout, const FrameModel
 double DeflectionExaggeration(const DiagramLayout& layout, const FrameModel& frame,
                               const Displacements& shape);
 
+// A loaded member's values of the quantity at its start, middle and end:
+// the moment's parabola through them, the shear's line, the axial force.
+std::array<double, 3> CaseMemberValues(const LoadedForces& forces, Quantity quantity);
+const LoadedForces& CaseForcesOf(const CaseTable& table, MemberRef member);
+
+// The closed outline of a loaded member's diagram: its start, the curve
+// through the three values drawn off it in `samples` steps, its end.
+std::vector<Point> CaseDiagramOutline(const DiagramLayout& layout, MemberRef member,
+                                      const std::array<double, 3>& values, Quantity quantity,
+                                      double valueScale, int samples = 16);
 // How many times the displacements are drawn larger than the frame: for
 // real displacements the exaggeration rounded down to 1, 2 or 5 times a
 // power of ten, so that the scale the drawing states is the one it uses.

@@ -1,7 +1,9 @@
 #include "diagrams/DiagramSession.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
+#include <utility>
 
 #include "drift/Drift.h"
 #include "methods/Methods.h"
@@ -55,8 +57,9 @@ MethodOutcome RunDiagramMethod(Method method, const FrameInput& input) {
                 break;
             case Method::Stiffness: {
                 const StiffnessSolution solution = StiffnessAnalysis(input);
-                outcome.result = MethodResult{method, solution.members,
-                                              Displacements{solution.Sway, solution.Rotation}};
+                outcome.result = MethodResult{
+                    method, solution.members,
+                    Displacements{solution.Sway, solution.Rotation, solution.Vertical}};
                 break;
             }
         }
@@ -140,6 +143,74 @@ void DiagramSession::SetRatioText(std::string_view text, char decimalSeparator) 
     ratio_ = ratio;
     ratioError_ = error;
     outcomes_[Slot(Method::Stiffness)].reset();
+    cases_[Slot(Method::Stiffness)].reset();
+}
+
+std::vector<std::string> DiagramSession::CaseChoices() const {
+    std::vector<std::string> names{"W", "D", "L"};
+    for (const Combination& c : input_.gravity.Combinations)
+        names.push_back(c.name);
+    if (!input_.gravity.Combinations.empty())
+        names.push_back("Envelope");
+    return names;
+}
+
+std::string DiagramSession::ShownCase() const {
+    if (quantity_ == Quantity::Deflection)
+        return "W";
+    const std::vector<std::string> names = CaseChoices();
+    return std::find(names.begin(), names.end(), case_) != names.end() ? case_ : "W";
+}
+
+const DiagramSession::CasesOutcome& DiagramSession::Cases(Method method) {
+    std::optional<CasesOutcome>& kept = cases_[Slot(method)];
+    if (!kept) {
+        kept = CasesOutcome{};
+        if (method == Method::Stiffness && !ratio_) {
+            kept->error = ratioError_;
+        } else {
+            try {
+                kept->cases = RunLoadCases(method, WithRatio(ratio_.value_or(1)));
+            } catch (const std::exception& e) {
+                kept->error = e.what();
+            }
+        }
+    }
+    return *kept;
+}
+
+std::optional<CaseDrawing> DiagramSession::Drawing() {
+    const std::string shown = ShownCase();
+    if (shown == "W")
+        return std::nullopt;
+    const CasesOutcome& outcome = Cases(ShownMethod());
+    if (!outcome.cases)
+        return std::nullopt;
+    CaseDrawing drawing;
+    drawing.name = shown;
+    if (shown != "Envelope") {
+        drawing.forces = CaseByName(*outcome.cases, input_, shown);
+        return drawing;
+    }
+    drawing.envelope = EnvelopeOf(*outcome.cases, input_.gravity.Combinations);
+    CaseTable largest, smallest;
+    largest.CountX = smallest.CountX = input_.frame.CountX;
+    largest.CountY = smallest.CountY = input_.frame.CountY;
+    const auto fill = [](LoadedForces& f, const MemberEnvelope& e, bool max) {
+        double* values[] = {&f.MStart, &f.MMid, &f.MEnd, &f.VStart, &f.VEnd, &f.N};
+        for (std::size_t q = 0; q < 6; ++q)
+            *values[q] = max ? e[q].max : e[q].min;
+    };
+    for (std::size_t c = 0; c < static_cast<std::size_t>(input_.frame.CountX); ++c)
+        for (std::size_t l = 0; l < static_cast<std::size_t>(input_.frame.CountY); ++l) {
+            fill(largest.Columns[c][l], drawing.envelope->Columns[c][l], true);
+            fill(smallest.Columns[c][l], drawing.envelope->Columns[c][l], false);
+            fill(largest.Beams[c][l], drawing.envelope->Beams[c][l], true);
+            fill(smallest.Beams[c][l], drawing.envelope->Beams[c][l], false);
+        }
+    drawing.forces = largest;
+    drawing.smallest = smallest;
+    return drawing;
 }
 
 Method DiagramSession::ShownMethod() const {
@@ -147,7 +218,7 @@ Method DiagramSession::ShownMethod() const {
 }
 
 std::optional<Method> DiagramSession::ComparedMethod() const {
-    if (quantity_ == Quantity::Deflection || compare_ == method_)
+    if (quantity_ == Quantity::Deflection || compare_ == method_ || ShownCase() != "W")
         return std::nullopt;
     return compare_;
 }
@@ -178,6 +249,16 @@ DiagramInput DiagramSession::Input(char decimalSeparator) {
         input.real = RealDisplacements{std::string(units::Word(shown)),
                                        units::Factor(input_.units.length, shown)};
     }
+    input.loaded = Drawing();
+    if (ShownCase() != "W" && !input.loaded)
+        input.first.reset();  // the case failed: nothing of it, and not W in its place
+    if (const std::optional<Combination> factors = FactorsOf(input_, ShownCase())) {
+        // The level forces the case carries.
+        for (double& force : input.frame.ForceX)
+            force *= factors->wind;
+    } else if (input.loaded) {
+        input.frame.ForceX.fill(0.0);  // the envelope: no one load
+    }
     return input;
 }
 
@@ -195,6 +276,8 @@ std::string DiagramSession::Status(char decimalSeparator) {
         return failures;
 
     const char sep = decimalSeparator;
+    if (ShownCase() != "W")
+        return CaseStatus(sep);
     if (quantity_ == Quantity::Deflection) {
         if (!HasRealSections(input_.properties) || !first.result->shape)
             return "Deflected shape by the stiffness method, exaggerated: only its form is meant";
@@ -225,7 +308,54 @@ std::string DiagramSession::Status(char decimalSeparator) {
            FormatFixed3(largest, sep) + " " + unit + (where ? ", at " + MemberName(*where) : "");
 }
 
+std::string DiagramSession::CaseStatus(char sep) {
+    const Method shown = ShownMethod();
+    const CasesOutcome& outcome = Cases(shown);
+    if (!outcome.cases)
+        return MethodTitle(shown) + ": " + outcome.error;
+    const std::optional<CaseDrawing> drawing = Drawing();
+    const std::string unit = Unit(quantity_, input_.units);
+    const auto largestOf = [&](const CaseTable& table, bool byMagnitude, bool max) {
+        double best = 0;
+        std::optional<MemberRef> where;
+        for (const MemberRef& member : FrameMembers(input_.frame.CountX, input_.frame.CountY))
+            for (double v : CaseMemberValues(CaseForcesOf(table, member), quantity_)) {
+                const bool better = byMagnitude ? std::fabs(v) > std::fabs(best)
+                                    : max       ? v > best
+                                                : v < best;
+                if (!where || better) {
+                    best = v;
+                    where = member;
+                }
+            }
+        return std::pair{best, where};
+    };
+    if (!drawing->envelope) {
+        const auto [value, where] = largestOf(drawing->forces, true, true);
+        return MethodTitle(shown) + ", " + drawing->name + ": largest " + QuantityWords(quantity_) +
+               " " + FormatFixed3(value, sep) + " " + unit +
+               (where ? ", at " + MemberName(*where) : "");
+    }
+    const auto [high, highAt] = largestOf(drawing->forces, false, true);
+    const auto [low, lowAt] = largestOf(*drawing->smallest, false, false);
+    return "Envelope by the " + std::string(MethodName(shown)) +
+           " method: " + QuantityWords(quantity_) + " from " + FormatFixed3(low, sep) + " " + unit +
+           (lowAt ? " at " + MemberName(*lowAt) : "") + " to " + FormatFixed3(high, sep) + " " +
+           unit + (highAt ? " at " + MemberName(*highAt) : "");
+}
+
 std::vector<std::string> DiagramSession::TableHeadings() {
+    if (ShownCase() == "Envelope") {
+        std::vector<std::string> headings = {"Member", "Line or bay", "Storey or level"};
+        for (const char* name : {"M start", "M mid", "M end", "V start", "V end", "N"}) {
+            headings.push_back(std::string(name) + " max");
+            headings.push_back(std::string(name) + " min");
+        }
+        return headings;
+    }
+    if (ShownCase() != "W")
+        return {"Member", "Line or bay", "Storey or level", "M start", "M mid",
+                "M end",  "V start",     "V end",           "N"};
     std::vector<std::string> headings = {
         "Member", "Line or bay", "Storey or level", "M start", "M end", "V", "N"};
     if (ComparedMethod())
@@ -235,6 +365,34 @@ std::vector<std::string> DiagramSession::TableHeadings() {
 }
 
 std::vector<std::vector<std::string>> DiagramSession::TableRows(char decimalSeparator) {
+    if (ShownCase() != "W") {
+        const std::optional<CaseDrawing> drawing = Drawing();
+        std::vector<std::vector<std::string>> rows;
+        for (const MemberRef& member : FrameMembers(input_.frame.CountX, input_.frame.CountY)) {
+            std::vector<std::string> row = {
+                member.kind == MemberRef::Kind::Column ? "column" : "beam",
+                std::to_string(member.index + 1), std::to_string(member.level + 1)};
+            if (drawing && drawing->envelope) {
+                const auto i = static_cast<std::size_t>(member.index);
+                const auto j = static_cast<std::size_t>(member.level);
+                const MemberEnvelope& e = member.kind == MemberRef::Kind::Column
+                                              ? drawing->envelope->Columns[i][j]
+                                              : drawing->envelope->Beams[i][j];
+                for (const Extreme& x : e) {
+                    row.push_back(FormatFixed3(x.max, decimalSeparator) + " (" +
+                                  drawing->envelope->names[x.maxCombination] + ")");
+                    row.push_back(FormatFixed3(x.min, decimalSeparator) + " (" +
+                                  drawing->envelope->names[x.minCombination] + ")");
+                }
+            } else if (drawing) {
+                const LoadedForces& f = CaseForcesOf(drawing->forces, member);
+                for (double v : {f.MStart, f.MMid, f.MEnd, f.VStart, f.VEnd, f.N})
+                    row.push_back(FormatFixed3(v, decimalSeparator));
+            }
+            rows.push_back(std::move(row));
+        }
+        return rows;
+    }
     const MethodOutcome& first = Outcome(ShownMethod());
     const std::optional<Method> compared = ComparedMethod();
     const MethodOutcome* second = compared ? &Outcome(*compared) : nullptr;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "diagrams/Diagram.h"
+#include "gravity/LoadCases.h"
 #include "methods/MemberTable.h"
 #include "model/FrameInput.h"
 #include "model/FrameModel.h"
@@ -66,6 +67,13 @@ public:
     void SetMethod(Method method) { method_ = method; }
     void SetCompare(std::optional<Method> compare) { compare_ = compare; }
     void Select(std::optional<MemberRef> member) { selected_ = member; }
+    // W (the lateral forces, as always), D, L, a combination's name or
+    // "Envelope"; the deflected shape stays W's.
+    void SetCase(const std::string& name) { case_ = name; }
+    // W, D, L, the combinations and Envelope, in the order offered.
+    std::vector<std::string> CaseChoices() const;
+    // The case drawn: W for the deflected shape or a name the frame lacks.
+    std::string ShownCase() const;
 
     Quantity quantity() const { return quantity_; }
     // The deflected shape is the stiffness method's and is compared with nothing.
@@ -105,6 +113,17 @@ private:
     std::optional<Method> compare_;
     std::optional<MemberRef> selected_;
     std::array<std::optional<MethodOutcome>, 3> outcomes_;
+    std::string case_ = "W";
+    // The load cases by each method, or why there are none.
+    struct CasesOutcome {
+        std::optional<LoadCases> cases;
+        std::string error;
+    };
+    std::array<std::optional<CasesOutcome>, 3> cases_;
+    const CasesOutcome& Cases(Method method);
+    // The shown case's drawing by the shown method; none for W or a failure.
+    std::optional<CaseDrawing> Drawing();
+    std::string CaseStatus(char decimalSeparator);
 };
 
 }  // namespace kivrel

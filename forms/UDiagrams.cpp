@@ -176,6 +176,13 @@ TfrmDiagrams::TfrmDiagrams(QWidget* parent) : QDialog(parent) {
     cbMethod = combo("cbMethod", {kMethods[0], kMethods[1], kMethods[2]});
     lblCompare = label("lblCompare", "C&ompare with:");
     cbCompare = combo("cbCompare", {});
+    lblCase = label("lblCase", "C&ase:");
+    cbCase = combo("cbCase", {"W"});
+    cbCase->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    cbCase->setToolTip(
+        "W the lateral forces, D and L the dead and live loads, a combination, "
+        "or the envelope of the combinations");
+    lblCase->setBuddy(cbCase);
     RestoreChoices();
     lblRatio = label("lblRatio", "Beam/column &I:");
     edRatio = new QLineEdit("1", this);
@@ -189,8 +196,9 @@ TfrmDiagrams::TfrmDiagrams(QWidget* parent) : QDialog(parent) {
 
     auto* choices = new QHBoxLayout;
     choices->setContentsMargins(8, 6, 8, 6);
-    for (QWidget* w : std::initializer_list<QWidget*>{lblQuantity, cbQuantity, lblMethod, cbMethod,
-                                                      lblCompare, cbCompare, lblRatio, edRatio}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{lblQuantity, cbQuantity, lblMethod, cbMethod, lblCase,
+                                         cbCase, lblCompare, cbCompare, lblRatio, edRatio}) {
         choices->addWidget(w);
         if (qobject_cast<QLabel*>(w) == nullptr)
             choices->addSpacing(12);
@@ -232,6 +240,7 @@ TfrmDiagrams::TfrmDiagrams(QWidget* parent) : QDialog(parent) {
     connect(cbQuantity, &QComboBox::currentIndexChanged, this, &TfrmDiagrams::cbQuantityChange);
     connect(cbMethod, &QComboBox::currentIndexChanged, this, &TfrmDiagrams::cbMethodChange);
     connect(cbCompare, &QComboBox::currentIndexChanged, this, &TfrmDiagrams::cbCompareChange);
+    connect(cbCase, &QComboBox::currentIndexChanged, this, &TfrmDiagrams::cbCaseChange);
     connect(edRatio, &QLineEdit::editingFinished, this, &TfrmDiagrams::edRatioExit);
     connect(pbDiagram, &TDiagramBox::clicked, this, &TfrmDiagrams::pbDiagramClick);
     connect(sgMembers, &QTableWidget::itemSelectionChanged, this, &TfrmDiagrams::sgMembersSelect);
@@ -245,6 +254,16 @@ int TfrmDiagrams::ShowModal(const FrameInput& analysed) {
     session_ = std::make_unique<DiagramSession>(analysed);
     setWindowTitle(
         QString::fromStdString("Diagrams (UNITS = " + units::UnitsHeading(analysed.units) + ")"));
+    {
+        // The frame's cases; the one shown last stays chosen where the frame has it.
+        const QString chosen = cbCase->currentText();
+        const QSignalBlocker block(cbCase);
+        cbCase->clear();
+        for (const std::string& name : session_->CaseChoices())
+            cbCase->addItem(FromStd(name));
+        cbCase->setCurrentIndex(std::max(0, cbCase->findText(chosen)));
+        session_->SetCase(cbCase->currentText().toStdString());
+    }
     // The choices of the last showing carry over; the ratio only where it applies.
     session_->SetQuantity(static_cast<Quantity>(cbQuantity->currentIndex()));
     session_->SetMethod(static_cast<Method>(cbMethod->currentIndex()));
@@ -287,7 +306,22 @@ void TfrmDiagrams::cbQuantityChange() {
         // The deflected shape is the stiffness method's alone.
         const bool forces = quantity != Quantity::Deflection;
         cbMethod->setEnabled(forces);
-        cbCompare->setEnabled(forces);
+        cbCompare->setEnabled(forces && session_->ShownCase() == "W");
+        cbCase->setEnabled(forces);
+        Refresh();
+    } catch (const std::exception& e) {
+        ReportError(e);
+    }
+}
+
+void TfrmDiagrams::cbCaseChange() {
+    if (!session_)
+        return;
+    try {
+        session_->SetCase(cbCase->currentText().toStdString());
+        // A case is drawn alone; the comparison is of the lateral forces.
+        cbCompare->setEnabled(session_->quantity() != Quantity::Deflection &&
+                              session_->ShownCase() == "W");
         Refresh();
     } catch (const std::exception& e) {
         ReportError(e);
@@ -376,6 +410,8 @@ QString TfrmDiagrams::PictureTitle() const {
                     FromStd(MethodTitle(session_->ShownMethod())).toLower();
     if (const std::optional<Method> compared = session_->ComparedMethod())
         title += " and " + FromStd(MethodTitle(*compared)).toLower();
+    if (const std::string shown = session_->ShownCase(); shown != "W")
+        title += ", " + FromStd(shown == "Envelope" ? "envelope" : "case " + shown);
     return title;
 }
 
@@ -526,6 +562,13 @@ void TfrmDiagrams::FillTable() {
             item->setTextAlignment(c < 3 ? Qt::AlignLeft | Qt::AlignVCenter
                                          : Qt::AlignRight | Qt::AlignVCenter);
         }
+    }
+    // The envelope's values carry their combinations' names.
+    const int width = sgMembers->horizontalHeader()->defaultSectionSize();
+    for (int c = 3; c < sgMembers->columnCount(); ++c) {
+        sgMembers->setColumnWidth(c, width);
+        if (session_->ShownCase() == "Envelope")
+            sgMembers->resizeColumnToContents(c);
     }
     filling_ = false;
     SelectRow(session_->Selected());

@@ -88,6 +88,8 @@ public:
     QComboBox* cbMethod;
     QLabel* lblCompare;
     QComboBox* cbCompare;
+    QLabel* lblCase;
+    QComboBox* cbCase;
     QLabel* lblRatio;
     QLineEdit* edRatio;
     QSplitter* Splitter1;
@@ -103,6 +105,7 @@ public:
     void cbQuantityChange();
     void cbMethodChange();
     void cbCompareChange();
+    void cbCaseChange();
     void edRatioExit();
     void pbDiagramClick(QPointF position);
     void sgMembersSelect();

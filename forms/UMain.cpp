@@ -27,11 +27,14 @@
 #include <string>
 
 #include "forms/ErrorReport.h"
+#include "forms/GravityTexts.h"
 #include "forms/GridTexts.h"
 #include "forms/QtStringTable.h"
 #include "forms/SectionTexts.h"
 #include "forms/UAnalys.h"
+#include "forms/UCombinations.h"
 #include "forms/UF.h"
+#include "forms/UGravity.h"
 #include "forms/UGrid.h"
 #include "forms/ULoads.h"
 #include "forms/USections.h"
@@ -221,6 +224,8 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent) {
     Units1 = MakeAction(Frame1, "Units1", "&Units...", QKeySequence());
     Sections1 = MakeAction(Frame1, "Sections1", "&Sections...", QKeySequence());
     Loads1 = MakeAction(Frame1, "Loads1", "Lateral &Loads...", QKeySequence());
+    Gravity1 = MakeAction(Frame1, "Gravity1", "&Gravity Loads...", QKeySequence());
+    Combinations1 = MakeAction(Frame1, "Combinations1", "&Combinations...", QKeySequence());
     Help1 = MainMenu1->addMenu("&Help");
     Help1->setObjectName("Help1");
     About1 = MakeAction(Help1, "About1", "&About KIVREL", QKeySequence());
@@ -299,6 +304,8 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent) {
     connect(Units1, &QAction::triggered, this, &TfrmMain::Units1Click);
     connect(Sections1, &QAction::triggered, this, &TfrmMain::Sections1Click);
     connect(Loads1, &QAction::triggered, this, &TfrmMain::Loads1Click);
+    connect(Gravity1, &QAction::triggered, this, &TfrmMain::Gravity1Click);
+    connect(Combinations1, &QAction::triggered, this, &TfrmMain::Combinations1Click);
 
     FormCreate();
     ApplyStartUpUnits();
@@ -583,6 +590,46 @@ void TfrmMain::Sections1Click() {
         if (dialog.ShowModal(check) != 1)
             return;
         Properties() = read;
+        UpdateCaption();
+    } catch (const std::exception& e) {
+        ReportError(e);
+    }
+}
+
+void TfrmMain::Gravity1Click() {
+    try {
+        if (!frmGravity)
+            frmGravity = new TfrmGravity(this);
+        TfrmGravity& dialog = *frmGravity;
+        const char separator = DecimalSeparator();
+        QtStringTable dead(*dialog.sgDead), live(*dialog.sgLive);
+        FillGravityGrids(Frame(), Described().gravity, Units(), dead, live, separator);
+        GravityInput read;
+        const auto check = [&] {
+            read = ReadGravity(Frame(), Described().gravity, dead, live, separator);
+        };
+        if (dialog.ShowModal(check) != 1)
+            return;
+        Described().gravity = read;
+        UpdateCaption();
+    } catch (const std::exception& e) {
+        ReportError(e);
+    }
+}
+
+void TfrmMain::Combinations1Click() {
+    try {
+        if (!frmCombinations)
+            frmCombinations = new TfrmCombinations(this);
+        TfrmCombinations& dialog = *frmCombinations;
+        const char separator = DecimalSeparator();
+        QtStringTable grid(*dialog.sgCombinations);
+        FillCombinationGrid(Described().gravity.Combinations, grid, separator);
+        std::vector<Combination> read;
+        const auto check = [&] { read = ReadCombinations(grid, separator); };
+        if (dialog.ShowModal(check) != 1)
+            return;
+        Described().gravity.Combinations = read;
         UpdateCaption();
     } catch (const std::exception& e) {
         ReportError(e);

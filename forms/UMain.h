@@ -24,6 +24,8 @@
 
 namespace kivrel {
 
+class TfrmCombinations;
+class TfrmGravity;
 class TfrmSections;
 class TfrmUnits;
 
@@ -116,11 +118,15 @@ public:
     QAction* Units1;
     QAction* Sections1;
     QAction* Loads1;
+    QAction* Gravity1;
+    QAction* Combinations1;
     QMenu* Help1;
     QAction* About1;
     // The frame's dialogs, made at their first use, then kept.
     TfrmUnits* frmUnits = nullptr;
     TfrmSections* frmSections = nullptr;
+    TfrmGravity* frmGravity = nullptr;
+    TfrmCombinations* frmCombinations = nullptr;
 
     void seExit(QSpinBox* sender);
     void btnFClick();
@@ -139,6 +145,8 @@ public:
     void About1Click();
     void Units1Click();
     void Sections1Click();
+    void Gravity1Click();
+    void Combinations1Click();
 
     // The area below the menu bar that holds the controls: 689 by 497 at start-up.
     QWidget* ClientArea() const { return clientArea_; }

@@ -25,7 +25,10 @@ MemberTable PortalMembers(const FrameModel& analysed);
 MemberTable CantileverMembers(const FrameInput& input);
 
 // The exact linear-elastic answer for rigid joints, fixed bases and axially
-// rigid members, and the displacements it rests on. With the elastic modulus
+// rigid beams (one sway a level: the floor is a diaphragm), and the
+// displacements it rests on. Columns are axially rigid unless their areas
+// are absolute (with E and absolute inertias): then each joint also moves
+// vertically and the columns shorten and lengthen by N h / (E A). With the elastic modulus
 // and absolute second moments of area the sways are in the frame's length
 // unit and the rotations in radians. With relative inertias E is taken as 1:
 // displacements are then in force times length cubed and rotations in force
@@ -35,8 +38,20 @@ struct StiffnessSolution {
     MemberTable members;
     Row Sway{};  // horizontal displacement of each level, from the roof, positive to the right
     Matrix Rotation{};  // [column line][level] joint rotation, positive counter-clockwise
+    // [column line][level] vertical displacement of each joint, positive
+    // upwards; zero where the columns are axially rigid.
+    Matrix Vertical{};
 };
 StiffnessSolution StiffnessAnalysis(const FrameInput& input);
+
+// Loads on the joints of a frame: a horizontal force a level (to the right,
+// at the level's diaphragm), and at every joint a moment (counter-clockwise)
+// and a vertical force (upwards), [column line][level].
+struct JointLoads {
+    Row Horizontal{};
+    Matrix Moment{};
+    Matrix Vertical{};
+};
 
 // Any method on the frame of `input` (its results ignored): the portal
 // method runs RunAnalysis on a copy first. Throws FloatError or MethodError.

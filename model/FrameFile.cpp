@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "gravity/GravityFile.h"
 #include "loads/GeneratorKeys.h"
 #include "loads/LoadTable.h"
 #include "runtime/Conversions.h"
@@ -161,7 +162,8 @@ struct Entry {
 
 class Parser {
 public:
-    explicit Parser(const std::string& fileName) : file_(fileName), generator_(fileName) {}
+    explicit Parser(const std::string& fileName)
+        : file_(fileName), generator_(fileName), gravity_(fileName) {}
 
     FrameInput Parse(std::string_view text) {
         // A byte-order mark from an editor on another system is not part of the first key.
@@ -197,7 +199,8 @@ private:
 
     void ReadLine(int line, std::vector<std::string_view>& words) {
         const std::optional<Key> key = KeyOf(words.front());
-        if (!key && generator_.Read(line, words.front(), {words.begin() + 1, words.end()}))
+        if (!key && (generator_.Read(line, words.front(), {words.begin() + 1, words.end()}) ||
+                     gravity_.Read(line, words.front(), {words.begin() + 1, words.end()})))
             return;
         if (!key)
             Fail(line, "unknown key " + Quoted(words.front()));
@@ -377,6 +380,7 @@ private:
             const std::vector<double> forces = loads::GenerateLoads(*input.loads, frame).forces;
             std::copy(forces.begin(), forces.end(), frame.ForceX.begin());
         }
+        input.gravity = gravity_.Build(frame.CountY);
         return input;
     }
 
@@ -423,6 +427,7 @@ private:
     std::array<std::optional<units::Length>, kKeyCount> sectionUnits_{};
     units::FrameUnits units_;
     std::optional<ElasticModulus> modulus_;
+    GravityKeys gravity_;
 };
 
 std::string Located(const std::string& file, int line) {
@@ -512,6 +517,7 @@ std::string FrameFileText(const FrameInput& input) {
             std::string(kKeyNames[kDriftLimit]) + ' ' + ShortestText(properties.DriftLimit) + '\n';
     if (input.loads)
         loads::AppendGeneratorKeys(text, *input.loads, frame.CountY);
+    AppendGravityKeys(text, input.gravity, frame.CountY);
     return text;
 }
 

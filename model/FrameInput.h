@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "gravity/GravityInput.h"
 #include "loads/LoadGenerator.h"
 #include "model/FrameModel.h"
 #include "units/Units.h"
@@ -41,12 +42,14 @@ struct MemberProperties {
 };
 
 // Everything a frame file describes: the frame (results zero), its units and
-// its properties, and the description its level forces may be generated from.
+// its properties, the description its level forces may be generated from,
+// and its gravity loads.
 struct FrameInput {
     FrameModel frame;
     MemberProperties properties;
     units::FrameUnits units;
     std::optional<loads::LoadGenerator> loads = std::nullopt;
+    GravityInput gravity = {};
 };
 
 }  // namespace kivrel

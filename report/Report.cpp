@@ -8,6 +8,7 @@
 
 #include "diagrams/Diagram.h"
 #include "report/ReportDrift.h"
+#include "report/ReportGravity.h"
 #include "report/ReportLoads.h"
 #include "report/ReportWorking.h"
 #include "runtime/Conversions.h"
@@ -296,6 +297,9 @@ public:
         return std::move(doc_);
     }
 
+    // How many sections are numbered so far.
+    int Sections() const { return section_; }
+
 private:
     // One end of one member and how far the two methods differ there.
     struct EndDifference {
@@ -475,7 +479,9 @@ Document BuildReport(const ReportAnalysis& analysis, const ReportOptions& option
     builder.Checks();
     builder.Comparison();
     builder.Drift();
+    const int sections = builder.Sections();
     Document document = builder.Finish(options);
+    AppendGravityReport(document, analysis.input, sections, options.decimalSeparator);
     if (options.working)
         AppendWorking(document,
                       BuildWorking(analysis.input, Method::Portal, options.decimalSeparator));

@@ -14,6 +14,10 @@ void ConvertFrame(FrameInput& input, units::FrameUnits to) {
         v *= force;
     if (input.loads)
         loads::ScaleGenerator(*input.loads, force, length);
+    // Loads on the beams are a force per length.
+    for (Row* row : {&input.gravity.DeadLoad, &input.gravity.LiveLoad})
+        for (double& v : *row)
+            v = v * force / length;
     input.units = to;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -501,10 +502,11 @@ TEST(RunBatch, HelpFitsAScreen) {
     EXPECT_LE(count, 24);
     // Every option the parser knows is explained.
     for (const char* option :
-         {"-o FILE", "--check", "--method M", "--members", "--compare", "--drift", "--picture FILE",
-          "--diagram Q", "--compare-with M", "--width PIXELS", "--report FILE", "--title T",
-          "--author A", "--working [M]", "--units F L", "--decimal-separator C", "--help",
-          "--version"})
+         {"-o FILE",          "--check",        "--method M",     "--members",
+          "--compare",        "--drift",        "--picture FILE", "--diagram Q",
+          "--compare-with M", "--width PIXELS", "--report FILE",  "--title T",
+          "--author A",       "--working [M]",  "--units F L",    "--decimal-separator C",
+          "--help",           "--version",      "--case C",       "--envelope"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
 }
 
@@ -568,6 +570,85 @@ TEST(RunBatch, OutputFileThatCannotBeCreated) {
     EXPECT_EQ(run.status, kExitFailed);
     EXPECT_EQ(run.err,
               "kivrel-batch: Cannot create file \"" + target + "\". No such file or directory\n");
+}
+
+}  // namespace
+}  // namespace kivrel
+
+namespace kivrel {
+namespace {
+
+constexpr const char* kLoadedFrame =
+    "columns 3\nstoreys 2\nbays 6 4\nheights 3.5 4\nforces 1500 2500\n"
+    "dead-load 2000 3000\nlive-load 500 1200\n";
+
+// The lateral CSV stays byte for byte with loads in the file and --case W.
+TEST(RunBatchGravity, CasesEnvelopeAndTheLateralCsvUnchanged) {
+    const Outcome lateral = RunIn({"--members", "-"}, kLoadedFrame);
+    ASSERT_EQ(lateral.status, kExitDone) << lateral.err;
+    EXPECT_EQ(RunIn({"--case", "W", "--members", "-"}, kLoadedFrame).out, lateral.out);
+    EXPECT_TRUE(
+        lateral.out.starts_with("member,line_or_bay,storey_or_level,M_start_kgm,"
+                                "M_end_kgm,V_kg,N_kg\r\n"));
+
+    const Outcome dead = RunIn({"--case", "D", "--members", "-"}, kLoadedFrame);
+    ASSERT_EQ(dead.status, kExitDone) << dead.err;
+    // The roof beam of bay 2: 0.045 w L² = 1440 at each end, w L / 2 = 4000.
+    EXPECT_TRUE(
+        dead.out.starts_with("member,line_or_bay,storey_or_level,M_start_kgm,M_mid_kgm,"
+                             "M_end_kgm,V_start_kg,V_end_kg,N_kg\r\n"));
+    EXPECT_NE(dead.out.find("\r\nbeam,2,1,-1440,2560,-1440,4000,-4000,"), std::string::npos);
+
+    const Outcome envelope = RunIn({"--envelope", "--method", "stiffness", "-"}, kLoadedFrame);
+    ASSERT_EQ(envelope.status, kExitDone) << envelope.err;
+    EXPECT_TRUE(envelope.out.starts_with(
+        "member,line_or_bay,storey_or_level,quantity,max,max_combination,min,min_combination\r\n"
+        "column,1,1,M_start,"));
+    // Six columns and four beams, six quantities each, a header.
+    EXPECT_EQ(std::count(envelope.out.begin(), envelope.out.end(), '\n'), 10 * 6 + 1);
+
+    const Outcome check = RunIn({"--check", "--case", "1.2D+1.6L", "-"}, kLoadedFrame);
+    ASSERT_EQ(check.status, kExitDone) << check.err;
+    EXPECT_NE(check.out.find("Equilibrium checks of 1.2D+1.6L"), std::string::npos);
+    EXPECT_NE(check.out.find("Vertical balance"), std::string::npos);
+}
+
+// The envelope's picture: its legend and a value with its combination.
+TEST(RunBatchGravity, PictureOfTheEnvelope) {
+    const TempDir dir;
+    const std::string path = (dir / "envelope.svg").string();
+    const Outcome run = RunIn({"--picture", path, "--case", "Envelope", "-"}, kLoadedFrame);
+    ASSERT_EQ(run.status, kExitDone) << run.err;
+    const std::string svg = ReadFile(path);
+    EXPECT_NE(svg.find("Envelope, largest, Portal method"), std::string::npos);
+    EXPECT_NE(svg.find(" 1.2D+1.6L<"), std::string::npos);
+}
+
+TEST(RunBatchGravity, BadNamesAndOptions) {
+    const Outcome unknown = RunIn({"--case", "2D", "--members", "-"}, kLoadedFrame);
+    EXPECT_EQ(unknown.status, kExitBadInput);
+    EXPECT_EQ(unknown.err,
+              "kivrel-batch: <stdin>: --case: no load case or combination '2D'; the frame has W, "
+              "D, L, 1.4D, 1.2D+1.6L, 1.2D+1.0L+1.0W, 1.2D+1.0L-1.0W, 0.9D+1.0W, 0.9D-1.0W\n");
+    const Outcome badKey =
+        RunIn({"--envelope", "-"}, std::string(kLoadedFrame) + "combination D 1 0 0\n");
+    EXPECT_EQ(badKey.status, kExitBadInput);
+    EXPECT_EQ(badKey.err,
+              "kivrel-batch: <stdin>:8: combination: 'D' names a load case or the envelope, not a "
+              "combination\n");
+    const Outcome picture = RunIn({"--picture", "never.svg", "--case", "2D", "-"}, kLoadedFrame);
+    EXPECT_EQ(picture.status, kExitBadInput);
+    EXPECT_NE(picture.err.find("--case: no load case or combination '2D'"), std::string::npos);
+    EXPECT_NE(picture.err.find("0.9D-1.0W, Envelope\n"), std::string::npos) << picture.err;
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--case", "D", "-"},
+          std::vector<std::string>{"--envelope", "--members", "-"},
+          std::vector<std::string>{"--picture", "d.png", "--case", "D", "--diagram", "deflection",
+                                   "-"},
+          std::vector<std::string>{"--picture", "d.png", "--case", "L", "--compare-with",
+                                   "stiffness", "-"}}) {
+        EXPECT_EQ(RunIn(args, kLoadedFrame).status, kExitBadInput);
+    }
 }
 
 }  // namespace

@@ -116,11 +116,14 @@ TEST_P(ReferenceDrift, MatchesTheReference) {
     ExpectColumns(RunReference(GetParam()), {0, 1, 2, 3, 4, 5, 6, 7, 8});
 }
 
-INSTANTIATE_TEST_SUITE_P(Drift, ReferenceDrift, testing::Values("portal-kN"), [](const auto& info) {
-    std::string name = info.param;
-    std::erase(name, '-');
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Drift, ReferenceDrift,
+                         testing::Values("portal-kN", "portal-kN-areas", "office-kN",
+                                         "office-kipft"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::erase(name, '-');
+                             return name;
+                         });
 
 // The racking estimate rests on E and I alone, so the frames whose column
 // areas count have the reference's estimates, heights and limits as well.

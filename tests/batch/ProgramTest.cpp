@@ -454,7 +454,7 @@ TEST_P(SavedFrameFile, GivesTheWindowsResultFileByteForByte) {
     TempDir dir;
     const FrameModel& frame = GetParam().frame;
     const fs::path saved = dir / "frame.kivrel";
-    SaveFileBytes(saved.string(), FrameFileText({frame, MemberProperties(), {}}));
+    SaveFileBytes(saved.string(), FrameFileText({frame, MemberProperties(), {}, {}}));
     const fs::path result = dir / "Kivrel-Output.TXT";
     const Outcome run = RunProgram(dir, {"-o", result.string(), saved.string()});
     EXPECT_EQ(run.status, 0);

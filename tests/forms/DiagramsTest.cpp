@@ -390,5 +390,34 @@ TEST_F(Diagrams, PrintAndDxfOfTheDrawingShown) {
     EXPECT_NE(dxfText.find("\nDIAGRAM\n"), std::string::npos);
 }
 
+// The frame's cases in cbCase: a case is drawn alone, the member table
+// follows it, the envelope lists the largest and smallest values with their
+// combinations; W is what it always was.
+TEST_F(Diagrams, TheCaseBoxDrawsTheCasesAndTheEnvelope) {
+    Described().gravity.DeadLoad.fill(500);
+    InDiagrams([](TfrmDiagrams* w) {
+        ASSERT_EQ(w->cbCase->count(), 10);
+        EXPECT_EQ(w->cbCase->currentText(), "W");
+        EXPECT_EQ(w->cbCase->itemText(9), "Envelope");
+        const std::vector<std::string> lateral = Cells(*w->sgMembers);
+        CompareWith(w, Method::Stiffness);
+        w->cbCase->setCurrentText("1.2D+1.6L");
+        EXPECT_FALSE(w->cbCompare->isEnabled());
+        ASSERT_TRUE(w->pbDiagram->Input().loaded.has_value());
+        EXPECT_FALSE(w->pbDiagram->Input().second.has_value());
+        EXPECT_EQ(w->sgMembers->horizontalHeaderItem(4)->text(), "M mid");
+        EXPECT_EQ(w->PictureTitle(), "Bending moment, portal method, case 1.2D+1.6L");
+        w->cbCase->setCurrentText("Envelope");
+        EXPECT_EQ(w->sgMembers->horizontalHeaderItem(3)->text(), "M start max");
+        EXPECT_TRUE(w->sgMembers->item(0, 3)->text().endsWith(")"));
+        EXPECT_TRUE(w->lblStatus->text().startsWith("Envelope by the portal method"));
+        w->cbCompare->setCurrentIndex(0);
+        w->cbCase->setCurrentText("W");
+        EXPECT_TRUE(w->cbCompare->isEnabled());
+        EXPECT_EQ(Cells(*w->sgMembers), lateral);
+        w->close();
+    });
+}
+
 }  // namespace
 }  // namespace kivrel

@@ -475,6 +475,42 @@ TEST_F(ReportOfAFrame, FiguresAreTheFrameAndTheDiagrams) {
 namespace kivrel {
 namespace {
 
+// The gravity sections follow the lateral ones only for a frame that has
+// loads on its beams; the envelope's rows hold the exact and the hand
+// methods' values with their difference.
+TEST(ReportGravity, LoadsCombinationsAndTheEnvelopeAfterTheLateralSections) {
+    FrameInput input{testing_support::MakeFrame({6}, {4}, {1000}), {}, {}};
+    const Document plain = BuildReport(AnalyseForReport(input, true), Options());
+    for (const Heading* h : Headings(plain))
+        EXPECT_EQ(h->text.find("Gravity"), std::string::npos) << h->text;
+
+    input.gravity.DeadLoad[0] = 2400;
+    const Document doc = BuildReport(AnalyseForReport(input, true), Options());
+    const std::vector<const Heading*> headings = Headings(doc);
+    ASSERT_GE(headings.size(), 3u);
+    const std::size_t n = headings.size();
+    int lateral = 0;  // numbered sections
+    for (const Heading* h : Headings(plain))
+        lateral += h->level == 1 ? 1 : 0;
+    EXPECT_EQ(headings[n - 3]->text, std::to_string(lateral + 1) + " Gravity loads");
+    EXPECT_EQ(headings[n - 2]->text, std::to_string(lateral + 2) + " Load combinations");
+    EXPECT_EQ(headings[n - 1]->text,
+              std::to_string(lateral + 3) + " Envelope of the member forces");
+    const Table* loads = After<Table>(doc, "Gravity loads");
+    ASSERT_NE(loads, nullptr);
+    EXPECT_EQ(loads->rows[0].cells, (std::vector<std::string>{"1", "2400.000", "0.000"}));
+    const Table* envelope = After<Table>(doc, "Envelope of the member forces");
+    ASSERT_NE(envelope, nullptr);
+    // Two columns and a beam, six forces each. The beam's mid-span moment is
+    // largest under 1.4D by either method, the wind adding nothing there; the
+    // hand methods' is 1.4 · 0.08 w L² = 9676.8.
+    ASSERT_EQ(envelope->rows.size(), 18u);
+    const std::vector<std::string>& mid = envelope->rows[13].cells;
+    EXPECT_EQ(mid[1], "M_mid");
+    EXPECT_EQ(mid[3], "1.4D");
+    EXPECT_EQ(mid[6], "9676.800");
+}
+
 std::vector<std::string> Paragraphs(const Document& doc) {
     std::vector<std::string> texts;
     for (const Block& block : doc.blocks)

@@ -1,0 +1,127 @@
+#include "gravity/CaseTable.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "runtime/Errors.h"
+
+namespace kivrel {
+namespace {
+
+std::size_t Index(int k) {
+    return static_cast<std::size_t>(k);
+}
+
+template <class F>
+void EachMember(CaseTable& table, F f) {
+    for (std::size_t c = 0; c < Index(table.CountX); ++c)
+        for (std::size_t s = 0; s < Index(table.CountY); ++s) {
+            f(table.Columns[c][s]);
+            if (c + 1 < Index(table.CountX))
+                f(table.Beams[c][s]);
+        }
+}
+
+LoadedForces Unloaded(const MemberForces& m) {
+    return {.MStart = m.MStart,
+            .MMid = (m.MStart + m.MEnd) / 2,
+            .MEnd = m.MEnd,
+            .VStart = m.V,
+            .VEnd = m.V,
+            .N = m.N};
+}
+
+}  // namespace
+
+CaseTable FromLateral(const MemberTable& table) {
+    CaseTable out;
+    out.CountX = table.CountX;
+    out.CountY = table.CountY;
+    for (std::size_t c = 0; c < Index(table.CountX); ++c)
+        for (std::size_t s = 0; s < Index(table.CountY); ++s) {
+            out.Columns[c][s] = Unloaded(table.Columns[c][s]);
+            out.Beams[c][s] = Unloaded(table.Beams[c][s]);
+        }
+    out.Reactions = table.Reactions;
+    return out;
+}
+
+void AddScaled(CaseTable& into, const CaseTable& table, double factor) {
+    auto add = [factor](LoadedForces& a, const LoadedForces& b) {
+        a.MStart += factor * b.MStart;
+        a.MMid += factor * b.MMid;
+        a.MEnd += factor * b.MEnd;
+        a.VStart += factor * b.VStart;
+        a.VEnd += factor * b.VEnd;
+        a.N += factor * b.N;
+    };
+    for (std::size_t c = 0; c < Index(table.CountX); ++c)
+        for (std::size_t s = 0; s < Index(table.CountY); ++s) {
+            add(into.Columns[c][s], table.Columns[c][s]);
+            add(into.Beams[c][s], table.Beams[c][s]);
+        }
+    for (std::size_t c = 0; c < MaxCount; ++c) {
+        into.Reactions[c].H += factor * table.Reactions[c].H;
+        into.Reactions[c].V += factor * table.Reactions[c].V;
+        into.Reactions[c].M += factor * table.Reactions[c].M;
+    }
+}
+
+namespace detail {
+
+void CompleteBeam(LoadedForces& beam, double span, double load) {
+    beam.VStart = (beam.MEnd - beam.MStart) / span + load * span / 2;
+    beam.VEnd = beam.VStart - load * span;
+    const double half = span / 2;
+    beam.MMid = beam.MStart + beam.VStart * half - load * half * half / 2;
+}
+
+void CompleteColumn(LoadedForces& column, double height) {
+    column.MMid = (column.MStart + column.MEnd) / 2;
+    column.VStart = (column.MEnd - column.MStart) / height;
+    column.VEnd = column.VStart;
+}
+
+void FinishCase(CaseTable& table, const Row& lateral) {
+    const std::size_t nx = Index(table.CountX);
+    const std::size_t ny = Index(table.CountY);
+    for (std::size_t s = 0; s < ny; ++s)
+        for (std::size_t c = 0; c < nx; ++c) {
+            double n = s > 0 ? table.Columns[c][s - 1].N : 0.0;
+            if (c + 1 < nx)
+                n -= table.Beams[c][s].VStart;
+            if (c > 0)
+                n += table.Beams[c - 1][s].VEnd;
+            table.Columns[c][s].N = n;
+        }
+    for (std::size_t s = 0; s < ny; ++s) {
+        double n = 0.0;
+        for (std::size_t b = 0; b + 1 < nx; ++b) {
+            const double above = s > 0 ? table.Columns[b][s - 1].VStart : 0.0;
+            double push = above - table.Columns[b][s].VStart;
+            if (b == 0)
+                push += lateral[s];
+            n -= push;
+            table.Beams[b][s].N = n;
+        }
+    }
+    for (std::size_t c = 0; c < nx; ++c) {
+        const LoadedForces& column = table.Columns[c][ny - 1];
+        table.Reactions[c] = {0.0 - column.VEnd, 0.0 - column.N, column.MEnd};
+    }
+    auto finish = [](double& value) {
+        if (!std::isfinite(value))
+            ThrowOverflow();
+        value += 0.0;
+    };
+    EachMember(table, [&](LoadedForces& m) {
+        for (double* v : {&m.MStart, &m.MMid, &m.MEnd, &m.VStart, &m.VEnd, &m.N})
+            finish(*v);
+    });
+    for (SupportReaction& r : table.Reactions)
+        for (double* v : {&r.H, &r.V, &r.M})
+            finish(*v);
+}
+
+}  // namespace detail
+}  // namespace kivrel

@@ -1,0 +1,77 @@
+#include <cstddef>
+
+#include "gravity/LoadCases.h"
+#include "methods/Methods.h"
+#include "methods/Statics.h"
+#include "methods/StiffnessSystem.h"
+#include "runtime/Errors.h"
+
+namespace kivrel {
+namespace {
+
+CaseTable Finished(const FrameModel& frame, const MemberTable& members, const Row& load,
+                   const Row& lateral) {
+    CaseTable table = FromLateral(members);
+    const auto nx = static_cast<std::size_t>(frame.CountX);
+    const auto ny = static_cast<std::size_t>(frame.CountY);
+    for (std::size_t s = 0; s < ny; ++s) {
+        for (std::size_t c = 0; c < nx; ++c)
+            detail::CompleteColumn(table.Columns[c][s], frame.SpaceY[s]);
+        // The fixed-end moments w L²/12, hogging at both ends, added back.
+        for (std::size_t b = 0; b + 1 < nx; ++b) {
+            const double L = frame.SpaceX[b];
+            const double fixedEnd = load[s] * L * L / 12;
+            LoadedForces& beam = table.Beams[b][s];
+            beam.MStart -= fixedEnd;
+            beam.MEnd -= fixedEnd;
+            detail::CompleteBeam(beam, L, load[s]);
+        }
+    }
+    try {
+        detail::FinishCase(table, lateral);
+    } catch (const FloatError&) {
+        throw MethodError("stiffness analysis: the member forces are beyond the range of a double");
+    }
+    return table;
+}
+
+// The span loads as joint loads: minus the beams' fixed-end forces.
+JointLoads SpanLoads(const FrameModel& frame, const Row& load) {
+    JointLoads loads;
+    for (std::size_t s = 0; s < static_cast<std::size_t>(frame.CountY); ++s)
+        for (std::size_t b = 0; b + 1 < static_cast<std::size_t>(frame.CountX); ++b) {
+            const double L = frame.SpaceX[b];
+            const double moment = load[s] * L * L / 12;  // counter-clockwise on the beam's start
+            const double shear = load[s] * L / 2;
+            loads.Moment[b][s] -= moment;
+            loads.Moment[b + 1][s] += moment;
+            loads.Vertical[b][s] -= shear;
+            loads.Vertical[b + 1][s] -= shear;
+        }
+    return loads;
+}
+
+}  // namespace
+
+LoadCases RunLoadCases(Method method, const FrameInput& input) {
+    LoadCases cases;
+    const GravityInput& gravity = input.gravity;
+    if (method != Method::Stiffness) {
+        cases.W = FromLateral(RunMethod(method, input));
+        cases.D = ApproximateVertical(input, gravity.DeadLoad);
+        cases.L = ApproximateVertical(input, gravity.LiveLoad);
+        return cases;
+    }
+    const detail::StiffnessSystem system(input);
+    const FrameModel& frame = input.frame;
+    JointLoads lateral;
+    lateral.Horizontal = frame.ForceX;
+    cases.W = Finished(frame, system.Solve(lateral).members, Row{}, frame.ForceX);
+    cases.D = Finished(frame, system.Solve(SpanLoads(frame, gravity.DeadLoad)).members,
+                       gravity.DeadLoad, Row{});
+    cases.L = Finished(frame, system.Solve(SpanLoads(frame, gravity.LiveLoad)).members,
+                       gravity.LiveLoad, Row{});
+    return cases;
+}
+
+}  // namespace kivrel

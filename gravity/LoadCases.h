@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gravity/CaseTable.h"
+#include "methods/MemberTable.h"
+#include "model/FrameInput.h"
+
+namespace kivrel {
+
+// The approximate method for vertical loads: every beam has its points of
+// contraflexure at a tenth of its span from each end; the beams' unbalanced
+// end moments go to the columns of the joint by their I/h; a fixed base
+// takes half the moment at its column's head; no carry-over between
+// storeys. `load` is the uniform load of each level, downward positive.
+// Throws MethodError for a zero span or height, FloatError on an overflow.
+CaseTable ApproximateVertical(const FrameInput& input, const Row& load);
+
+// The three cases of a frame by one method: W the lateral forces (the
+// portal or cantilever method, or the stiffness analysis), D and L the
+// dead and live loads (the approximate method beside a hand method, the
+// stiffness analysis with span loads beside the stiffness analysis, one
+// factor for all three).
+struct LoadCases {
+    CaseTable W;
+    CaseTable D;
+    CaseTable L;
+};
+LoadCases RunLoadCases(Method method, const FrameInput& input);
+
+// A combination's table: the factored sum of the cases.
+CaseTable CombinationTable(const LoadCases& cases, const Combination& combination);
+
+// The table of the case or combination `name` (W, D, L or a combination of
+// the frame's list); throws MethodError naming the choices for any other.
+CaseTable CaseByName(const LoadCases& cases, const FrameInput& input, const std::string& name);
+
+// The factors of D, L and W that make the case or combination `name`: W, D
+// and L as themselves, a combination its own; none for another name.
+std::optional<Combination> FactorsOf(const FrameInput& input, const std::string& name);
+
+// The names `CaseByName` takes, in order: W, D, L, then the combinations.
+std::vector<std::string> CaseNames(const FrameInput& input);
+
+}  // namespace kivrel

@@ -1,0 +1,91 @@
+#include "gravity/VerticalCheck.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+#include "runtime/Conversions.h"
+
+namespace kivrel {
+
+CaseChecks CheckCase(const FrameInput& input, const CaseTable& table, const Combination& f) {
+    const FrameModel& frame = input.frame;
+    const auto nx = static_cast<std::size_t>(frame.CountX);
+    const auto ny = static_cast<std::size_t>(frame.CountY);
+    double width = 0;
+    for (std::size_t b = 0; b + 1 < nx; ++b)
+        width += frame.SpaceX[b];
+    CaseChecks checks;
+    long double shear = 0, gravity = 0;
+    for (std::size_t s = 0; s < ny; ++s) {
+        shear += static_cast<long double>(f.wind) * frame.ForceX[s];
+        gravity += (static_cast<long double>(f.dead) * input.gravity.DeadLoad[s] +
+                    static_cast<long double>(f.live) * input.gravity.LiveLoad[s]) *
+                   width;
+        long double columnShear = 0, axial = 0;
+        for (std::size_t c = 0; c < nx; ++c) {
+            columnShear += table.Columns[c][s].VStart;
+            axial -= table.Columns[c][s].N;
+        }
+        checks.storeys.push_back({static_cast<double>(columnShear), static_cast<double>(shear),
+                                  static_cast<double>(axial), static_cast<double>(gravity)});
+    }
+    double largest = 0;
+    for (std::size_t s = 0; s < ny; ++s)
+        for (std::size_t c = 0; c < nx; ++c) {
+            long double r = 0.0L - table.Columns[c][s].MStart;
+            if (s > 0)
+                r += table.Columns[c][s - 1].MEnd;
+            if (c > 0)
+                r += table.Beams[c - 1][s].MEnd;
+            if (c + 1 < nx)
+                r -= table.Beams[c][s].MStart;
+            if (std::fabs(static_cast<double>(r)) > std::fabs(largest)) {
+                largest = static_cast<double>(r);
+                checks.jointColumnLine = static_cast<int>(c + 1);
+                checks.jointLevel = static_cast<int>(s + 1);
+            }
+        }
+    checks.jointResidual = largest;
+    return checks;
+}
+
+std::vector<std::string> CaseCheckLines(const CaseChecks& checks, const std::string& caseName,
+                                        char sep, units::FrameUnits units) {
+    const std::string force(units::Word(units.force));
+    const auto value = [&](double v) { return FormatField12(FormatFixed3(v, sep)); };
+    const auto number = [](std::size_t n) {
+        return FormatField12(IntToStr(static_cast<std::int64_t>(n)));
+    };
+    std::vector<std::string> lines{"Equilibrium checks of " + caseName};
+    lines.push_back("Storeys: the column shears added up against the storey shear, " + force);
+    lines.push_back(FormatField12("Storey") + FormatField12("Column sum") + FormatField12("Shear") +
+                    "  Difference");
+    for (std::size_t s = 0; s < checks.storeys.size(); ++s) {
+        const CaseChecks::Storey& st = checks.storeys[s];
+        lines.push_back(number(s + 1) + value(st.columnShear) + value(st.shear) + "  " +
+                        FloatToStr(st.columnShear - st.shear, sep));
+    }
+    lines.push_back(
+        "Vertical balance: the columns' compression of every storey against the gravity load "
+        "above it, " +
+        force);
+    lines.push_back(FormatField12("Storey") + FormatField12("Columns") + FormatField12("Load") +
+                    "  Difference");
+    for (std::size_t s = 0; s < checks.storeys.size(); ++s) {
+        const CaseChecks::Storey& st = checks.storeys[s];
+        lines.push_back(number(s + 1) + value(st.axial) + value(st.gravity) + "  " +
+                        FloatToStr(st.axial - st.gravity, sep));
+    }
+    const std::string moment = force + " " + std::string(units::Word(units.length));
+    lines.push_back("Joints: columns above and below less beams left and right, " + moment);
+    if (checks.jointResidual == 0)
+        lines.push_back("Largest residual 0: every joint balances exactly");
+    else
+        lines.push_back("Largest residual " + FloatToStr(checks.jointResidual, sep) +
+                        " at column line " + IntToStr(checks.jointColumnLine) + ", level " +
+                        IntToStr(checks.jointLevel));
+    return lines;
+}
+
+}  // namespace kivrel
