@@ -269,6 +269,36 @@ TEST_F(Export, TheTablePrintsAsTheResultFileReads) {
         EXPECT_EQ(words[k + 1], testing_support::Words(lines[k])[0]) << k;
 }
 
+TEST_F(Export, ThePrintedHeadingNamesTheFramesFileAndUnits) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString frameFile = folder.filePath("office.kivrel");
+    {
+        QFile file(frameFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("columns 3\nstoreys 2\nbays 400\nheights 300\nforces 10\nunits kN cm\n");
+    }
+    ASSERT_TRUE(frmMain->OpenFrameFile(frameFile));
+    const QString printed = folder.filePath("table.pdf");
+    WhenShown<TfrmAnalys>([&](TfrmAnalys* w) {
+        w->Printer().setOutputFormat(QPrinter::PdfFormat);
+        w->Printer().setOutputFileName(printed);
+        WhenShown<QPrintDialog>([](QPrintDialog* print) { print->accept(); });
+        w->Print1->trigger();
+        w->Close1->trigger();
+    });
+    frmMain->btnAnalys->click();
+    EXPECT_TRUE(reports.empty()) << reports.front();
+    QFile file(printed);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const testing_support::PdfReading pdf = testing_support::ReadPdf(file.readAll());
+    ASSERT_EQ(pdf.pageCount, 1);
+    const auto words = testing_support::Words(pdf.pages[0]);
+    ASSERT_FALSE(words.empty());
+    EXPECT_EQ(words[0], (std::vector<std::string>{"office.kivrel", "UNITS", "=", "kN-cm", "Page",
+                                                  "1", "of", "1"}));
+}
+
 TEST_F(Export, PrintPreviewShowsThePagesOfTheTable) {
     int pages = 0;
     QString heading;
