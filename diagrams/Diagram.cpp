@@ -352,6 +352,8 @@ private:
     // A case's curves, filled; the envelope's smallest values dashed over
     // its largest.
     void CaseDiagrams(const CaseDrawing& drawing) {
+        // The envelope's smallest values, dashed, belong to the same diagram.
+        canvas_.Layer(DrawingLayer::Diagram);
         std::vector<std::vector<Point>> outlines;
         outlines.reserve(members_.size());
         for (const MemberRef& member : members_) {

@@ -197,6 +197,25 @@ TEST(DiagramDxf, LengthsStayInTheFramesUnitWithItsInsertionUnits) {
     }
 }
 
+TEST(DiagramDxf, AGravityCaseIsDrawnOnTheDiagramLayer) {
+    FrameInput input;
+    input.frame = StartUpFrame();
+    input.frame.ForceX.fill(0);
+    input.gravity.DeadLoad.fill(500);
+    RunAnalysis(input.frame);
+    DiagramSession session(input);
+    session.SetCase("D");
+    const DiagramInput diagram = session.Input('.');
+    ASSERT_TRUE(diagram.loaded);
+    const DxfReading dxf = ReadDxf(DiagramDxf(diagram, {}));
+    ASSERT_TRUE(dxf.read);
+    ExpectEveryMember(dxf, {4, 4, 4}, {3, 3, 3, 3, 3});
+    // An outline for every one of the 35 members.
+    ASSERT_EQ(dxf.polylines.count("DIAGRAM"), 1u);
+    EXPECT_EQ(dxf.polylines.at("DIAGRAM").size(), 35u);
+    EXPECT_EQ(dxf.polylines.count("0") + dxf.lines.count("0"), 0u);
+}
+
 TEST(FrameDrawingDxf, DimensionsGoOnTheirLayerWithTheSpansLengths) {
     const FrameModel frame = MakeFrame({6, 4.5}, {3.5, 4}, {1000, 1000});
     const DxfReading dxf = ReadDxf(FrameDrawingDxf(frame, units::FrameUnits{}, '.', {}));
