@@ -309,7 +309,7 @@ result table byte for byte as File, Save... in KIVREL saves it.
   --compare                write the three methods' end moments instead
   --loads, --drift         write the load table or the storey drifts instead
   --case C, --envelope     case C (W, D, L, a combination); the envelope as CSV
-  --picture FILE           draw the forces instead, PNG, SVG or PDF by its name
+  --picture FILE           draw the forces: PNG, SVG, PDF or DXF by its name
   --diagram Q              moment (default), shear, axial or deflection
   --compare-with M         a second method, dashed over the first
   --width PIXELS           the picture's width, 1200 by default

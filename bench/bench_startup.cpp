@@ -53,6 +53,31 @@ BENCHMARK_CAPTURE(Run, BareQtWindow, KIVREL_STARTUP_BARE, nullptr)
 BENCHMARK_CAPTURE(Run, Kivrel, KIVREL_STARTUP_KIVREL, nullptr)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+// The main window's widgets alone, with no logic.
+BENCHMARK_CAPTURE(Run, WidgetsBaseline, KIVREL_STARTUP_WIDGETS, nullptr)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The program and its widgets' baseline in turns, one start of each an
+// iteration, so that both see the same load: the time is the program's,
+// the counters the baseline's mean and the ratio of the two means.
+void Turns(benchmark::State& state) {
+    double program = 0, baseline = 0;
+    for (auto _ : state) {
+        baseline += TimeToFirstPaint(KIVREL_STARTUP_WIDGETS, nullptr);
+        const double own = TimeToFirstPaint(KIVREL_STARTUP_KIVREL, nullptr);
+        program += own;
+        state.SetIterationTime(own);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["baseline_ms"] = benchmark::Counter(n > 0 ? baseline / n * 1000 : 0);
+    state.counters["ratio"] = benchmark::Counter(baseline > 0 ? program / baseline : 0);
+}
+BENCHMARK(Turns)
+    ->Name("Turns/KivrelAgainstWidgets")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 // To the first paint and the hidden windows built after it: the whole start-up.
 BENCHMARK_CAPTURE(Run, KivrelAllWindows, KIVREL_STARTUP_KIVREL, "--all-windows")
     ->UseManualTime()

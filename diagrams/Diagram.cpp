@@ -129,6 +129,7 @@ struct Label {
     Point tip;          // the value drawn off there
     double inward = 0;  // along the member, away from the joint
     Point defaultOut;   // the side of a value of 0
+    DrawingLayer layer = DrawingLayer::Labels;
 };
 
 class DiagramPainter {
@@ -143,6 +144,7 @@ public:
 
     void Draw() {
         const Box everything{0, 0, layout_.width, layout_.height};
+        canvas_.Layer(DrawingLayer::Background);
         Rect(everything, kPaper);
         if (input_.selected)
             Highlight(*input_.selected);
@@ -188,6 +190,7 @@ public:
     // The frame alone, for a drawing of its geometry: no diagram, no legend,
     // but its column lines and levels numbered and its spans dimensioned.
     void DrawFrameOnly() {
+        canvas_.Layer(DrawingLayer::Background);
         Rect({0, 0, layout_.width, layout_.height}, kPaper);
         Frame(false);
         Loads();
@@ -199,6 +202,7 @@ public:
 private:
     // Column lines in bubbles above the roof, levels beyond the last column line.
     void Numbers() {
+        canvas_.Layer(DrawingLayer::Labels);
         TextStyle style = LabelStyle(kFrameInk);
         style.h = HAlign::Center;
         style.v = VAlign::Middle;
@@ -226,6 +230,7 @@ private:
     // A chain of the bay widths below the supports and of the storey heights
     // beyond the level numbers, each span's length written beside it.
     void Dimensions() {
+        canvas_.Layer(DrawingLayer::Dimensions);
         const int n = layout_.columnLines, m = layout_.storeys;
         const double base = layout_.Y[static_cast<std::size_t>(m)];
         const double right = layout_.X[static_cast<std::size_t>(n - 1)];
@@ -247,6 +252,7 @@ private:
             const double x0 = layout_.X[static_cast<std::size_t>(b)];
             const double x1 = layout_.X[static_cast<std::size_t>(b + 1)];
             Label label = LengthLabel(input_.frame.SpaceX[static_cast<std::size_t>(b)]);
+            label.layer = DrawingLayer::Dimensions;
             const double w = label.extent.width, h = label.extent.height;
             const Point mid{(x0 + x1) / 2, y};
             label.upright = {Corner({mid.x, y - kGap}, w, h, 0, -1),
@@ -267,6 +273,7 @@ private:
             const double y0 = layout_.Y[static_cast<std::size_t>(s)];
             const double y1 = layout_.Y[static_cast<std::size_t>(s + 1)];
             Label label = LengthLabel(input_.frame.SpaceY[static_cast<std::size_t>(s)]);
+            label.layer = DrawingLayer::Dimensions;
             const double w = label.extent.width, h = label.extent.height;
             const Point mid{x, (y0 + y1) / 2};
             // Clear of the ticks at both ends of the span.
@@ -313,6 +320,8 @@ private:
     void Highlight(MemberRef member) {
         if (!InFrame(member))
             return;
+        // A selection belongs to the window, not to the drawing.
+        canvas_.Layer(DrawingLayer::Background);
         const std::array<Point, 2> ends = MemberEnds(layout_, member);
         canvas_.Polyline(ends, Pen{kHighlight, 8.0, LineStyle::Solid});
     }
@@ -325,6 +334,7 @@ private:
     }
 
     void FirstDiagrams(const MethodResult& result) {
+        canvas_.Layer(DrawingLayer::Diagram);
         // Every area first, then every outline, so that no area hides another's outline.
         std::vector<std::vector<Point>> outlines;
         outlines.reserve(members_.size());
@@ -342,6 +352,8 @@ private:
     // A case's curves, filled; the envelope's smallest values dashed over
     // its largest.
     void CaseDiagrams(const CaseDrawing& drawing) {
+        // The envelope's smallest values, dashed, belong to the same diagram.
+        canvas_.Layer(DrawingLayer::Diagram);
         std::vector<std::vector<Point>> outlines;
         outlines.reserve(members_.size());
         for (const MemberRef& member : members_) {
@@ -365,6 +377,7 @@ private:
     }
 
     void SecondDiagrams(const MethodResult& result) {
+        canvas_.Layer(DrawingLayer::DiagramCompared);
         for (const MemberRef& member : members_) {
             const std::vector<Point> outline = MemberDiagramOutline(
                 layout_, member, ForcesOf(result.members, member), input_.quantity, scale_);
@@ -373,6 +386,7 @@ private:
     }
 
     void Frame(bool ghost) {
+        canvas_.Layer(DrawingLayer::Frame);
         const Pen pen =
             ghost ? Pen{kGhostInk, 1.0, LineStyle::Dashed} : Pen{kFrameInk, 2.0, LineStyle::Solid};
         const int n = layout_.columnLines, m = layout_.storeys;
@@ -405,6 +419,7 @@ private:
     }
 
     void DeflectedShape(const Displacements& shape) {
+        canvas_.Layer(DrawingLayer::Diagram);
         const double exaggeration =
             input_.real ? DeflectionScaleFactor(layout_, input_.frame, shape) * layout_.scale
                         : DeflectionExaggeration(layout_, input_.frame, shape);
@@ -440,6 +455,7 @@ private:
     }
 
     void Loads() {
+        canvas_.Layer(DrawingLayer::Loads);
         const double x0 = layout_.X[0];
         const double tail = x0 - layout_.valueSpan - kLoadArrow;
         for (int l = 0; l < layout_.storeys; ++l) {
@@ -456,6 +472,7 @@ private:
             Label label = MakeLabel(DiagramValueText(force, input_.decimalSeparator) + " " +
                                         std::string(units::Word(input_.units.force)),
                                     LabelStyle(kLoadInk));
+            label.layer = DrawingLayer::Loads;
             const double w = label.extent.width, h = label.extent.height;
             label.upright = {Corner({tail, y - kGap}, w, h, 1, -1),
                              Corner({tail - kGap, y}, w, h, -1, 0),
@@ -465,6 +482,7 @@ private:
     }
 
     void Reactions(const MemberTable& table) {
+        canvas_.Layer(DrawingLayer::Reactions);
         const double base = layout_.Y[static_cast<std::size_t>(layout_.storeys)];
         const char sep = input_.decimalSeparator;
         for (int c = 0; c < layout_.columnLines; ++c) {
@@ -492,6 +510,8 @@ private:
             Label m = MakeLabel(text("M", r.M), LabelStyle(kReactionInk));
             m.upright = {Corner({x + 11 + kGap, yV - 4}, m.extent.width, m.extent.height, 1, 0),
                          Corner({x - 11 - kGap, yV - 4}, m.extent.width, m.extent.height, -1, 0)};
+            for (Label* label : {&h, &v, &m})
+                label->layer = DrawingLayer::Reactions;
             fixedLabels_.push_back(std::move(h));
             fixedLabels_.push_back(std::move(v));
             fixedLabels_.push_back(std::move(m));
@@ -517,6 +537,7 @@ private:
     }
 
     void Legend() {
+        canvas_.Layer(DrawingLayer::Labels);
         TextStyle title;
         title.size = kTitleSize;
         title.bold = true;
@@ -816,6 +837,7 @@ private:
             if (drawn >= room)
                 break;
             MakeCandidates(label, lastResorts, up, turned);
+            canvas_.Layer(label.layer);
             if (const auto k = placer_.Place(up, kLabelMargin)) {
                 const Box& box = up[*k];
                 canvas_.Text({box.left, box.top}, label.text, label.style);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -11,6 +12,8 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 #include <exception>
@@ -50,7 +53,39 @@ protected:
         menu->popup(event->globalPos());
     }
 
+    // The middle button pastes the X selection; the line editor would take
+    // it as one text.
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::MiddleButton && PastesSelection()) {
+            event->accept();
+            return;
+        }
+        QLineEdit::mousePressEvent(event);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::MiddleButton && PastesSelection()) {
+            event->accept();
+            grid_->PasteText(QGuiApplication::clipboard()->text(QClipboard::Selection));
+            return;
+        }
+        QLineEdit::mouseReleaseEvent(event);
+    }
+
+    // Text dropped on the editor is pasted as the grid pastes.
+    void dropEvent(QDropEvent* event) override {
+        if (event->mimeData()->hasText() && !isReadOnly()) {
+            event->acceptProposedAction();
+            grid_->PasteText(event->mimeData()->text());
+            return;
+        }
+        QLineEdit::dropEvent(event);
+    }
+
 private:
+    bool PastesSelection() const {
+        return !isReadOnly() && QGuiApplication::clipboard()->supportsSelection();
+    }
+
     EditGrid* grid_;
 };
 
@@ -181,9 +216,12 @@ void EditGrid::keyPressEvent(QKeyEvent* event) {
 }
 
 std::size_t EditGrid::PasteClipboard() {
+    return PasteText(QGuiApplication::clipboard()->text());
+}
+
+std::size_t EditGrid::PasteText(const QString& text) {
     try {
-        const std::vector<std::string> values =
-            SplitPastedValues(QGuiApplication::clipboard()->text().toStdString());
+        const std::vector<std::string> values = SplitPastedValues(text.toStdString());
         if (values.empty())
             return 0;
         auto* editor = qobject_cast<QLineEdit*>(CurrentEditor());

@@ -29,6 +29,9 @@ public:
     // write them; a single value with the editor open goes into the editor as
     // text. Returns how many values found no row (a tooltip tells the user).
     std::size_t PasteClipboard();
+    // The same for a text from elsewhere: the X selection that the middle
+    // button pastes into the open editor, or a text dropped on it.
+    std::size_t PasteText(const QString& text);
 
     // The cells' context menu item, Ctrl+V.
     QAction* Paste1;

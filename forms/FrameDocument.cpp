@@ -5,20 +5,15 @@
 #include <QSettings>
 #include <utility>
 
+#include "forms/UserSettings.h"
+
 namespace kivrel {
 namespace {
 
-constexpr const char* kSettingsOrganisation = "kivrel";
-constexpr const char* kSettingsApplication = "kivrel";
 constexpr const char* kRecentKey = "RecentFrameFiles";
 constexpr const char* kProgramName = "KIVREL";
 constexpr const char* kExtension = "kivrel";
 constexpr const char* kProposedName = "frame.kivrel";
-
-QSettings UserSettings() {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, kSettingsOrganisation,
-                     kSettingsApplication);
-}
 
 }  // namespace
 

@@ -23,6 +23,7 @@
 
 #include "forms/ClipboardText.h"
 #include "forms/ErrorReport.h"
+#include "forms/Printers.h"
 #include "forms/QtStringTable.h"
 #include "forms/UDiagrams.h"
 #include "forms/UDrift.h"
@@ -32,7 +33,9 @@
 #include "forms/WindowFrame.h"
 #include "methods/MemberCsv.h"
 #include "methods/Methods.h"
+#include "render/Printing.h"
 #include "render/ReportPdf.h"
+#include "report/DocumentNames.h"
 #include "report/Report.h"
 #include "results/TextExport.h"
 #include "runtime/FileBytes.h"
@@ -134,6 +137,11 @@ TfrmAnalys::TfrmAnalys(QWidget* parent) : QDialog(parent) {
     Save1 = File1->addAction("&Save...");
     Save1->setObjectName("Save1");
     Save1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    Print1 = File1->addAction("&Print...");
+    Print1->setObjectName("Print1");
+    Print1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    PrintPreview1 = File1->addAction("Print Pre&view...");
+    PrintPreview1->setObjectName("PrintPreview1");
     N1 = File1->addSeparator();
     N1->setObjectName("N1");
     Close1 = File1->addAction("&Close");
@@ -209,6 +217,8 @@ TfrmAnalys::TfrmAnalys(QWidget* parent) : QDialog(parent) {
     // would take longer than the rest of the start-up together.
 
     connect(Save1, &QAction::triggered, this, &TfrmAnalys::Save1Click);
+    connect(Print1, &QAction::triggered, this, &TfrmAnalys::Print1Click);
+    connect(PrintPreview1, &QAction::triggered, this, &TfrmAnalys::PrintPreview1Click);
     connect(Close1, &QAction::triggered, this, &TfrmAnalys::Close1Click);
     connect(Copy1, &QAction::triggered, this, &TfrmAnalys::Copy1Click);
     connect(CopyValues1, &QAction::triggered, this, &TfrmAnalys::CopyValues1Click);
@@ -227,6 +237,43 @@ void TfrmAnalys::Save1Click() {
         if (!SaveDialog1->Execute())
             return;
         SaveResultLines(lines, QFile::encodeName(SaveDialog1->FileName()).toStdString());
+    } catch (const std::exception& e) {
+        ReportError(e);
+    }
+}
+
+std::string PrintedFrameName() {
+    return FrameDocumentName(frmMain ? QFile::encodeName(frmMain->FrameFilePath()).toStdString()
+                                     : std::string());
+}
+
+QPrinter& TfrmAnalys::Printer() {
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
+
+void TfrmAnalys::Print1Click() {
+    try {
+        const std::vector<std::string> lines = BuildResultLines(QtStringTable(*sgOut));
+        const PrintHeading heading{PrintedFrameName(), units::UnitsHeading(Units())};
+        OrientForResultLines(Printer(), lines);
+        PrintWithDialog(this, Printer(), [lines, heading](QPrinter& printer) {
+            PrintResultLines(printer, lines, heading);
+        });
+    } catch (const std::exception& e) {
+        ReportError(e);
+    }
+}
+
+void TfrmAnalys::PrintPreview1Click() {
+    try {
+        const std::vector<std::string> lines = BuildResultLines(QtStringTable(*sgOut));
+        const PrintHeading heading{PrintedFrameName(), units::UnitsHeading(Units())};
+        OrientForResultLines(Printer(), lines);
+        PrintPreview(this, Printer(), [lines, heading](QPrinter& printer) {
+            PrintResultLines(printer, lines, heading);
+        });
     } catch (const std::exception& e) {
         ReportError(e);
     }
@@ -303,14 +350,8 @@ void TfrmAnalys::ExportReport1Click() {
     try {
         if (!frmReport)
             frmReport = new TfrmReport(this);
-        if (frmReport->ShowModal() != 1)
-            return;
-        if (!ReportSaveDialog1) {
-            ReportSaveDialog1 =
-                new TSaveDialog(this, "Export Report", "*.pdf", "pdf", "Kivrel-Report");
-            ReportSaveDialog1->setObjectName("ReportSaveDialog1");
-        }
-        if (!ReportSaveDialog1->Execute())
+        const int answer = frmReport->ShowModal();
+        if (answer != TfrmReport::kOk && answer != TfrmReport::kPrint)
             return;
         const ReportChoices choices = frmReport->Choices();
         const ReportOptions options{.title = choices.title,
@@ -319,8 +360,29 @@ void TfrmAnalys::ExportReport1Click() {
                                     .working = choices.working,
                                     .decimalSeparator = DecimalSeparator(),
                                     .time = LocalReportTime(std::time(nullptr))};
-        SaveReportPdf(BuildReport(AnalyseForReport(CurrentFrameInput(), choices.compare), options),
-                      QFile::encodeName(ReportSaveDialog1->FileName()).toStdString());
+        const auto report = [&] {
+            return BuildReport(AnalyseForReport(CurrentFrameInput(), choices.compare), options);
+        };
+        if (answer == TfrmReport::kPrint) {
+            PrintWithDialog(this, Printer(), [document = report()](QPrinter& printer) {
+                PrintReport(document, printer);
+            });
+            return;
+        }
+        const QString suggestion = QString::fromStdString(SuggestedReportName(
+            frmMain ? QFile::encodeName(frmMain->FrameFilePath()).toStdString() : std::string()));
+        if (!ReportSaveDialog1) {
+            ReportSaveDialog1 = new TSaveDialog(this, "Export Report", "*.pdf", "pdf", suggestion);
+            ReportSaveDialog1->setObjectName("ReportSaveDialog1");
+        } else {
+            // The folder saved in last, with the name of the frame shown now.
+            const QFileInfo last(ReportSaveDialog1->FileName());
+            ReportSaveDialog1->SetFileName(last.isAbsolute() ? last.dir().filePath(suggestion)
+                                                             : suggestion);
+        }
+        if (!ReportSaveDialog1->Execute())
+            return;
+        SaveReportPdf(report(), QFile::encodeName(ReportSaveDialog1->FileName()).toStdString());
     } catch (const std::exception& e) {
         ReportError(e);
     }

@@ -5,9 +5,12 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QString>
 #include <QTableWidget>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "results/StringTable.h"
 
@@ -52,6 +55,9 @@ public:
     QMenuBar* MainMenu1;
     QMenu* File1;
     QAction* Save1;
+    // File, Print... (Ctrl+P) and Print Preview...: the result file's lines on paper.
+    QAction* Print1;
+    QAction* PrintPreview1;
     QAction* N1;
     QAction* Close1;
     // "Copy" in sgOut's context menu, Ctrl+C.
@@ -79,6 +85,8 @@ public:
     TSaveDialog* MembersSaveDialog1 = nullptr;
 
     void Save1Click();
+    void Print1Click();
+    void PrintPreview1Click();
     void Close1Click();
     // The selected cells as tab-separated lines, headings of whole rows and columns included.
     void Copy1Click();
@@ -93,6 +101,10 @@ public:
     // 2 (mrCancel) whichever way the window is closed.
     int ShowModal();
 
+    // The printer of Print... and of the report, made at its first use and
+    // kept for the run, so that the user's choices in the print dialog carry over.
+    QPrinter& Printer();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -101,7 +113,12 @@ private:
     void CopySelection(std::string (*build)(const StringTable&, int, int, int, int));
 
     bool shownBefore_ = false;
+    std::unique_ptr<QPrinter> printer_;
 };
+
+// What the printed table's pages are headed with: the name of the main
+// window's frame file, or "KIVREL", and the frame's units.
+std::string PrintedFrameName();
 
 extern TfrmAnalys* frmAnalys;
 

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QSettings>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QTableWidgetItem>
@@ -22,10 +23,14 @@
 #include <string>
 #include <vector>
 
+#include "dxf/DxfDrawing.h"
 #include "forms/ErrorReport.h"
+#include "forms/Printers.h"
 #include "forms/UMain.h"
+#include "forms/UserSettings.h"
 #include "forms/WindowFrame.h"
 #include "render/PictureWriter.h"
+#include "render/Printing.h"
 
 namespace kivrel {
 namespace {
@@ -38,6 +43,20 @@ QString FromStd(const std::string& text) {
 const char* const kQuantities[] = {"Bending moment", "Shear force", "Axial force",
                                    "Deflected shape"};
 const char* const kMethods[] = {"Portal", "Cantilever", "Stiffness"};
+
+constexpr const char* kSizeKey = "Diagrams/Size";
+constexpr const char* kSplitterKey = "Diagrams/Splitter";
+constexpr const char* kQuantityKey = "Diagrams/Quantity";
+constexpr const char* kMethodKey = "Diagrams/Method";
+constexpr const char* kCompareKey = "Diagrams/CompareWith";
+
+// A method kept by its name ("portal"); none for any other text.
+std::optional<Method> MethodFromSetting(const QString& name) {
+    for (Method m : {Method::Portal, Method::Cantilever, Method::Stiffness})
+        if (name.toStdString() == MethodName(m))
+            return m;
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -75,10 +94,14 @@ void TDiagramBox::mousePressEvent(QMouseEvent* event) {
 TExportDialog::TExportDialog(QWidget* parent) : TSaveDialog(parent) {
     setObjectName("ExportDialog1");
     setWindowTitle("Export Picture");
-    setNameFilters({"PNG picture (*.png)", "SVG drawing (*.svg)", "PDF document (*.pdf)"});
+    setNameFilters({"PNG picture (*.png)", "SVG drawing (*.svg)", "PDF document (*.pdf)",
+                    "DXF drawing for CAD (*.dxf)"});
     setDefaultSuffix("png");
     connect(this, &QFileDialog::filterSelected, this, [this](const QString& filter) {
-        setDefaultSuffix(filter.contains("svg") ? "svg" : filter.contains("pdf") ? "pdf" : "png");
+        setDefaultSuffix(filter.contains("svg")   ? "svg"
+                         : filter.contains("pdf") ? "pdf"
+                         : filter.contains("dxf") ? "dxf"
+                                                  : "png");
     });
     SetFileName("Kivrel-Diagram.png");
     sePictureWidth = new QSpinBox(this);
@@ -122,6 +145,9 @@ TfrmDiagrams::TfrmDiagrams(QWidget* parent) : QDialog(parent) {
     File1->setObjectName("File1");
     ExportPicture1 = File1->addAction("&Export Picture...");
     ExportPicture1->setObjectName("ExportPicture1");
+    PrintDiagram1 = File1->addAction("&Print...");
+    PrintDiagram1->setObjectName("PrintDiagram1");
+    PrintDiagram1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     N1 = File1->addSeparator();
     N1->setObjectName("N1");
     Close1 = File1->addAction("&Close");
@@ -149,7 +175,7 @@ TfrmDiagrams::TfrmDiagrams(QWidget* parent) : QDialog(parent) {
     lblMethod = label("lblMethod", "&Method:");
     cbMethod = combo("cbMethod", {kMethods[0], kMethods[1], kMethods[2]});
     lblCompare = label("lblCompare", "C&ompare with:");
-    cbCompare = combo("cbCompare", {"None", kMethods[0], kMethods[1], kMethods[2]});
+    cbCompare = combo("cbCompare", {});
     lblCase = label("lblCase", "C&ase:");
     cbCase = combo("cbCase", {"W"});
     cbCase->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -157,6 +183,7 @@ TfrmDiagrams::TfrmDiagrams(QWidget* parent) : QDialog(parent) {
         "W the lateral forces, D and L the dead and live loads, a combination, "
         "or the envelope of the combinations");
     lblCase->setBuddy(cbCase);
+    RestoreChoices();
     lblRatio = label("lblRatio", "Beam/column &I:");
     edRatio = new QLineEdit("1", this);
     edRatio->setObjectName("edRatio");
@@ -218,6 +245,7 @@ TfrmDiagrams::TfrmDiagrams(QWidget* parent) : QDialog(parent) {
     connect(pbDiagram, &TDiagramBox::clicked, this, &TfrmDiagrams::pbDiagramClick);
     connect(sgMembers, &QTableWidget::itemSelectionChanged, this, &TfrmDiagrams::sgMembersSelect);
     connect(ExportPicture1, &QAction::triggered, this, &TfrmDiagrams::ExportPicture1Click);
+    connect(PrintDiagram1, &QAction::triggered, this, &TfrmDiagrams::PrintDiagram1Click);
     connect(CopyPicture1, &QAction::triggered, this, &TfrmDiagrams::CopyPicture1Click);
     connect(Close1, &QAction::triggered, this, &TfrmDiagrams::Close1Click);
 }
@@ -237,11 +265,9 @@ int TfrmDiagrams::ShowModal(const FrameInput& analysed) {
         session_->SetCase(cbCase->currentText().toStdString());
     }
     // The choices of the last showing carry over; the ratio only where it applies.
-    const int compare = cbCompare->currentIndex();
     session_->SetQuantity(static_cast<Quantity>(cbQuantity->currentIndex()));
     session_->SetMethod(static_cast<Method>(cbMethod->currentIndex()));
-    session_->SetCompare(compare <= 0 ? std::nullopt
-                                      : std::optional<Method>(static_cast<Method>(compare - 1)));
+    session_->SetCompare(ChosenCompare());
     session_->SetRatioText(edRatio->text().toStdString(), DecimalSeparator());
     edRatio->setEnabled(session_->RatioApplies());
     edRatio->setToolTip(session_->RatioApplies()
@@ -249,7 +275,11 @@ int TfrmDiagrams::ShowModal(const FrameInput& analysed) {
                             : "The frame file's second moments of area are used as they are");
     cbQuantityChange();
     if (!shownBefore_) {
-        // Centred on the desktop, and no larger than it.
+        // The size of the last run, centred on the desktop, and no larger than it.
+        const QSettings settings = UserSettings();
+        const QSize kept = settings.value(kSizeKey).toSize();
+        if (kept.isValid())
+            resize(kept.expandedTo(minimumSize()));
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             resize(size()
                        .boundedTo(screen->availableGeometry().size() -
@@ -257,11 +287,13 @@ int TfrmDiagrams::ShowModal(const FrameInput& analysed) {
                        .expandedTo(minimumSize()));
         CentreOnDesktop(*this);
         // Four fifths for the drawing; the splitter scales these to its height.
-        Splitter1->setSizes({800, 200});
+        if (!Splitter1->restoreState(settings.value(kSplitterKey).toByteArray()))
+            Splitter1->setSizes({800, 200});
         shownBefore_ = true;
     }
     pbDiagram->setFocus();
     exec();
+    RememberChoices();
     return 2;
 }
 
@@ -297,10 +329,12 @@ void TfrmDiagrams::cbCaseChange() {
 }
 
 void TfrmDiagrams::cbMethodChange() {
+    FillCompareList();
     if (!session_)
         return;
     try {
         session_->SetMethod(static_cast<Method>(cbMethod->currentIndex()));
+        session_->SetCompare(ChosenCompare());
         Refresh();
     } catch (const std::exception& e) {
         ReportError(e);
@@ -311,9 +345,7 @@ void TfrmDiagrams::cbCompareChange() {
     if (!session_)
         return;
     try {
-        const int k = cbCompare->currentIndex();
-        session_->SetCompare(k <= 0 ? std::nullopt
-                                    : std::optional<Method>(static_cast<Method>(k - 1)));
+        session_->SetCompare(ChosenCompare());
         Refresh();
     } catch (const std::exception& e) {
         ReportError(e);
@@ -394,11 +426,87 @@ void TfrmDiagrams::ExportPicture1Click() {
         const int height = std::max(
             1, static_cast<int>(std::lround(static_cast<double>(width) * pbDiagram->height() /
                                             std::max(1, pbDiagram->width()))));
-        SavePicture(QFile::encodeName(ExportDialog1->FileName()).toStdString(), width, height,
-                    Drawing(), PictureTitle().toStdString());
+        const std::string path = QFile::encodeName(ExportDialog1->FileName()).toStdString();
+        if (PictureFormatOf(path) == PictureFormat::Dxf) {
+            // To the frame's scale; the labels measured as on the picture.
+            SaveDiagramDxf(path, pbDiagram->Input(),
+                           [this](std::string_view text, const TextStyle& style) {
+                               return fonts_.MeasureText(text, style);
+                           });
+            return;
+        }
+        SavePicture(path, width, height, Drawing(), PictureTitle().toStdString());
     } catch (const std::exception& e) {
         ReportError(e);
     }
+}
+
+QPrinter& TfrmDiagrams::Printer() {
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
+
+void TfrmDiagrams::PrintDiagram1Click() {
+    try {
+        // The drawing as the window shows it, in its proportions.
+        const double width = pbDiagram->width(), height = pbDiagram->height();
+        OrientForDrawing(Printer(), width, height);
+        PrintWithDialog(this, Printer(), [width, height, draw = Drawing()](QPrinter& printer) {
+            PrintDrawing(printer, width, height, draw);
+        });
+    } catch (const std::exception& e) {
+        ReportError(e);
+    }
+}
+
+void TfrmDiagrams::FillCompareList() {
+    const std::optional<Method> chosen = ChosenCompare();
+    const auto shown = static_cast<Method>(std::max(0, cbMethod->currentIndex()));
+    const QSignalBlocker quiet(cbCompare);
+    cbCompare->clear();
+    cbCompare->addItem("None", -1);
+    for (int m = 0; m < 3; ++m)
+        if (static_cast<Method>(m) != shown) {
+            cbCompare->addItem(kMethods[m], m);
+            if (chosen && static_cast<int>(*chosen) == m)
+                cbCompare->setCurrentIndex(cbCompare->count() - 1);
+        }
+}
+
+std::optional<Method> TfrmDiagrams::ChosenCompare() const {
+    const int m = cbCompare->currentData().isValid() ? cbCompare->currentData().toInt() : -1;
+    return m < 0 ? std::nullopt : std::optional<Method>(static_cast<Method>(m));
+}
+
+void TfrmDiagrams::RestoreChoices() {
+    const QSettings settings = UserSettings();
+    const std::optional<Quantity> quantity =
+        QuantityFromName(settings.value(kQuantityKey).toString().toStdString());
+    cbQuantity->setCurrentIndex(static_cast<int>(quantity.value_or(Quantity::Moment)));
+    const std::optional<Method> method = MethodFromSetting(settings.value(kMethodKey).toString());
+    cbMethod->setCurrentIndex(static_cast<int>(method.value_or(Method::Portal)));
+    FillCompareList();
+    if (const std::optional<Method> compare =
+            MethodFromSetting(settings.value(kCompareKey).toString())) {
+        const int k = cbCompare->findData(static_cast<int>(*compare));
+        if (k >= 0)
+            cbCompare->setCurrentIndex(k);
+    }
+}
+
+void TfrmDiagrams::RememberChoices() const {
+    QSettings settings = UserSettings();
+    settings.setValue(kSizeKey, size());
+    settings.setValue(kSplitterKey, Splitter1->saveState());
+    settings.setValue(
+        kQuantityKey,
+        QString::fromUtf8(QuantityName(static_cast<Quantity>(cbQuantity->currentIndex()))));
+    settings.setValue(kMethodKey,
+                      QString::fromUtf8(MethodName(static_cast<Method>(cbMethod->currentIndex()))));
+    const std::optional<Method> compare = ChosenCompare();
+    settings.setValue(kCompareKey,
+                      compare ? QString::fromUtf8(MethodName(*compare)) : QString("none"));
 }
 
 void TfrmDiagrams::CopyPicture1Click() {

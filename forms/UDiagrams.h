@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QString>
@@ -75,6 +76,8 @@ public:
     QMenuBar* MainMenu1;
     QMenu* File1;
     QAction* ExportPicture1;
+    // File, Print... (Ctrl+P): the drawing on one page.
+    QAction* PrintDiagram1;
     QAction* N1;
     QAction* Close1;
     QMenu* Edit1;
@@ -107,6 +110,7 @@ public:
     void pbDiagramClick(QPointF position);
     void sgMembersSelect();
     void ExportPicture1Click();
+    void PrintDiagram1Click();
     void CopyPicture1Click();
     void Close1Click();
 
@@ -115,7 +119,17 @@ public:
     // "Bending moment, portal method": what a picture is called.
     QString PictureTitle() const;
 
+    // The printer of Print..., made at its first use and kept for the run.
+    QPrinter& Printer();
+
 private:
+    // The methods "Compare with" offers: none, then every method but the one shown.
+    void FillCompareList();
+    std::optional<Method> ChosenCompare() const;
+    // The size, the splitter and the choices, kept in the user's settings.
+    void RestoreChoices();
+    void RememberChoices() const;
+
     // Brings the drawing, the table and the status line in line with the session.
     void Refresh();
     void FillTable();
@@ -125,6 +139,8 @@ private:
     std::vector<MemberRef> members_;  // the table's rows
     bool filling_ = false;            // the table or a choice is being set from the session
     bool shownBefore_ = false;
+    std::unique_ptr<QPrinter> printer_;
+    QtVectorCanvas fonts_;  // measures the labels of a DXF drawing
 };
 
 }  // namespace kivrel

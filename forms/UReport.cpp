@@ -10,12 +10,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "forms/UserSettings.h"
+
 namespace kivrel {
 namespace {
 
-constexpr int kOk = 1;
-constexpr int kCancel = 2;
 constexpr int kFieldWidth = 280;
+constexpr const char* kTitleKey = "Report/Title";
+constexpr const char* kAuthorKey = "Report/Author";
 
 }  // namespace
 
@@ -26,7 +28,7 @@ TfrmReport::TfrmReport(QWidget* parent)
     setWindowTitle("Export Report");
     setFont(DesignFont());
 
-    // Created in tab order: title, author, comparison, working, OK, Cancel.
+    // Created in tab order: title, author, comparison, working, OK, Print..., Cancel.
     edTitle = new QLineEdit(this);
     edTitle->setObjectName("edTitle");
     edTitle->setMinimumWidth(kFieldWidth);
@@ -48,8 +50,12 @@ TfrmReport::TfrmReport(QWidget* parent)
     btnOK = buttons->addButton("OK", QDialogButtonBox::AcceptRole);
     btnOK->setObjectName("btnOK");
     btnOK->setDefault(true);
+    btnPrint = buttons->addButton("Print...", QDialogButtonBox::AcceptRole);
+    btnPrint->setObjectName("btnPrint");
     btnCancel = buttons->addButton("Cancel", QDialogButtonBox::RejectRole);
     btnCancel->setObjectName("btnCancel");
+    connect(btnOK, &QPushButton::clicked, this, [this] { answer_ = kOk; });
+    connect(btnPrint, &QPushButton::clicked, this, [this] { answer_ = kPrint; });
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -62,12 +68,27 @@ TfrmReport::TfrmReport(QWidget* parent)
     layout->addLayout(fields);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    const QSettings settings = UserSettings();
+    edTitle->setText(settings.value(kTitleKey).toString());
+    edAuthor->setText(settings.value(kAuthorKey).toString());
+}
+
+void TfrmReport::Remember() const {
+    QSettings settings = UserSettings();
+    settings.setValue(kTitleKey, edTitle->text());
+    settings.setValue(kAuthorKey, edAuthor->text());
 }
 
 int TfrmReport::ShowModal() {
     edTitle->setFocus(Qt::OtherFocusReason);
     edTitle->selectAll();
-    return exec() == QDialog::Accepted ? kOk : kCancel;
+    // Enter takes the default button, OK.
+    answer_ = kOk;
+    if (exec() != QDialog::Accepted)
+        return kCancel;
+    Remember();
+    return answer_;
 }
 
 ReportChoices TfrmReport::Choices() const {

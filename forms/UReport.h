@@ -20,15 +20,20 @@ struct ReportChoices {
 
 // The report dialog: the optional title line and author of a report and
 // whether it compares the portal method with the stiffness analysis and
-// adds the worked solution. Kept
-// for the whole run, so it offers what was typed last; empty at first.
+// adds the worked solution, written to a file (OK) or printed (Print...).
+// The title and author confirmed last are kept in the user's settings and
+// offered again, in this run and the next; both are empty the first time.
 class TfrmReport : public QDialog {
     Q_OBJECT
 
 public:
     explicit TfrmReport(QWidget* parent = nullptr);
 
-    // 1 for OK, 2 for Cancel, Esc or the close box.
+    static constexpr int kOk = 1;
+    static constexpr int kCancel = 2;
+    static constexpr int kPrint = 3;
+
+    // kOk for OK, kPrint for Print..., kCancel for Cancel, Esc or the close box.
     int ShowModal();
     ReportChoices Choices() const;
 
@@ -39,7 +44,12 @@ public:
     QCheckBox* cbCompare;
     QCheckBox* cbWorking;
     QPushButton* btnOK;
+    QPushButton* btnPrint;
     QPushButton* btnCancel;
+
+private:
+    void Remember() const;
+    int answer_ = kCancel;
 };
 
 }  // namespace kivrel

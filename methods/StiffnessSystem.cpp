@@ -51,21 +51,30 @@ bool Finite(const MemberStiffness& k) {
     return std::isfinite(k.near) && std::isfinite(k.sway) && std::isfinite(k.shear);
 }
 
+// " m", " ft": a length in a message. Appended, not added to a literal,
+// which GCC 12 mistakes for an overlapping copy.
+std::string LengthSuffix(units::FrameUnits units) {
+    std::string suffix(1, ' ');
+    suffix.append(units::Word(units.length));
+    return suffix;
+}
+
 // Every length longer than zero, every inertia positive, every stiffness
 // within the range of a double; each refusal names the member.
 void CheckInput(const FrameInput& input) {
     const FrameModel& frame = input.frame;
+    const std::string m = LengthSuffix(input.units);
     const auto nx = static_cast<std::size_t>(frame.CountX);
     const auto ny = static_cast<std::size_t>(frame.CountY);
     const MemberProperties& p = input.properties;
     for (std::size_t b = 0; b + 1 < nx; ++b)
         if (!(frame.SpaceX[b] > 0))
-            Refuse(Numbered("bay", b) + " has a width of " + MessageNumber(frame.SpaceX[b]) +
-                   " m; every span must be longer than zero");
+            Refuse(Numbered("bay", b) + " has a width of " + MessageNumber(frame.SpaceX[b]) + m +
+                   "; every span must be longer than zero");
     for (std::size_t s = 0; s < ny; ++s)
         if (!(frame.SpaceY[s] > 0))
             Refuse(Numbered("storey", s) + " has a height of " + MessageNumber(frame.SpaceY[s]) +
-                   " m; every storey must be higher than zero");
+                   m + "; every storey must be higher than zero");
     for (std::size_t s = 0; s < ny; ++s) {
         if (!(p.ColumnInertia[s] > 0) || !std::isfinite(p.ColumnInertia[s]))
             Refuse("the columns of " + Numbered("storey", s) + " have an inertia of " +
@@ -79,13 +88,13 @@ void CheckInput(const FrameInput& input) {
             Refuse("the stiffness of the columns of " + Numbered("storey", s) +
                    " is beyond the range of a double (inertia " +
                    MessageNumber(p.ColumnInertia[s]) + ", height " +
-                   MessageNumber(frame.SpaceY[s]) + " m)");
+                   MessageNumber(frame.SpaceY[s]) + m + ")");
         for (std::size_t b = 0; b + 1 < nx; ++b)
             if (!Finite(StiffnessOf(p.BeamInertia[s], frame.SpaceX[b])))
                 Refuse("the stiffness of the beam of " + Numbered("bay", b) + ", " +
                        Numbered("level", s) + " is beyond the range of a double (inertia " +
                        MessageNumber(p.BeamInertia[s]) + ", span " +
-                       MessageNumber(frame.SpaceX[b]) + " m)");
+                       MessageNumber(frame.SpaceX[b]) + m + ")");
     }
 }
 
@@ -93,6 +102,7 @@ void CheckInput(const FrameInput& input) {
 // within the range of a double.
 void CheckAreas(const FrameInput& input, const SectionsInUse& sections) {
     const FrameModel& frame = input.frame;
+    const std::string m = LengthSuffix(input.units);
     for (std::size_t c = 0; c < static_cast<std::size_t>(frame.CountX); ++c) {
         const double area = sections.ColumnArea[c];
         if (!(area > 0) || !std::isfinite(area))
@@ -103,7 +113,7 @@ void CheckAreas(const FrameInput& input, const SectionsInUse& sections) {
                 Refuse("the axial stiffness of the column of " + Numbered("column line", c) + ", " +
                        Numbered("storey", s) + " is beyond the range of a double (area " +
                        MessageNumber(input.properties.ColumnArea[c]) + ", height " +
-                       MessageNumber(frame.SpaceY[s]) + " m)");
+                       MessageNumber(frame.SpaceY[s]) + m + ")");
     }
 }
 

@@ -70,6 +70,20 @@ struct TextStyle {
     double angle = 0;  // degrees, counter-clockwise about the anchor
 };
 
+// What a part of a drawing shows, for devices that keep the parts apart
+// (a CAD drawing's layers); the background is what a picture paints under
+// the drawing.
+enum class DrawingLayer {
+    Background,
+    Frame,
+    Loads,
+    Reactions,
+    Diagram,
+    DiagramCompared,
+    Labels,
+    Dimensions
+};
+
 // The box a text takes: its advance and the font's line height.
 struct TextExtent {
     double width = 0;
@@ -93,6 +107,8 @@ public:
     virtual void Text(Point anchor, std::string_view text, const TextStyle& style) = 0;
     // The extent that Text gives the same text in the same font.
     virtual TextExtent MeasureText(std::string_view text, const TextStyle& style) = 0;
+    // What the drawing operations that follow show; pictures ignore it.
+    virtual void Layer(DrawingLayer) {}
 };
 
 // The top-left corner of a text's box, unturned, relative to its anchor.

@@ -49,8 +49,10 @@ PictureFormat PictureFormatOf(const std::string& path) {
         return PictureFormat::Svg;
     if (extension == "pdf")
         return PictureFormat::Pdf;
+    if (extension == "dxf")
+        return PictureFormat::Dxf;
     throw PictureFormatError("Cannot tell the picture format of \"" + path +
-                             "\": the name must end in .png, .svg or .pdf");
+                             "\": the name must end in .png, .svg, .pdf or .dxf");
 }
 
 QImage RenderImage(int width, int height, const Drawing& draw) {
@@ -100,6 +102,8 @@ std::string RenderPicture(PictureFormat format, int width, int height, const Dra
             Paint(pdf, width, height, draw);
             break;
         }
+        case PictureFormat::Dxf:
+            throw PictureFormatError("A DXF drawing is made to the frame's scale, not to a size");
     }
     buffer.close();
     return Bytes(bytes);

@@ -15,10 +15,11 @@ public:
     using Error::Error;
 };
 
-enum class PictureFormat { Png, Svg, Pdf };
+// DXF is drawn to the frame's scale rather than to a size: see dxf/DxfDrawing.h.
+enum class PictureFormat { Png, Svg, Pdf, Dxf };
 
-// The format a file name asks for by its extension, in any case: .png, .svg
-// or .pdf. Throws PictureFormatError for any other name.
+// The format a file name asks for by its extension, in any case: .png, .svg,
+// .pdf or .dxf. Throws PictureFormatError for any other name.
 PictureFormat PictureFormatOf(const std::string& path);
 
 // A drawing made on a vector canvas of the given size in drawing units.
@@ -29,7 +30,8 @@ QImage RenderImage(int width, int height, const Drawing& draw);
 
 // The bytes of the picture file: a PNG of width by height pixels; an SVG
 // whose view box is width by height; a PDF of one page of that size at 96
-// dpi, its texts kept as text. `title` goes into the SVG and PDF.
+// dpi, its texts kept as text. `title` goes into the SVG and PDF. A DXF is
+// not made here: it throws PictureFormatError.
 std::string RenderPicture(PictureFormat format, int width, int height, const Drawing& draw,
                           const std::string& title);
 

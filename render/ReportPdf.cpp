@@ -22,6 +22,7 @@
 #include <variant>
 #include <vector>
 
+#include "render/PdfAuthor.h"
 #include "render/QtVectorCanvas.h"
 #include "runtime/FileBytes.h"
 
@@ -556,6 +557,26 @@ int ReportPageCount(const Document& document) {
     return static_cast<int>(Layout(document).Pages().size());
 }
 
+namespace {
+
+// Every page on the device, whose page layout is already A4 with the margins.
+void PaintReport(QPagedPaintDevice& device, double resolution, const Layout& layout) {
+    QPainter painter(&device);
+    QtVectorCanvas canvas;
+    const double scale = resolution / kPerInch;
+    const std::vector<Page>& pages = layout.Pages();
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        if (p > 0)
+            device.newPage();
+        const SavedState saved(painter);
+        painter.scale(scale, scale);
+        PaintPage(painter, canvas, layout, pages[p]);
+    }
+    painter.end();
+}
+
+}  // namespace
+
 QByteArray ReportPdf(const Document& document) {
     const Layout layout(document);
     QByteArray bytes;
@@ -567,20 +588,17 @@ QByteArray ReportPdf(const Document& document) {
         writer.setPageLayout(A4Layout());
         writer.setTitle(Q(document.title));
         writer.setCreator(Q(document.footer));
-        QPainter painter(&writer);
-        QtVectorCanvas canvas;
-        const double scale = kResolution / kPerInch;
-        const std::vector<Page>& pages = layout.Pages();
-        for (std::size_t p = 0; p < pages.size(); ++p) {
-            if (p > 0)
-                writer.newPage();
-            const SavedState saved(painter);
-            painter.scale(scale, scale);
-            PaintPage(painter, canvas, layout, pages[p]);
-        }
-        painter.end();
+        PaintReport(writer, kResolution, layout);
     }
-    return bytes;
+    return document.author.empty() ? bytes : WithPdfAuthor(bytes, Q(document.author));
+}
+
+void PrintReport(const Document& document, QPrinter& printer) {
+    const Layout layout(document);
+    printer.setPageLayout(A4Layout());
+    printer.setDocName(Q(document.title));
+    printer.setCreator(Q(document.footer));
+    PaintReport(printer, printer.resolution(), layout);
 }
 
 void SaveReportPdf(const Document& document, const std::string& path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QPrinter>
 #include <string>
 
 #include "report/Document.h"
@@ -11,8 +12,13 @@ namespace kivrel {
 // DejaVu fonts that the PDF embeds. Every page ends in a footer with the
 // document's footer text and "Page N of M"; a table that does not fit a
 // page goes on over the next with its heading row repeated. Drawings are
-// painted through the Qt canvas. Needs a QGuiApplication for the fonts.
+// painted through the Qt canvas. The document's author, when it has one,
+// goes into the PDF's Author field. Needs a QGuiApplication for the fonts.
 QByteArray ReportPdf(const Document& document);
+
+// The same pages on a printer, whose page layout becomes A4 with those
+// margins; the document's title names the print job.
+void PrintReport(const Document& document, QPrinter& printer);
 
 // Writes ReportPdf(document) to `path` through SaveFileBytes, once the
 // whole PDF is made: a report that fails to be made or written leaves the

@@ -67,7 +67,8 @@ struct PageBreak {};
 using Block = std::variant<TitleBlock, Heading, Paragraph, Table, Figure, PageBreak>;
 
 struct Document {
-    std::string title;  // the file's own title, as a viewer shows it
+    std::string title;   // the file's own title, as a viewer shows it
+    std::string author;  // the file's author, as a viewer shows it; empty for none
     std::vector<Block> blocks;
     std::string footer;  // on every page, beside its number
 };

@@ -292,6 +292,7 @@ public:
 
     Document Finish(const ReportOptions& options) {
         doc_.title = options.title.empty() ? kHeading : options.title;
+        doc_.author = options.author;
         doc_.footer = "KIVREL " KIVREL_VERSION ", " + options.time.date;
         return std::move(doc_);
     }

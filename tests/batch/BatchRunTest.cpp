@@ -316,7 +316,8 @@ const UsageCase kUsageCases[] = {
      "--check adds to the result file, not to --members or --compare"},
     {"PictureFormatUnknown",
      {"--picture", "moment.bmp", "a.txt"},
-     "Cannot tell the picture format of \"moment.bmp\": the name must end in .png, .svg or .pdf"},
+     "Cannot tell the picture format of \"moment.bmp\": the name must end in .png, .svg, .pdf or "
+     ".dxf"},
     {"PictureWithOutput",
      {"--picture", "m.png", "-o", "r.txt", "a.txt"},
      "--picture writes the picture alone, not with --members, --compare, --check or -o"},

@@ -284,6 +284,20 @@ TEST(Program, PicturesInEveryFormatWithoutADisplay) {
         "", "C", "", kNoDisplay);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(ReadFile(pdf).starts_with("%PDF-"));
+
+    // DXF to the frame's scale, in metres: the layers of the drawing, the
+    // compared method on its own.
+    const fs::path dxf = dir / "moment.DXF";
+    run =
+        RunProgram(dir, {"--picture", dxf.string(), "--compare-with", "stiffness", frame.string()},
+                   "", "C", "", kNoDisplay);
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string dxfText = ReadFile(dxf);
+    EXPECT_TRUE(dxfText.starts_with("  0\nSECTION\n  2\nHEADER\n  9\n$INSUNITS\n 70\n     6\n"))
+        << dxfText.substr(0, 80);
+    for (const char* layer :
+         {"FRAME", "LOADS", "REACTIONS", "DIAGRAM", "DIAGRAM-COMPARED", "LABELS"})
+        EXPECT_NE(dxfText.find(std::string("  8\n") + layer + "\n"), std::string::npos) << layer;
 }
 
 TEST(Program, PictureOfAMethodThatCannotSolveIsNotWritten) {

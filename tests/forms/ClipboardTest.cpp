@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -415,7 +417,9 @@ TEST_F(OutputCopy, ContextMenuCopyKeepsTheSelection) {
     EXPECT_EQ(Clipboard(), "b1\tc1\nb2\tc2\nb3\tc3\n");
     EXPECT_EQ(window.sgOut->selectedItems().size(), 6);
     // The File menu is left as it was.
-    EXPECT_EQ(window.File1->actions(), (QList<QAction*>{window.Save1, window.N1, window.Close1}));
+    EXPECT_EQ(window.File1->actions(),
+              (QList<QAction*>{window.Save1, window.Print1, window.PrintPreview1, window.N1,
+                               window.Close1}));
 }
 
 TEST_F(OutputCopy, NoSelectionLeavesTheClipboardAlone) {
@@ -584,6 +588,40 @@ TEST_F(DialogPaste, OneValueWithTheEditorOpenIsATextPasteAtTheCursor) {
         EXPECT_FALSE(QToolTip::isVisible());
         QTest::keyClick(FocusedEditor(), Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(FocusedEditor()->text(), "25") << "undone as an edit";
+    });
+}
+
+// The X selection under the middle button, and text dropped on the open
+// editor, go down the column as Paste does; one value is typed in.
+TEST_F(DialogPaste, MiddleClickAndDropPasteAsPasteDoes) {
+    FrameModel frame = FrameWithLevels(5);
+    TfrmF dialog;
+    QtStringTable sgF(*dialog.sgF);
+    FillForcesGrid(frame, sgF, '.', {});
+    QClipboard* clipboard = QGuiApplication::clipboard();
+
+    DriveModal(dialog, false, [&] {
+        QLineEdit* editor = FocusedEditor();
+        ASSERT_NE(editor, nullptr);
+        QMimeData dropped;
+        dropped.setText("10\n20\n30\n");
+        QDropEvent drop(QPointF(4, 4), Qt::CopyAction, &dropped, Qt::LeftButton, {});
+        // Handed to the editor as a drag that it accepted ends.
+        static_cast<QObject*>(editor)->event(&drop);
+        EXPECT_TRUE(drop.isAccepted());
+        const char* afterDrop[] = {"10", "20", "30", "1000", "1000"};
+        for (int level = 1; level <= 5; ++level)
+            EXPECT_EQ(sgF.Cell(1, level), afterDrop[level - 1]) << "level " << level;
+
+        if (!clipboard->supportsSelection())
+            return;  // a platform with no X selection pastes none
+        QTest::keyClick(FocusedEditor(), Qt::Key_Down);
+        clipboard->setText("7\n8\n", QClipboard::Selection);
+        clipboard->setText("the clipboard is not the selection");
+        QTest::mouseClick(FocusedEditor(), Qt::MiddleButton);
+        const char* afterClick[] = {"10", "7", "8", "1000", "1000"};
+        for (int level = 1; level <= 5; ++level)
+            EXPECT_EQ(sgF.Cell(1, level), afterClick[level - 1]) << "level " << level;
     });
 }
 

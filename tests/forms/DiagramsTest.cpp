@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QXmlStreamReader>
@@ -31,6 +33,7 @@
 #include "forms/WindowsFixture.h"
 #include "methods/Methods.h"
 #include "render/QtVectorCanvas.h"
+#include "support/PdfText.h"
 
 namespace kivrel {
 namespace {
@@ -102,6 +105,20 @@ QPoint MiddleOf(TfrmDiagrams* w, MemberRef member) {
                   static_cast<int>(std::lround((ends[0].y + ends[1].y) / 2)));
 }
 
+// Chooses the method of "Compare with", which must be on the list.
+void CompareWith(TfrmDiagrams* w, Method method) {
+    const int k = w->cbCompare->findData(static_cast<int>(method));
+    ASSERT_GE(k, 0) << MethodName(method);
+    w->cbCompare->setCurrentIndex(k);
+}
+
+QStringList CompareItems(TfrmDiagrams* w) {
+    QStringList items;
+    for (int k = 0; k < w->cbCompare->count(); ++k)
+        items << w->cbCompare->itemText(k);
+    return items;
+}
+
 int RowOf(TfrmDiagrams* w) {
     const QList<QTableWidgetSelectionRange> ranges = w->sgMembers->selectedRanges();
     return ranges.isEmpty() ? -1 : ranges.first().topRow();
@@ -124,7 +141,7 @@ TEST_F(Diagrams, QuantityMethodSelectionExportAndClose) {
 
         w->cbQuantity->setCurrentIndex(static_cast<int>(Quantity::Shear));
         w->cbMethod->setCurrentIndex(static_cast<int>(Method::Stiffness));
-        w->cbCompare->setCurrentIndex(1 + static_cast<int>(Method::Portal));
+        CompareWith(w, Method::Portal);
         EXPECT_EQ(w->pbDiagram->Input().quantity, Quantity::Shear);
         ASSERT_TRUE(w->pbDiagram->Input().first);
         EXPECT_EQ(w->pbDiagram->Input().first->method, Method::Stiffness);
@@ -204,7 +221,7 @@ TEST_F(Diagrams, AMethodThatFailsTellsWhyAndTheWindowStaysUsable) {
     frmMain->seY->setValue(2);
     Frame().SpaceY[1] = 0;
     InDiagrams([&](TfrmDiagrams* w) {
-        w->cbCompare->setCurrentIndex(1 + static_cast<int>(Method::Stiffness));
+        CompareWith(w, Method::Stiffness);
         EXPECT_TRUE(w->pbDiagram->Input().first);
         EXPECT_FALSE(w->pbDiagram->Input().second);
         EXPECT_TRUE(w->lblStatus->text().startsWith(
@@ -249,18 +266,22 @@ TEST_F(Diagrams, MenusOfBothWindows) {
         EXPECT_EQ(output->View1->actions()[0], output->Diagrams1);
         EXPECT_EQ(output->Diagrams1->text(), "&Diagrams...");
         EXPECT_EQ(output->Diagrams1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
-        EXPECT_EQ(output->File1->actions().size(), 3);
+        EXPECT_EQ(output->File1->actions().size(), 5);
         WhenShown<TfrmDiagrams>([&](TfrmDiagrams* w) {
             EXPECT_EQ(w->objectName(), "frmDiagrams");
             EXPECT_EQ(w->parentWidget(), output);
             EXPECT_TRUE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
             EXPECT_LT(w->minimumSize().width(), w->size().width());
             const QList<QAction*> file = w->File1->actions();
-            ASSERT_EQ(file.size(), 3);
+            ASSERT_EQ(file.size(), 4);
             EXPECT_EQ(file[0], w->ExportPicture1);
             EXPECT_EQ(w->ExportPicture1->text(), "&Export Picture...");
-            EXPECT_TRUE(file[1]->isSeparator());
-            EXPECT_EQ(file[2], w->Close1);
+            EXPECT_EQ(file[1], w->PrintDiagram1);
+            EXPECT_EQ(w->PrintDiagram1->objectName(), "PrintDiagram1");
+            EXPECT_EQ(w->PrintDiagram1->text(), "&Print...");
+            EXPECT_EQ(w->PrintDiagram1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+            EXPECT_TRUE(file[2]->isSeparator());
+            EXPECT_EQ(file[3], w->Close1);
             EXPECT_EQ(w->Edit1->title(), "&Edit");
             EXPECT_EQ(w->CopyPicture1->text(), "&Copy Picture");
             EXPECT_EQ(w->CopyPicture1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
@@ -284,6 +305,91 @@ TEST_F(Diagrams, MenusOfBothWindows) {
     EXPECT_TRUE(checked);
 }
 
+TEST_F(Diagrams, CompareWithNeverOffersTheMethodShown) {
+    InDiagrams([&](TfrmDiagrams* w) {
+        EXPECT_EQ(CompareItems(w), (QStringList{"None", "Cantilever", "Stiffness"}));
+        CompareWith(w, Method::Stiffness);
+        // The comparison stays while it is another method...
+        w->cbMethod->setCurrentIndex(static_cast<int>(Method::Cantilever));
+        EXPECT_EQ(CompareItems(w), (QStringList{"None", "Portal", "Stiffness"}));
+        EXPECT_EQ(w->cbCompare->currentText(), "Stiffness");
+        ASSERT_TRUE(w->pbDiagram->Input().second);
+        EXPECT_EQ(w->pbDiagram->Input().second->method, Method::Stiffness);
+        // ...and goes once it is the method shown.
+        w->cbMethod->setCurrentIndex(static_cast<int>(Method::Stiffness));
+        EXPECT_EQ(CompareItems(w), (QStringList{"None", "Portal", "Cantilever"}));
+        EXPECT_EQ(w->cbCompare->currentText(), "None");
+        EXPECT_FALSE(w->pbDiagram->Input().second);
+        EXPECT_EQ(w->sgMembers->columnCount(), 7);
+        w->close();
+    });
+    EXPECT_TRUE(reports.empty()) << reports.front();
+}
+
+TEST_F(Diagrams, SizeSplitterAndChoicesAreRememberedBetweenRuns) {
+    QSize size;
+    QList<int> split;
+    InDiagrams([&](TfrmDiagrams* w) {
+        w->resize(w->size() - QSize(100, 60));
+        w->Splitter1->setSizes({300, 200});
+        QApplication::processEvents();
+        size = w->size();
+        split = w->Splitter1->sizes();
+        w->cbQuantity->setCurrentIndex(static_cast<int>(Quantity::Shear));
+        w->cbMethod->setCurrentIndex(static_cast<int>(Method::Cantilever));
+        CompareWith(w, Method::Portal);
+        w->close();
+    });
+    // The next run: a window made anew, from the settings file.
+    delete frmAnalys->frmDiagrams;
+    frmAnalys->frmDiagrams = nullptr;
+    InDiagrams([&](TfrmDiagrams* w) {
+        EXPECT_EQ(w->size(), size);
+        EXPECT_EQ(w->Splitter1->sizes(), split);
+        EXPECT_EQ(w->pbDiagram->Input().quantity, Quantity::Shear);
+        ASSERT_TRUE(w->pbDiagram->Input().first && w->pbDiagram->Input().second);
+        EXPECT_EQ(w->pbDiagram->Input().first->method, Method::Cantilever);
+        EXPECT_EQ(w->pbDiagram->Input().second->method, Method::Portal);
+        EXPECT_EQ(w->cbCompare->currentText(), "Portal");
+        w->close();
+    });
+    EXPECT_TRUE(reports.empty()) << reports.front();
+}
+
+TEST_F(Diagrams, PrintAndDxfOfTheDrawingShown) {
+    QTemporaryDir dir;
+    InDiagrams([&](TfrmDiagrams* w) {
+        w->Printer().setOutputFormat(QPrinter::PdfFormat);
+        w->Printer().setOutputFileName(dir.filePath("printed.pdf"));
+        WhenShown<QPrintDialog>([](QPrintDialog* print) { print->accept(); });
+        w->PrintDiagram1->trigger();
+        // The window is wider than tall: so is the page.
+        EXPECT_GT(w->pbDiagram->width(), w->pbDiagram->height());
+        EXPECT_EQ(w->Printer().pageLayout().orientation(), QPageLayout::Landscape);
+
+        const QString dxf = dir.filePath("moment.dxf");
+        WhenShown<TExportDialog>([&](TExportDialog* d) {
+            EXPECT_TRUE(d->nameFilters().contains("DXF drawing for CAD (*.dxf)"));
+            auto* name = d->findChild<QLineEdit*>("fileNameEdit");
+            name->setText(dxf);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        w->ExportPicture1->trigger();
+        w->close();
+    });
+    EXPECT_TRUE(reports.empty()) << reports.front();
+    QFile printed(dir.filePath("printed.pdf"));
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    const testing_support::PdfReading pdf = testing_support::ReadPdf(printed.readAll());
+    EXPECT_EQ(pdf.pageCount, 1);
+    EXPECT_NE(pdf.info.find("842 x 595 pts"), std::string::npos) << pdf.info;
+    EXPECT_NE(pdf.pages.at(0).find("Bending moment"), std::string::npos);
+    const std::string dxfText = testing_support::ReadBytes(dir.filePath("moment.dxf"));
+    EXPECT_EQ(dxfText.rfind("  0\nSECTION\n  2\nHEADER\n  9\n$INSUNITS\n 70\n     6\n", 0), 0u)
+        << dxfText.substr(0, 80);
+    EXPECT_NE(dxfText.find("\nDIAGRAM\n"), std::string::npos);
+}
+
 // The frame's cases in cbCase: a case is drawn alone, the member table
 // follows it, the envelope lists the largest and smallest values with their
 // combinations; W is what it always was.
@@ -294,7 +400,7 @@ TEST_F(Diagrams, TheCaseBoxDrawsTheCasesAndTheEnvelope) {
         EXPECT_EQ(w->cbCase->currentText(), "W");
         EXPECT_EQ(w->cbCase->itemText(9), "Envelope");
         const std::vector<std::string> lateral = Cells(*w->sgMembers);
-        w->cbCompare->setCurrentIndex(3);  // the stiffness method
+        CompareWith(w, Method::Stiffness);
         w->cbCase->setCurrentText("1.2D+1.6L");
         EXPECT_FALSE(w->cbCompare->isEnabled());
         ASSERT_TRUE(w->pbDiagram->Input().loaded.has_value());

@@ -9,6 +9,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <string>
 #include <vector>
@@ -83,13 +87,10 @@ protected:
     }
 };
 
-TEST_F(Export, MenuBesideFileWhichKeepsItsThreeItems) {
+TEST_F(Export, MenuBesideFile) {
     TfrmAnalys* w = frmAnalys;
-    const QList<QAction*> file = w->File1->actions();
-    ASSERT_EQ(file.size(), 3);
-    EXPECT_EQ(file[0], w->Save1);
-    EXPECT_EQ(file[1], w->N1);
-    EXPECT_EQ(file[2], w->Close1);
+    EXPECT_EQ(w->File1->actions(),
+              (QList<QAction*>{w->Save1, w->Print1, w->PrintPreview1, w->N1, w->Close1}));
     EXPECT_EQ(w->Export1->objectName(), "Export1");
     EXPECT_EQ(w->Export1->title(), "&Export");
     EXPECT_TRUE(w->MainMenu1->actions().contains(w->Export1->menuAction()));
@@ -144,7 +145,180 @@ TEST_F(Export, ReportWithTheAnswersOfItsDialog) {
     EXPECT_EQ(without.find("Comparison with the stiffness analysis"), std::string::npos);
     EXPECT_EQ(without.find("Appendix"), std::string::npos);
     EXPECT_NE(without.find("Member forces by the portal method"), std::string::npos);
-    EXPECT_EQ(frmAnalys->ReportSaveDialog1->FileName(), plain + ".pdf");
+    // After the cancelled save: the folder saved in last, the frame's name.
+    EXPECT_EQ(frmAnalys->ReportSaveDialog1->FileName(), folder.filePath("KIVREL-report.pdf"));
+}
+
+TEST_F(Export, TheReportIsProposedUnderTheFramesName) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString frameFile = folder.filePath("office.kivrel");
+    {
+        QFile file(frameFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("columns 3\nstoreys 2\nbays 4\nheights 3\n");
+    }
+    QStringList proposed;
+    const auto propose = [&](TfrmAnalys* w) {
+        WhenShown<TfrmReport>([&](TfrmReport* dialog) {
+            WhenShown<TSaveDialog>([&](TSaveDialog* save) {
+                proposed << QFileInfo(save->selectedFiles().value(0)).fileName();
+                save->reject();
+            });
+            dialog->btnOK->click();
+        });
+        w->ExportReport1->trigger();
+    };
+    WhenShown<TfrmAnalys>([&](TfrmAnalys* w) {
+        propose(w);
+        w->Close1->trigger();
+    });
+    frmMain->btnAnalys->click();
+    ASSERT_TRUE(frmMain->OpenFrameFile(frameFile));
+    WhenShown<TfrmAnalys>([&](TfrmAnalys* w) {
+        propose(w);
+        w->Close1->trigger();
+    });
+    frmMain->btnAnalys->click();
+    EXPECT_EQ(proposed, (QStringList{"KIVREL-report.pdf", "office-report.pdf"}));
+    EXPECT_TRUE(reports.empty()) << reports.front();
+}
+
+TEST_F(Export, TitleAndAuthorAreRememberedBetweenRuns) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    Analyse([&](TfrmAnalys* w) {
+        ExportReport(w, "Block C", "R. Hooke", true, folder.filePath("a.pdf"));
+        // Cancel keeps nothing of what was typed.
+        WhenShown<TfrmReport>([](TfrmReport* dialog) {
+            dialog->edTitle->setText("Typed, then cancelled");
+            dialog->btnCancel->click();
+        });
+        w->ExportReport1->trigger();
+    });
+    // A dialog of the next run, as the settings file leaves it.
+    TfrmReport next;
+    EXPECT_EQ(next.edTitle->text(), "Block C");
+    EXPECT_EQ(next.edAuthor->text(), "R. Hooke");
+    // The file's Author field holds the author.
+    QFile file(folder.filePath("a.pdf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const testing_support::PdfReading pdf = testing_support::ReadPdf(file.readAll());
+    EXPECT_NE(pdf.info.find("Author:          R. Hooke\n"), std::string::npos) << pdf.info;
+    EXPECT_NE(pdf.info.find("Title:           Block C\n"), std::string::npos) << pdf.info;
+}
+
+TEST_F(Export, PrintBesideOkPrintsTheReportsPages) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString printed = folder.filePath("printed.pdf");
+    bool asked = false;
+    Analyse([&](TfrmAnalys* w) {
+        // The printer as "Print to File" leaves it.
+        w->Printer().setOutputFormat(QPrinter::PdfFormat);
+        w->Printer().setOutputFileName(printed);
+        WhenShown<TfrmReport>([&](TfrmReport* dialog) {
+            EXPECT_EQ(dialog->btnPrint->objectName(), "btnPrint");
+            EXPECT_EQ(dialog->btnPrint->text(), "Print...");
+            dialog->edTitle->setText("Printed frame");
+            WhenShown<QPrintDialog>([&](QPrintDialog* print) {
+                asked = print->objectName() == "PrintDialog1";
+                print->accept();
+            });
+            dialog->btnPrint->click();
+        });
+        w->ExportReport1->trigger();
+    });
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(reports.empty()) << reports.front();
+    QFile file(printed);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const testing_support::PdfReading pdf = testing_support::ReadPdf(file.readAll());
+    ASSERT_GE(pdf.pageCount, 2);
+    EXPECT_NE(pdf.pages[0].find("Printed frame"), std::string::npos);
+    EXPECT_NE(pdf.pages[0].find("Page 1 of " + std::to_string(pdf.pageCount)), std::string::npos);
+    // No report file is asked for.
+    EXPECT_EQ(frmAnalys->ReportSaveDialog1, nullptr);
+}
+
+TEST_F(Export, TheTablePrintsAsTheResultFileReads) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString printed = folder.filePath("table.pdf");
+    std::vector<std::string> lines;
+    Analyse([&](TfrmAnalys* w) {
+        lines = BuildResultLines(QtStringTable(*w->sgOut));
+        w->Printer().setOutputFormat(QPrinter::PdfFormat);
+        w->Printer().setOutputFileName(printed);
+        WhenShown<QPrintDialog>([](QPrintDialog* print) { print->accept(); });
+        w->Print1->trigger();
+    });
+    EXPECT_TRUE(reports.empty()) << reports.front();
+    QFile file(printed);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const testing_support::PdfReading pdf = testing_support::ReadPdf(file.readAll());
+    ASSERT_EQ(pdf.pageCount, 1);
+    std::vector<std::vector<std::string>> words;
+    for (auto& line : testing_support::Words(pdf.pages[0]))
+        if (!line.empty())
+            words.push_back(line);
+    ASSERT_EQ(words.size(), lines.size() + 1);
+    EXPECT_EQ(words[0],
+              (std::vector<std::string>{"KIVREL", "UNITS", "=", "Kg-m", "Page", "1", "of", "1"}));
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        EXPECT_EQ(words[k + 1], testing_support::Words(lines[k])[0]) << k;
+}
+
+TEST_F(Export, ThePrintedHeadingNamesTheFramesFileAndUnits) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString frameFile = folder.filePath("office.kivrel");
+    {
+        QFile file(frameFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("columns 3\nstoreys 2\nbays 400\nheights 300\nforces 10\nunits kN cm\n");
+    }
+    ASSERT_TRUE(frmMain->OpenFrameFile(frameFile));
+    const QString printed = folder.filePath("table.pdf");
+    WhenShown<TfrmAnalys>([&](TfrmAnalys* w) {
+        w->Printer().setOutputFormat(QPrinter::PdfFormat);
+        w->Printer().setOutputFileName(printed);
+        WhenShown<QPrintDialog>([](QPrintDialog* print) { print->accept(); });
+        w->Print1->trigger();
+        w->Close1->trigger();
+    });
+    frmMain->btnAnalys->click();
+    EXPECT_TRUE(reports.empty()) << reports.front();
+    QFile file(printed);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const testing_support::PdfReading pdf = testing_support::ReadPdf(file.readAll());
+    ASSERT_EQ(pdf.pageCount, 1);
+    const auto words = testing_support::Words(pdf.pages[0]);
+    ASSERT_FALSE(words.empty());
+    EXPECT_EQ(words[0], (std::vector<std::string>{"office.kivrel", "UNITS", "=", "kN-cm", "Page",
+                                                  "1", "of", "1"}));
+}
+
+TEST_F(Export, PrintPreviewShowsThePagesOfTheTable) {
+    int pages = 0;
+    QString heading;
+    frmMain->seX->setValue(20);
+    frmMain->seY->setValue(20);
+    WhenShown<TfrmAnalys>([&](TfrmAnalys* w) {
+        WhenShown<QPrintPreviewDialog>([&](QPrintPreviewDialog* preview) {
+            heading = preview->objectName();
+            if (auto* pagesShown = preview->findChild<QPrintPreviewWidget*>())
+                pages = pagesShown->pageCount();
+            preview->reject();
+        });
+        w->PrintPreview1->trigger();
+        w->Close1->trigger();
+    });
+    frmMain->btnAnalys->click();
+    EXPECT_EQ(heading, "PrintPreviewDialog1");
+    // 81 lines of 40 cells: landscape pages, more than one.
+    EXPECT_GT(pages, 1);
+    EXPECT_TRUE(reports.empty()) << reports.front();
 }
 
 TEST_F(Export, MemberForcesAsTheMethodsCsv) {

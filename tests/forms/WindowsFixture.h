@@ -22,6 +22,7 @@
 #include "forms/FrameDocument.h"
 #include "forms/Startup.h"
 #include "forms/UMain.h"
+#include "forms/UserSettings.h"
 
 namespace kivrel::testing_support {
 
@@ -39,10 +40,9 @@ protected:
     void SetUp() override {
         Frame() = FrameModel{};
         Described() = FrameInput{};
-        QSettings("kivrel", "kivrel").remove("units");  // new frames in kg and m
-        RecentFiles recent;  // the settings of the test run, not the user's
-        for (const QString& file : recent.Files())
-            recent.Remove(file);
+        // A fresh settings file for every test: the test run's, not the user's
+        // (new frames in kg and m, no recent files, no remembered dialogs).
+        UserSettings().clear();
         SetErrorReportHook([this](const QString& text) { reports.push_back(text.toStdString()); });
         windows_ = std::make_unique<kivrel::Windows>();
         frmMain->show();

@@ -114,3 +114,21 @@ TEST(StiffnessWithRealSections, OneBayPortalSwaysAsSlopeDeflectionHasIt) {
 
 }  // namespace
 }  // namespace kivrel
+
+namespace kivrel {
+namespace {
+
+TEST(MethodMessages, NameTheFramesLengthUnit) {
+    FrameInput input{testing_support::MakeFrame({0, 0}, {10}, {2}), {}, {}};
+    input.units = {units::Force::kip, units::Length::ft};
+    for (Method method : {Method::Cantilever, Method::Stiffness})
+        try {
+            RunMethod(method, input);
+            ADD_FAILURE() << MethodName(method) << " solved a frame of zero bays";
+        } catch (const MethodError& e) {
+            EXPECT_NE(std::string(e.what()).find("width of 0 ft"), std::string::npos) << e.what();
+        }
+}
+
+}  // namespace
+}  // namespace kivrel

@@ -126,9 +126,9 @@ TEST(PictureWriter, FormatComesFromTheExtensionInAnyCase) {
             PictureFormatOf(name);
             ADD_FAILURE() << name;
         } catch (const PictureFormatError& e) {
-            EXPECT_EQ(std::string(e.what()), std::string("Cannot tell the picture format of \"") +
-                                                 name +
-                                                 "\": the name must end in .png, .svg or .pdf");
+            EXPECT_EQ(std::string(e.what()),
+                      std::string("Cannot tell the picture format of \"") + name +
+                          "\": the name must end in .png, .svg, .pdf or .dxf");
         }
     }
 }
