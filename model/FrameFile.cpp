@@ -1,5 +1,7 @@
 #include "model/FrameFile.h"
 
+#include "model/FileWords.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -51,106 +53,8 @@ std::optional<Key> KeyOf(std::string_view word) {
     return std::nullopt;
 }
 
-// The length of the UTF-8 sequence that `text` starts with, 0 when its first
-// byte starts none: a stray continuation byte, an overlong form, a surrogate,
-// a code point beyond U+10FFFF or a sequence cut short.
-std::size_t Utf8SequenceLength(std::string_view text) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
-    if (lead < 0x80)
-        return 1;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0)
-            low = 0xA0;
-        else if (lead == 0xED)
-            high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0)
-            low = 0x90;
-        else if (lead == 0xF4)
-            high = 0x8F;
-    } else {
-        return 0;
-    }
-    if (text.size() < length || byte(1) < low || byte(1) > high)
-        return 0;
-    for (std::size_t i = 2; i < length; ++i)
-        if (byte(i) < 0x80 || byte(i) > 0xBF)
-            return 0;
-    return length;
-}
-
-// C0 controls, DEL and the C1 controls (U+0080 to U+009F, two bytes in UTF-8).
-bool IsControlCharacter(std::string_view sequence) {
-    const auto lead = static_cast<unsigned char>(sequence[0]);
-    if (sequence.size() == 1)
-        return lead < 0x20 || lead == 0x7F;
-    return lead == 0xC2 && static_cast<unsigned char>(sequence[1]) < 0xA0;
-}
-
-// A word of the file as a message shows it, in quotes: a binary file given by
-// mistake must still give one short line of plain text. Control characters
-// are shown as "?", bytes that are not UTF-8 as \xNN, and a word longer than
-// 40 characters is cut there with "...".
-std::string Quoted(std::string_view text) {
-    constexpr std::size_t kShownCharacters = 40;
-    std::string quoted;
-    quoted.reserve(text.size() + 2);
-    quoted += '\'';
-    std::size_t shown = 0;
-    for (std::size_t i = 0; i < text.size(); ++shown) {
-        if (shown == kShownCharacters) {
-            quoted += "...";
-            break;
-        }
-        const std::size_t length = Utf8SequenceLength(text.substr(i));
-        if (length == 0) {
-            // Not UTF-8: the byte's value, so the line stays plain text on any terminal.
-            constexpr char kHex[] = "0123456789ABCDEF";
-            const auto byte = static_cast<unsigned char>(text[i]);
-            quoted += "\\x";
-            quoted += kHex[byte >> 4];
-            quoted += kHex[byte & 0x0F];
-            ++i;
-        } else if (IsControlCharacter(text.substr(i, length))) {
-            quoted += '?';
-            i += length;
-        } else {
-            quoted += text.substr(i, length);
-            i += length;
-        }
-    }
-    quoted += '\'';
-    return quoted;
-}
-
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
-}
-
-std::vector<std::string_view> Words(std::string_view line) {
-    std::vector<std::string_view> words;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && IsBlank(line[i]))
-            ++i;
-        const std::size_t start = i;
-        while (i < line.size() && !IsBlank(line[i]))
-            ++i;
-        if (i > start)
-            words.push_back(line.substr(start, i - start));
-    }
-    return words;
 }
 
 // One key as given: its line and its value words.
@@ -178,7 +82,7 @@ public:
             ++lineNumber;
             if (const std::size_t hash = line.find('#'); hash != std::string_view::npos)
                 line = line.substr(0, hash);
-            std::vector<std::string_view> words = Words(line);
+            std::vector<std::string_view> words = FileWords(line);
             if (words.empty())
                 continue;
             anyKey = true;
@@ -188,7 +92,7 @@ public:
             Fail(0, "no frame in the file: columns, storeys, bays and heights are required");
         for (Key key : {kColumns, kStoreys, kBays, kHeights})
             if (!entries_[key])
-                Fail(0, "missing key " + Quoted(kKeyNames[key]));
+                Fail(0, "missing key " + QuotedWord(kKeyNames[key]));
         return Build();
     }
 
@@ -203,10 +107,10 @@ private:
                      gravity_.Read(line, words.front(), {words.begin() + 1, words.end()})))
             return;
         if (!key)
-            Fail(line, "unknown key " + Quoted(words.front()));
+            Fail(line, "unknown key " + QuotedWord(words.front()));
         std::optional<Entry>& entry = entries_[*key];
         if (entry)
-            Fail(line, Quoted(kKeyNames[*key]) + " given again (first on line " +
+            Fail(line, QuotedWord(kKeyNames[*key]) + " given again (first on line " +
                            IntToStr(entry->line) + ")");
         words.erase(words.begin());
         entry = Entry{line, std::move(words), {}};
@@ -232,12 +136,12 @@ private:
                                  ValueCount(entry.words.size()));
         const auto force = units::ForceOf(entry.words[0]);
         if (!force)
-            Fail(entry.line, "units: " + Quoted(entry.words[0]) +
+            Fail(entry.line, "units: " + QuotedWord(entry.words[0]) +
                                  " is not a force unit; the force units are " +
                                  units::ForceWords());
         const auto length = units::LengthOf(entry.words[1]);
         if (!length)
-            Fail(entry.line, "units: " + Quoted(entry.words[1]) +
+            Fail(entry.line, "units: " + QuotedWord(entry.words[1]) +
                                  " is not a length unit; the length units are " +
                                  units::LengthWords());
         units_ = {*force, *length};
@@ -250,7 +154,7 @@ private:
                                  ValueCount(entry.words.size()));
         const auto unit = units::ModulusOf(entry.words[1]);
         if (!unit)
-            Fail(entry.line, "elastic-modulus: " + Quoted(entry.words[1]) +
+            Fail(entry.line, "elastic-modulus: " + QuotedWord(entry.words[1]) +
                                  " is not a unit of the elastic modulus; the units are " +
                                  units::ModulusWords());
         entry.words.pop_back();
@@ -282,7 +186,7 @@ private:
                           : l == units::Length::in ? " or "
                                                    : ", ") +
                          (area ? units::AreaWord(l) : units::InertiaWord(l));
-            Fail(entry.line, std::string(kKeyNames[key]) + ": " + Quoted(last) +
+            Fail(entry.line, std::string(kKeyNames[key]) + ": " + QuotedWord(last) +
                                  " is not a unit of " + (area ? "area" : "second moment of area") +
                                  "; the units are " + words);
         }
@@ -307,11 +211,11 @@ private:
         if (negative || word.starts_with('+'))
             digits.remove_prefix(1);
         if (digits.empty() || !std::all_of(digits.begin(), digits.end(), IsDigit))
-            Fail(entry.line, std::string(name) + " takes a whole number, not " + Quoted(word));
+            Fail(entry.line, std::string(name) + " takes a whole number, not " + QuotedWord(word));
         long long value = 0;
         const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
         if (negative || result.ec != std::errc() || value < low || value > MaxCount)
-            Fail(entry.line, std::string(name) + " " + Quoted(word) + " is out of range " +
+            Fail(entry.line, std::string(name) + " " + QuotedWord(word) + " is out of range " +
                                  IntToStr(low) + " to " + IntToStr(MaxCount));
         return static_cast<int>(value);
     }
@@ -322,13 +226,13 @@ private:
                 entry.numbers.push_back(StrToFloat(word, '.'));
             } catch (const ConvertError&) {
                 // The conversion's message holds the word as it stands, not as it can be shown.
-                Fail(entry.line, std::string(name) + ": " + Quoted(word) +
+                Fail(entry.line, std::string(name) + ": " + QuotedWord(word) +
                                      " is not a valid floating point value");
             } catch (const FloatError& e) {
-                Fail(entry.line, std::string(name) + ": " + Quoted(word) + ": " + e.what());
+                Fail(entry.line, std::string(name) + ": " + QuotedWord(word) + ": " + e.what());
             }
             if (positive && !(entry.numbers.back() > 0))
-                Fail(entry.line, std::string(name) + ": " + Quoted(word) + " is not positive");
+                Fail(entry.line, std::string(name) + ": " + QuotedWord(word) + " is not positive");
         }
     }
 
@@ -435,10 +339,6 @@ std::string Located(const std::string& file, int line) {
 }
 
 }  // namespace
-
-std::string QuotedWord(std::string_view text) {
-    return Quoted(text);
-}
 
 FrameFileError::FrameFileError(const std::string& file, int line, const std::string& reason)
     : Error(Located(file, line) + ": " + reason), file_(file), line_(line), reason_(reason) {}

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/FileWords.h"
 #include "model/FrameInput.h"
 #include "runtime/Errors.h"
 
@@ -23,10 +24,6 @@ private:
     int line_;
     std::string reason_;
 };
-
-// A word of the file as its messages quote it: in quotes, one short line of
-// plain text whatever its bytes.
-std::string QuotedWord(std::string_view text);
 
 // Reads the text of a frame file: one key a line, "#" starting a comment,
 // values separated by blanks or tabs, numbers always with "." whatever the
