@@ -267,8 +267,10 @@ std::string DiagramValueText(double value, char decimalSeparator) {
         else
             text[point] = decimalSeparator;
     }
+    // Erased rather than assigned: GCC 12 takes an assignment of "0" here for
+    // an overlapping copy.
     if (text == "-0")
-        text = "0";
+        text.erase(0, 1);
     return text;
 }
 
