@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "outputs/SvgCanvas.h"
+#include "runtime/MarkupText.h"
 
 namespace kivrel {
 namespace {
@@ -12,30 +13,6 @@ namespace {
 // margins: 170 mm at 96 dpi.
 constexpr int kFigureWidth = 642;
 constexpr int kPageFigureHeight = 900;
-
-std::string Escaped(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
 
 std::string FigureSvg(const Figure& figure) {
     const int height = figure.fillsPage
@@ -77,30 +54,31 @@ footer { margin-top: 16pt; font-size: 8pt; color: #444; }
 std::string ReportHtml(const Document& document) {
     std::string html =
         "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
-        Escaped(document.title) + "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n";
+        EscapedMarkup(document.title) + "</title>\n<style>" + kStyle +
+        "</style>\n</head>\n<body>\n";
     for (const Block& block : document.blocks) {
         std::visit(
             [&html](const auto& b) {
                 using T = std::decay_t<decltype(b)>;
                 if constexpr (std::is_same_v<T, TitleBlock>) {
-                    html += "<h1>" + Escaped(b.heading) + "</h1>\n";
+                    html += "<h1>" + EscapedMarkup(b.heading) + "</h1>\n";
                     if (!b.title.empty())
-                        html += "<p class=\"title\">" + Escaped(b.title) + "</p>\n";
+                        html += "<p class=\"title\">" + EscapedMarkup(b.title) + "</p>\n";
                     for (const std::string& line : b.lines)
-                        html += "<p class=\"line\">" + Escaped(line) + "</p>\n";
+                        html += "<p class=\"line\">" + EscapedMarkup(line) + "</p>\n";
                 } else if constexpr (std::is_same_v<T, Heading>) {
                     const std::string tag = b.level <= 1 ? "h2" : "h3";
-                    html += "<" + tag + ">" + Escaped(b.text) + "</" + tag + ">\n";
+                    html += "<" + tag + ">" + EscapedMarkup(b.text) + "</" + tag + ">\n";
                 } else if constexpr (std::is_same_v<T, Paragraph>) {
-                    html += "<p>" + Escaped(b.text) + "</p>\n";
+                    html += "<p>" + EscapedMarkup(b.text) + "</p>\n";
                 } else if constexpr (std::is_same_v<T, Table>) {
                     html += "<table>\n<thead><tr>";
                     for (const TableColumn& column : b.columns) {
                         html += std::string("<th class=\"") +
                                 (column.align == Align::Right ? "right" : "left") + "\">" +
-                                Escaped(column.heading);
+                                EscapedMarkup(column.heading);
                         if (!column.unit.empty())
-                            html += "<span>" + Escaped(column.unit) + "</span>";
+                            html += "<span>" + EscapedMarkup(column.unit) + "</span>";
                         html += "</th>";
                     }
                     html += "</tr></thead>\n<tbody>\n";
@@ -110,7 +88,7 @@ std::string ReportHtml(const Document& document) {
                             const bool right =
                                 k < b.columns.size() && b.columns[k].align == Align::Right;
                             html += std::string("<td class=\"") + (right ? "right" : "left") +
-                                    "\">" + Escaped(row.cells[k]) + "</td>";
+                                    "\">" + EscapedMarkup(row.cells[k]) + "</td>";
                         }
                         html += "</tr>\n";
                     }
@@ -119,7 +97,7 @@ std::string ReportHtml(const Document& document) {
                     html += b.fillsPage ? "<figure class=\"page\">" : "<figure>";
                     html += FigureSvg(b);
                     if (!b.caption.empty())
-                        html += "<figcaption>" + Escaped(b.caption) + "</figcaption>";
+                        html += "<figcaption>" + EscapedMarkup(b.caption) + "</figcaption>";
                     html += "</figure>\n";
                 } else {
                     html += "<div class=\"break\"></div>\n";
@@ -127,7 +105,7 @@ std::string ReportHtml(const Document& document) {
             },
             block);
     }
-    html += "<footer>" + Escaped(document.footer) + "</footer>\n</body>\n</html>\n";
+    html += "<footer>" + EscapedMarkup(document.footer) + "</footer>\n</body>\n</html>\n";
     return html;
 }
 

@@ -8,36 +8,13 @@
 #include <utility>
 
 #include "outputs/TextMetrics.h"
+#include "runtime/MarkupText.h"
 
 namespace kivrel {
 namespace {
 
 std::string ColorText(Color c) {
     return fmt::format("#{:02x}{:02x}{:02x}", c.red, c.green, c.blue);
-}
-
-std::string Escaped(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
 }
 
 bool AlongTheAxes(std::span<const Point> points) {
@@ -178,7 +155,8 @@ void SvgCanvas::Text(Point anchor, std::string_view text, const TextStyle& style
           transform + "\n" + font);
     body_ += "<text fill=\"" + color +
              "\" fill-opacity=\"1\" stroke=\"none\" xml:space=\"preserve\" x=\"" + SvgNumber(at.x) +
-             "\" y=\"" + SvgNumber(at.y) + "\" " + font + "\n >" + Escaped(text) + "</text>\n";
+             "\" y=\"" + SvgNumber(at.y) + "\" " + font + "\n >" + EscapedMarkup(text) +
+             "</text>\n";
 }
 
 std::string SvgCanvas::Document() const {
@@ -188,7 +166,7 @@ std::string SvgCanvas::Document() const {
         "mm\"\n viewBox=\"0 0 " + std::to_string(width_) + " " + std::to_string(height_) +
         "\"\n xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\"  "
         "version=\"1.2\" baseProfile=\"tiny\">\n<title>" +
-        Escaped(title_) + "</title>\n<desc>" + Escaped(description_) +
+        EscapedMarkup(title_) + "</title>\n<desc>" + EscapedMarkup(description_) +
         "</desc>\n<defs>\n</defs>\n<g fill=\"none\" stroke=\"black\" stroke-width=\"1\" "
         "fill-rule=\"evenodd\" stroke-linecap=\"square\" stroke-linejoin=\"bevel\" >\n";
     return head + body_ + (group_.empty() ? "" : "</g>\n") + "\n</g>\n</svg>\n";

@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/MarkupText.h"
 #include "working/Working.h"
 
 namespace kivrel {
@@ -26,35 +27,11 @@ void ForMarkup(std::string_view markup, Text text, Sub sub) {
     }
 }
 
-std::string Escaped(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
-
 std::string HtmlMarkup(std::string_view markup) {
     std::string out;
     ForMarkup(
-        markup, [&](std::string_view t) { out += Escaped(t); },
-        [&](std::string_view s) { out.append("<sub>").append(Escaped(s)).append("</sub>"); });
+        markup, [&](std::string_view t) { out += EscapedMarkup(t); },
+        [&](std::string_view s) { out.append("<sub>").append(EscapedMarkup(s)).append("</sub>"); });
     return out;
 }
 
@@ -120,7 +97,7 @@ std::string WorkingHtml(const Working& working) {
         for (std::string_view piece : pieces)
             out.append(piece);
     };
-    const std::string title = Escaped(working.title);
+    const std::string title = EscapedMarkup(working.title);
     add({"<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>", title,
          "</title>\n<style>\nbody { font-family: sans-serif; }\np.eq { margin: 0 0 0 2em; }\n"
          "p.step { margin: 0.6em 0 0 0; }\n</style>\n</head>\n<body>\n<h1>",
@@ -128,17 +105,17 @@ std::string WorkingHtml(const Working& working) {
     for (const std::string& note : working.notes)
         add({"<p>", HtmlMarkup(note), "</p>\n"});
     const auto html = [](const std::string& text, bool markup) {
-        return markup ? HtmlMarkup(text) : Escaped(text);
+        return markup ? HtmlMarkup(text) : EscapedMarkup(text);
     };
     for (const WorkingSection& section : working.sections) {
-        add({"<h2>", Escaped(section.heading), "</h2>\n"});
+        add({"<h2>", EscapedMarkup(section.heading), "</h2>\n"});
         if (!section.text.empty())
             add({"<p>", HtmlMarkup(section.text), "</p>\n"});
         for (const WorkingGroup& group : section.groups) {
             if (!group.heading.empty())
-                add({"<h3>", Escaped(group.heading), "</h3>\n"});
+                add({"<h3>", EscapedMarkup(group.heading), "</h3>\n"});
             for (const WorkingStep& step : group.steps) {
-                add({"<p class=\"step\"><b>", Escaped(step.label), ":</b> ",
+                add({"<p class=\"step\"><b>", EscapedMarkup(step.label), ":</b> ",
                      HtmlMarkup(step.sentence), "</p>\n"});
                 for (const WorkingEquation& e : step.equations)
                     add({"<p class=\"eq\">", EquationLine(e, html), "</p>\n"});
