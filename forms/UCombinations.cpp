@@ -13,9 +13,6 @@
 namespace kivrel {
 namespace {
 
-constexpr int kOk = 1;
-constexpr int kCancel = 2;
-
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* text, QRect place) {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(name);
@@ -26,11 +23,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const char* text, QRe
 }  // namespace
 
 TfrmCombinations::TfrmCombinations(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-    setObjectName("frmCombinations");
-    setWindowTitle("Combinations");
-    setFont(DesignFont());
+    : TCheckedDialog(parent, "frmCombinations", "Combinations") {
     setFixedSize(440, 300);
     // Created in tab order.
     sgCombinations = new EditGrid(32, 130, this);
@@ -39,22 +32,12 @@ TfrmCombinations::TfrmCombinations(QWidget* parent)
     btnAdd = MakeButton(this, "btnAdd", "&Add", {8, 265, 75, 25});
     btnRemove = MakeButton(this, "btnRemove", "&Remove", {88, 265, 75, 25});
     btnDefaults = MakeButton(this, "btnDefaults", "&Defaults", {168, 265, 75, 25});
-    btnOK = MakeButton(this, "btnOK", "OK", {272, 265, 75, 25});
-    btnCancel = MakeButton(this, "btnCancel", "Cancel", {357, 265, 75, 25});
-    btnOK->setDefault(true);
-    btnOK->setAutoDefault(true);
+    MakeButtons(272, 265);
+    SetGrids({sgCombinations});
+    SetFirstFocus(sgCombinations);
     connect(btnAdd, &QPushButton::clicked, this, &TfrmCombinations::AddRow);
     connect(btnRemove, &QPushButton::clicked, this, &TfrmCombinations::RemoveRow);
     connect(btnDefaults, &QPushButton::clicked, this, &TfrmCombinations::Defaults);
-    connect(btnOK, &QPushButton::clicked, this, &TfrmCombinations::accept);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-int TfrmCombinations::ShowModal(std::function<void()> check) {
-    check_ = std::move(check);
-    const int result = exec();
-    check_ = nullptr;
-    return result == QDialog::Accepted ? kOk : kCancel;
 }
 
 // A new row with factors 0, numbered on.
@@ -85,27 +68,12 @@ void TfrmCombinations::Defaults() {
     FillCombinationGrid(DefaultCombinations(), grid, DecimalSeparator());
 }
 
-void TfrmCombinations::accept() {
-    sgCombinations->CommitEditor();
-    try {
-        if (check_)
-            check_();
-    } catch (const std::exception& e) {
-        ReportError(e);
-        return;
-    }
-    QDialog::accept();
-}
-
 void TfrmCombinations::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (const QScreen* desktop = screen())
-        move(desktop->availableGeometry().center() - rect().center());
+    TCheckedDialog::showEvent(event);
     // The name wide, the three factors narrow, all within the grid.
     sgCombinations->setColumnWidth(0, 160);
     for (int c = 1; c < sgCombinations->columnCount(); ++c)
         sgCombinations->setColumnWidth(c, 70);
-    sgCombinations->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace kivrel

@@ -3,20 +3,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QScreen>
-#include <exception>
 #include <string>
 
-#include "forms/ErrorReport.h"
-#include "render/DesignFont.h"
 #include "units/Units.h"
 
 namespace kivrel {
 namespace {
-
-constexpr int kOk = 1;
-constexpr int kCancel = 2;
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, int left, int top) {
     auto* label = new QLabel(text, parent);
@@ -57,12 +49,7 @@ QStringList Words(bool area) {
 
 }  // namespace
 
-TfrmSections::TfrmSections(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-    setObjectName("frmSections");
-    setWindowTitle("Sections");
-    setFont(DesignFont());
+TfrmSections::TfrmSections(QWidget* parent) : TCheckedDialog(parent, "frmSections", "Sections") {
     setFixedSize(521, 475);
 
     QStringList moduli;
@@ -86,45 +73,9 @@ TfrmSections::TfrmSections(QWidget* parent)
     cbAreaUnit = MakeCombo(this, "cbAreaUnit", Words(true), {416, 52, 89, 23});
     lblAreaUnit->setBuddy(cbAreaUnit);
     sgColumnAreas = MakeGrid(this, "sgColumnAreas", 346);
-    btnOK = new QPushButton("OK", this);
-    btnOK->setObjectName("btnOK");
-    btnOK->setGeometry(350, 440, 75, 25);
-    btnCancel = new QPushButton("Cancel", this);
-    btnCancel->setObjectName("btnCancel");
-    btnCancel->setGeometry(430, 440, 75, 25);
-
-    btnOK->setDefault(true);
-    btnOK->setAutoDefault(true);
-    connect(btnOK, &QPushButton::clicked, this, &TfrmSections::accept);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-int TfrmSections::ShowModal(std::function<void()> check) {
-    check_ = std::move(check);
-    const int result = exec();
-    check_ = nullptr;
-    return result == QDialog::Accepted ? kOk : kCancel;
-}
-
-void TfrmSections::accept() {
-    sgColumnInertia->CommitEditor();
-    sgBeamInertia->CommitEditor();
-    sgColumnAreas->CommitEditor();
-    try {
-        if (check_)
-            check_();
-    } catch (const std::exception& e) {
-        ReportError(e);
-        return;
-    }
-    QDialog::accept();
-}
-
-void TfrmSections::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (const QScreen* desktop = screen())
-        move(desktop->availableGeometry().center() - rect().center());
-    edModulus->setFocus(Qt::OtherFocusReason);
+    MakeButtons(350, 440);
+    SetGrids({sgColumnInertia, sgBeamInertia, sgColumnAreas});
+    SetFirstFocus(edModulus);
 }
 
 }  // namespace kivrel

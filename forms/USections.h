@@ -1,14 +1,11 @@
 #pragma once
 
-#include <QDialog>
-#include <functional>
-
+#include "forms/CheckedDialog.h"
 #include "forms/EditGrid.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace kivrel {
 
@@ -16,15 +13,11 @@ namespace kivrel {
 // moments of area and the column areas, relative or in units, and the drift
 // limit. OK runs the check given to ShowModal; a failure is reported and the
 // dialog stays open, so nothing is stored.
-class TfrmSections : public QDialog {
+class TfrmSections : public TCheckedDialog {
     Q_OBJECT
 
 public:
     explicit TfrmSections(QWidget* parent = nullptr);
-
-    // 1 for OK, 2 for Cancel, Esc or the close box. `check` throws the
-    // message of the first bad value.
-    int ShowModal(std::function<void()> check);
 
     QLabel* lblModulus;
     QLineEdit* edModulus;
@@ -38,16 +31,6 @@ public:
     EditGrid* sgColumnInertia;
     EditGrid* sgBeamInertia;
     EditGrid* sgColumnAreas;
-    QPushButton* btnOK;
-    QPushButton* btnCancel;
-
-    void accept() override;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    std::function<void()> check_;
 };
 
 }  // namespace kivrel
