@@ -129,34 +129,22 @@ int TExportDialog::PictureWidth() const {
 }
 
 TfrmDiagrams::TfrmDiagrams(QWidget* parent) : QDialog(parent) {
-    setObjectName("frmDiagrams");
-    setWindowTitle("Diagrams (UNITS = Kg-m)");
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-    setFont(DesignFont());
-    resize(1060 - kFrameWidth, 860 - kFrameHeight);
-    setMinimumSize(640 - kFrameWidth, 480 - kFrameHeight);
-    setSizeGripEnabled(true);
+    SetUpResultWindow(*this, "frmDiagrams", "Diagrams (UNITS = Kg-m)", 1060, 860, 640, 480);
 
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName("MainMenu1");
     File1 = MainMenu1->addMenu("&File");
     File1->setObjectName("File1");
-    ExportPicture1 = File1->addAction("&Export Picture...");
-    ExportPicture1->setObjectName("ExportPicture1");
-    PrintDiagram1 = File1->addAction("&Print...");
-    PrintDiagram1->setObjectName("PrintDiagram1");
-    PrintDiagram1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    ExportPicture1 = AddMenuAction(File1, "ExportPicture1", "&Export Picture...");
+    PrintDiagram1 =
+        AddMenuAction(File1, "PrintDiagram1", "&Print...", QKeySequence(Qt::CTRL | Qt::Key_P));
     N1 = File1->addSeparator();
     N1->setObjectName("N1");
-    Close1 = File1->addAction("&Close");
-    Close1->setObjectName("Close1");
+    Close1 = AddMenuAction(File1, "Close1", "&Close");
     Edit1 = MainMenu1->addMenu("&Edit");
     Edit1->setObjectName("Edit1");
-    CopyPicture1 = Edit1->addAction("&Copy Picture");
-    CopyPicture1->setObjectName("CopyPicture1");
-    CopyPicture1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    CopyPicture1 =
+        AddMenuAction(Edit1, "CopyPicture1", "&Copy Picture", QKeySequence(Qt::CTRL | Qt::Key_C));
 
     const auto label = [this](const char* name, const char* text) {
         auto* l = new QLabel(text, this);

@@ -45,22 +45,13 @@ void TDriftBox::paintEvent(QPaintEvent*) {
 }
 
 TfrmDrift::TfrmDrift(QWidget* parent) : QDialog(parent) {
-    setObjectName("frmDrift");
-    setWindowTitle("Drift");
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-    setFont(DesignFont());
-    resize(900 - kFrameWidth, 640 - kFrameHeight);
-    setMinimumSize(560 - kFrameWidth, 400 - kFrameHeight);
-    setSizeGripEnabled(true);
+    SetUpResultWindow(*this, "frmDrift", "Drift", 900, 640, 560, 400);
 
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName("MainMenu1");
     File1 = MainMenu1->addMenu("&File");
     File1->setObjectName("File1");
-    Close1 = File1->addAction("&Close");
-    Close1->setObjectName("Close1");
+    Close1 = AddMenuAction(File1, "Close1", "&Close");
 
     sgDrift = new QTableWidget(this);
     sgDrift->setObjectName("sgDrift");

@@ -116,13 +116,6 @@ int MenuBarHeight(const QMenuBar& bar) {
     return bar.isNativeMenuBar() ? 0 : bar.sizeHint().height();
 }
 
-QAction* MakeAction(QMenu* menu, const char* name, const char* caption, QKeySequence shortcut) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(name);
-    action->setShortcut(shortcut);
-    return action;
-}
-
 // One local file, whatever its name.
 QString DroppedFile(const QMimeData* data) {
     if (!data || !data->hasUrls())
@@ -210,25 +203,26 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent) {
     MainMenu1->setObjectName("MainMenu1");
     File1 = MainMenu1->addMenu("&File");
     File1->setObjectName("File1");
-    Open1 = MakeAction(File1, "Open1", "&Open Frame...", QKeySequence(Qt::CTRL | Qt::Key_O));
+    Open1 = AddMenuAction(File1, "Open1", "&Open Frame...", QKeySequence(Qt::CTRL | Qt::Key_O));
     Recent1 = File1->addMenu("Open &Recent");
     Recent1->setObjectName("Recent1");
-    SaveFrame1 = MakeAction(File1, "SaveFrame1", "&Save Frame", QKeySequence(Qt::CTRL | Qt::Key_S));
-    SaveFrameAs1 = MakeAction(File1, "SaveFrameAs1", "Save Frame &As...",
-                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    SaveFrame1 =
+        AddMenuAction(File1, "SaveFrame1", "&Save Frame", QKeySequence(Qt::CTRL | Qt::Key_S));
+    SaveFrameAs1 = AddMenuAction(File1, "SaveFrameAs1", "Save Frame &As...",
+                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     N1 = File1->addSeparator();
     N1->setObjectName("N1");
-    Quit1 = MakeAction(File1, "Quit1", "&Quit", QKeySequence(Qt::CTRL | Qt::Key_Q));
+    Quit1 = AddMenuAction(File1, "Quit1", "&Quit", QKeySequence(Qt::CTRL | Qt::Key_Q));
     Frame1 = MainMenu1->addMenu("F&rame");
     Frame1->setObjectName("Frame1");
-    Units1 = MakeAction(Frame1, "Units1", "&Units...", QKeySequence());
-    Sections1 = MakeAction(Frame1, "Sections1", "&Sections...", QKeySequence());
-    Loads1 = MakeAction(Frame1, "Loads1", "Lateral &Loads...", QKeySequence());
-    Gravity1 = MakeAction(Frame1, "Gravity1", "&Gravity Loads...", QKeySequence());
-    Combinations1 = MakeAction(Frame1, "Combinations1", "&Combinations...", QKeySequence());
+    Units1 = AddMenuAction(Frame1, "Units1", "&Units...", QKeySequence());
+    Sections1 = AddMenuAction(Frame1, "Sections1", "&Sections...", QKeySequence());
+    Loads1 = AddMenuAction(Frame1, "Loads1", "Lateral &Loads...", QKeySequence());
+    Gravity1 = AddMenuAction(Frame1, "Gravity1", "&Gravity Loads...", QKeySequence());
+    Combinations1 = AddMenuAction(Frame1, "Combinations1", "&Combinations...", QKeySequence());
     Help1 = MainMenu1->addMenu("&Help");
     Help1->setObjectName("Help1");
-    About1 = MakeAction(Help1, "About1", "&About KIVREL", QKeySequence());
+    About1 = AddMenuAction(Help1, "About1", "&About KIVREL", QKeySequence());
     UpdateRecentMenu();
 
     // The controls keep their places in the client area below the menu bar.

@@ -83,35 +83,21 @@ QString WorkingSelectionText(const QTextEdit& view) {
 }
 
 TfrmWorking::TfrmWorking(QWidget* parent) : QDialog(parent) {
-    setObjectName("frmWorking");
-    setWindowTitle("Worked Solution");
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-    setFont(DesignFont());
-    resize(820 - kFrameWidth, 700 - kFrameHeight);
-    setMinimumSize(480 - kFrameWidth, 360 - kFrameHeight);
-    setSizeGripEnabled(true);
+    SetUpResultWindow(*this, "frmWorking", "Worked Solution", 820, 700, 480, 360);
 
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName("MainMenu1");
     File1 = MainMenu1->addMenu("&File");
     File1->setObjectName("File1");
-    SaveWorking1 = File1->addAction("Save &As...");
-    SaveWorking1->setObjectName("SaveWorking1");
-    SaveWorking1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    SaveWorking1 =
+        AddMenuAction(File1, "SaveWorking1", "Save &As...", QKeySequence(Qt::CTRL | Qt::Key_S));
     N1 = File1->addSeparator();
     N1->setObjectName("N1");
-    Close1 = File1->addAction("&Close");
-    Close1->setObjectName("Close1");
+    Close1 = AddMenuAction(File1, "Close1", "&Close");
     Edit1 = MainMenu1->addMenu("&Edit");
     Edit1->setObjectName("Edit1");
-    Copy1 = Edit1->addAction("&Copy");
-    Copy1->setObjectName("Copy1");
-    Copy1->setShortcut(QKeySequence::Copy);
-    SelectAll1 = Edit1->addAction("Select &All");
-    SelectAll1->setObjectName("SelectAll1");
-    SelectAll1->setShortcut(QKeySequence::SelectAll);
+    Copy1 = AddMenuAction(Edit1, "Copy1", "&Copy", QKeySequence::Copy);
+    SelectAll1 = AddMenuAction(Edit1, "SelectAll1", "Select &All", QKeySequence::SelectAll);
 
     lblWorkingMethod = new QLabel("&Method:", this);
     lblWorkingMethod->setObjectName("lblWorkingMethod");

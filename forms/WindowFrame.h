@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QKeySequence>
+
+class QAction;
+class QDialog;
+class QMenu;
 class QWidget;
 
 namespace kivrel {
@@ -11,5 +16,15 @@ inline constexpr int kFrameHeight = 36;
 // Moves `window` so that its outer frame, title bar included, is centred on
 // the primary screen's desktop; without a screen it stays where it is.
 void CentreOnDesktop(QWidget& window);
+
+// A window of results shown modally from the output window: resizable and
+// maximisable, in the design's font, `width` by `height` at first and never
+// below `minWidth` by `minHeight` (outer sizes, frame included), with a size grip.
+void SetUpResultWindow(QDialog& window, const char* name, const char* caption, int width,
+                       int height, int minWidth, int minHeight);
+
+// A menu item with its object name and shortcut, added at the menu's end.
+QAction* AddMenuAction(QMenu* menu, const char* name, const char* caption,
+                       QKeySequence shortcut = QKeySequence());
 
 }  // namespace kivrel
