@@ -170,5 +170,13 @@ EMSCRIPTEN_BINDINGS(kivrel) {
         .function("frameFile", &Session::FrameFile)
         .function("analyse", &Session::Analyse)
         .function("drift", &Session::Drift)
-        .function("caseChoices", &Session::CaseChoices);
+        .function("caseChoices", &Session::CaseChoices)
+        .function("loadsTexts", &Session::LoadsTexts)
+        .function("loadsTable", &Session::LoadsTable)
+        .function("storeLoads", &Session::StoreLoads)
+        .function("gravity", &Session::Gravity)
+        .function("storeGravity", &Session::StoreGravity)
+        .function("combinations", &Session::Combinations)
+        .function("defaultCombinations", &Session::DefaultCombinationsText)
+        .function("storeCombinations", &Session::StoreCombinations);
 }

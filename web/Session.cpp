@@ -1,7 +1,5 @@
 #include "web/Session.h"
 
-#include <sstream>
-
 #include "diagrams/DiagramSession.h"
 #include "drift/DriftChart.h"
 #include "drift/DriftTable.h"
@@ -17,6 +15,7 @@
 #include "runtime/Conversions.h"
 #include "runtime/Errors.h"
 #include "units/FrameUnits.h"
+#include "web/SessionText.h"
 
 namespace kivrel::web {
 namespace {
@@ -24,14 +23,6 @@ namespace {
 std::string ColorCommand(char command, Color c) {
     return std::string(1, command) + ' ' + IntToStr(c.red) + ' ' + IntToStr(c.green) + ' ' +
            IntToStr(c.blue) + '\n';
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
 }
 
 // Column 1 of a grid below its heading, one a line.
@@ -49,16 +40,6 @@ void SetColumn(StringTable& grid, const std::string& lines) {
                      static_cast<std::size_t>(i - 1) < values.size()
                          ? values[static_cast<std::size_t>(i - 1)]
                          : std::string());
-}
-
-template <typename Action>
-std::string Reported(Action action) {
-    try {
-        action();
-        return "";
-    } catch (const std::exception& e) {
-        return ErrorReportText(e.what());
-    }
 }
 
 }  // namespace

@@ -79,6 +79,29 @@ public:
     // first, then D, L, the combinations and Envelope where the frame has them.
     std::string CaseChoices() const;
 
+    // The lateral-loads dialog. Its texts: "seismic" or "wind", then the
+    // values a line each (by base shear 1/0, V, C_s, by exponent 1/0, k, T,
+    // roof force 1/0, share, uniform 1/0, p, b, parapet), "\f", the weights
+    // a level a line, "\f", the profile a point a line ("height\tpressure"),
+    // "\f", the words of the force, length and pressure units a line each.
+    std::string LoadsTexts() const;
+    // The generator's table for such texts: "!message", or the headings and
+    // a row a level, cells "\t" apart, a row a line.
+    std::string LoadsTable(const std::string& kind, const std::string& values,
+                           const std::string& weights, const std::string& profile) const;
+    // OK: every level's force from the generator, which the frame keeps.
+    std::string StoreLoads(const std::string& kind, const std::string& values,
+                           const std::string& weights, const std::string& profile);
+
+    // The gravity loads dialog: the dead load's grid, "\f", the live load's,
+    // each its heading then a level a line.
+    std::string Gravity() const;
+    std::string StoreGravity(const std::string& dead, const std::string& live);
+    // The combinations dialog: a combination a line, "name\tD\tL\tW".
+    std::string Combinations() const;
+    std::string DefaultCombinationsText() const;
+    std::string StoreCombinations(const std::string& rows);
+
 private:
     FrameInput Current() const;
 

@@ -129,6 +129,39 @@ function gridValues(table) {
   return Array.from(table.querySelectorAll("input")).map((i) => i.value).join("\n") + "\n";
 }
 
+// A grid of several columns: the row's number, then an input a value.
+function addGridRow(table, values) {
+  const row = table.insertRow();
+  row.insertCell();
+  values.forEach((value) => {
+    const input = document.createElement("input");
+    input.type = "text";
+    input.value = value === undefined ? "" : value;
+    row.insertCell().appendChild(input);
+  });
+  numberRows(table);
+}
+
+function numberRows(table) {
+  Array.from(table.rows).slice(1).forEach((row, k) => {
+    row.cells[0].textContent = String(k + 1);
+    row.querySelectorAll("input").forEach((input, c) => { input.name = table.id + "_" + (k + 1) + "_" + (c + 1); });
+  });
+}
+
+function tableRows(table, headings, rows) {
+  table.replaceChildren();
+  const head = table.insertRow();
+  for (const heading of headings) head.insertCell().textContent = heading;
+  for (const values of rows) addGridRow(table, values);
+}
+
+// A row a line, its values "\t" apart.
+function tableValues(table) {
+  return Array.from(table.rows).slice(1)
+    .map((row) => Array.from(row.querySelectorAll("input"), (i) => i.value).join("\t") + "\n").join("");
+}
+
 function lines(text) {
   return text.split("\n").slice(0, -1);
 }
@@ -228,6 +261,120 @@ function startPage(core) {
     report(session.storeSections(gridValues($("sgColumnInertia")), gridValues($("sgBeamInertia")),
       gridValues($("sgColumnAreas")), $("edModulus").value, $("cbModulusUnit").value,
       $("cbInertiaUnit").value, $("cbAreaUnit").value, $("edDriftLimit").value));
+  });
+
+  // The lateral-loads dialog: the generator's table redrawn at every change,
+  // its message below it while a value does not read.
+  function loadsKind() {
+    return $("tsWind").checked ? "wind" : "seismic";
+  }
+  function loadsValues() {
+    const flag = (id) => ($(id).checked ? "1" : "0");
+    return [flag("rbBaseShear"), $("edBaseShear").value, $("edCoefficient").value, flag("rbExponent"),
+      $("edExponent").value, $("edPeriod").value, flag("cbTopForce"), $("edShare").value,
+      flag("rbUniform"), $("edPressure").value, $("edTributary").value, $("edParapet").value].join("\n") + "\n";
+  }
+  function loadsArguments() {
+    return [loadsKind(), loadsValues(), gridValues($("sgWeights")), tableValues($("sgProfile"))];
+  }
+  function updateLoads() {
+    $("pageSeismic").hidden = $("tsWind").checked;
+    $("pageWind").hidden = !$("tsWind").checked;
+    $("edBaseShear").disabled = !$("rbBaseShear").checked;
+    $("edCoefficient").disabled = $("rbBaseShear").checked;
+    $("edExponent").disabled = !$("rbExponent").checked;
+    // The roof force needs the period whatever gives the exponent.
+    $("edPeriod").disabled = !$("rbPeriod").checked && !$("cbTopForce").checked;
+    $("edPressure").disabled = !$("rbUniform").checked;
+    for (const input of $("sgProfile").querySelectorAll("input")) input.disabled = $("rbUniform").checked;
+    const table = session.loadsTable(...loadsArguments());
+    const grid = $("sgGenerated");
+    grid.replaceChildren();
+    if (table.startsWith("!")) {
+      $("lbMessage").textContent = table.slice(1);
+      return;
+    }
+    $("lbMessage").textContent = "";
+    for (const line of lines(table)) {
+      const row = grid.insertRow();
+      for (const cell of line.split("\t")) row.insertCell().textContent = cell;
+    }
+  }
+  $("Loads1").addEventListener("click", () => {
+    const [values, weights, profile, words] = session.loadsTexts().split("\f");
+    const v = lines(values);
+    const [force, length, pressure] = lines(words);
+    $(v[0] === "wind" ? "tsWind" : "tsSeismic").checked = true;
+    $(v[1] === "1" ? "rbBaseShear" : "rbCoefficient").checked = true;
+    $("edBaseShear").value = v[2];
+    $("edCoefficient").value = v[3];
+    $(v[4] === "1" ? "rbExponent" : "rbPeriod").checked = true;
+    $("edExponent").value = v[5];
+    $("edPeriod").value = v[6];
+    $("cbTopForce").checked = v[7] === "1";
+    $("edShare").value = v[8];
+    $(v[9] === "1" ? "rbUniform" : "rbProfile").checked = true;
+    $("edPressure").value = v[10];
+    $("edTributary").value = v[11];
+    $("edParapet").value = v[12];
+    $("lbBaseShear").textContent = "Base shear V (" + force + ")";
+    $("lbUniform").textContent = "Uniform pressure p (" + pressure + ")";
+    $("lbTributary").textContent = "Tributary width b (" + length + ")";
+    $("lbParapet").textContent = "Parapet height (" + length + ")";
+    const m = session.storeys();
+    gridRows($("sgWeights"), "Weight (" + force + ")", Array.from({ length: m }, (_, i) => String(i + 1)), lines(weights));
+    const points = lines(profile).map((p) => p.split("\t"));
+    // As many points as the desktop's grid has rows.
+    while (points.length < 20) points.push(["", ""]);
+    tableRows($("sgProfile"), ["", "Height (" + length + ")", "Pressure (" + pressure + ")"], points);
+    updateLoads();
+    $("frmLoads").showModal();
+  });
+  $("frmLoads").addEventListener("input", updateLoads);
+  $("frmLoads").addEventListener("change", updateLoads);
+  // OK and Apply set every level's force; a value that does not read keeps the dialog open.
+  for (const id of ["loadsOK", "loadsApply"])
+    $(id).addEventListener("click", (e) => {
+      if (report(session.storeLoads(...loadsArguments())) || id === "loadsApply") e.preventDefault();
+    });
+
+  $("Gravity1").addEventListener("click", () => {
+    const [dead, live] = session.gravity().split("\f").map(lines);
+    const levels = Array.from({ length: session.storeys() }, (_, i) => String(i + 1));
+    gridRows($("sgDead"), dead[0], levels, dead.slice(1));
+    gridRows($("sgLive"), live[0], levels, live.slice(1));
+    $("frmGravity").showModal();
+  });
+  $("gravityOK").addEventListener("click", (e) => {
+    if (report(session.storeGravity(gridValues($("sgDead")), gridValues($("sgLive"))))) e.preventDefault();
+  });
+
+  const combinationHeadings = ["", "Name", "D", "L", "W"];
+  const combinationRows = (text) => lines(text).map((line) => line.split("\t"));
+  let currentCombination = null;
+  $("sgCombinations").addEventListener("focusin", (e) => { currentCombination = e.target.closest("tr"); });
+  $("Combinations1").addEventListener("click", () => {
+    tableRows($("sgCombinations"), combinationHeadings, combinationRows(session.combinations()));
+    currentCombination = null;
+    $("frmCombinations").showModal();
+  });
+  $("btnAdd").addEventListener("click", () => {
+    addGridRow($("sgCombinations"), ["", "0", "0", "0"]);
+    const added = $("sgCombinations").rows[$("sgCombinations").rows.length - 1];
+    added.querySelector("input").focus();
+  });
+  $("btnRemove").addEventListener("click", () => {
+    if (!currentCombination || !currentCombination.isConnected) return;
+    currentCombination.remove();
+    currentCombination = null;
+    numberRows($("sgCombinations"));
+  });
+  $("btnDefaults").addEventListener("click", () => {
+    tableRows($("sgCombinations"), combinationHeadings, combinationRows(session.defaultCombinations()));
+    currentCombination = null;
+  });
+  $("combinationsOK").addEventListener("click", (e) => {
+    if (report(session.storeCombinations(tableValues($("sgCombinations"))))) e.preventDefault();
   });
 
   // The cases of the frame in a choice, the one chosen kept where it still is.
