@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "methods/Statics.h"
 #include "runtime/Errors.h"
 
 namespace kivrel {
@@ -83,32 +84,9 @@ void CompleteColumn(LoadedForces& column, double height) {
 }
 
 void FinishCase(CaseTable& table, const Row& lateral) {
-    const std::size_t nx = Index(table.CountX);
-    const std::size_t ny = Index(table.CountY);
-    for (std::size_t s = 0; s < ny; ++s)
-        for (std::size_t c = 0; c < nx; ++c) {
-            double n = s > 0 ? table.Columns[c][s - 1].N : 0.0;
-            if (c + 1 < nx)
-                n -= table.Beams[c][s].VStart;
-            if (c > 0)
-                n += table.Beams[c - 1][s].VEnd;
-            table.Columns[c][s].N = n;
-        }
-    for (std::size_t s = 0; s < ny; ++s) {
-        double n = 0.0;
-        for (std::size_t b = 0; b + 1 < nx; ++b) {
-            const double above = s > 0 ? table.Columns[b][s - 1].VStart : 0.0;
-            double push = above - table.Columns[b][s].VStart;
-            if (b == 0)
-                push += lateral[s];
-            n -= push;
-            table.Beams[b][s].N = n;
-        }
-    }
-    for (std::size_t c = 0; c < nx; ++c) {
-        const LoadedForces& column = table.Columns[c][ny - 1];
-        table.Reactions[c] = {0.0 - column.VEnd, 0.0 - column.N, column.MEnd};
-    }
+    ColumnAxialForces(table);
+    BeamAxialForces(lateral, table);
+    SupportReactions(table);
     auto finish = [](double& value) {
         if (!std::isfinite(value))
             ThrowOverflow();

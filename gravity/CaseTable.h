@@ -23,6 +23,15 @@ struct LoadedForces {
 
 using LoadedRow = std::array<LoadedForces, MaxCount>;
 
+// The shears at the ends of a loaded member, for the equilibrium that every
+// method shares (methods/Statics.h).
+inline double StartShear(const LoadedForces& m) {
+    return m.VStart;
+}
+inline double EndShear(const LoadedForces& m) {
+    return m.VEnd;
+}
+
 // The member table of a load case or a combination, indexed as MemberTable.
 struct CaseTable {
     int CountX = 0;

@@ -97,7 +97,7 @@ MemberTable CantileverMembers(const FrameInput& input) {
             column.V = (column.MEnd - column.MStart) / h[s];
         }
 
-    detail::BeamAxialForces(frame, table);
+    detail::BeamAxialForces(frame.ForceX, table);
     detail::SupportReactions(table);
     detail::Finish(table);
     return table;

@@ -23,7 +23,7 @@ MemberTable PortalMembers(const FrameModel& analysed) {
         }
     }
     detail::ColumnAxialForces(table);
-    detail::BeamAxialForces(analysed, table);
+    detail::BeamAxialForces(analysed.ForceX, table);
     detail::SupportReactions(table);
     detail::Finish(table);
     return table;

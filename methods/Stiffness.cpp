@@ -11,7 +11,7 @@ StiffnessSolution StiffnessAnalysis(const FrameInput& input) {
     StiffnessSolution solution = system.Solve(loads);
     MemberTable& table = solution.members;
     detail::ColumnAxialForces(table);
-    detail::BeamAxialForces(input.frame, table);
+    detail::BeamAxialForces(input.frame.ForceX, table);
     detail::SupportReactions(table);
     try {
         detail::Finish(table);
