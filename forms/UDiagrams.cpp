@@ -203,19 +203,8 @@ TfrmDiagrams::TfrmDiagrams(QWidget* parent) : QDialog(parent) {
     sgMembers->verticalHeader()->setVisible(false);
     sgMembers->verticalHeader()->setDefaultSectionSize(20);
     sgMembers->horizontalHeader()->setDefaultSectionSize(92);
-    Splitter1 = new QSplitter(Qt::Vertical, this);
-    Splitter1->setObjectName("Splitter1");
-    Splitter1->addWidget(pbDiagram);
-    Splitter1->addWidget(sgMembers);
-    Splitter1->setStretchFactor(0, 4);
-    Splitter1->setStretchFactor(1, 1);
-    Splitter1->setChildrenCollapsible(false);
-
-    lblStatus = new QLabel(this);
-    lblStatus->setObjectName("lblStatus");
-    lblStatus->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    lblStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    lblStatus->setContentsMargins(4, 2, 4, 2);
+    Splitter1 = MakeSplitter(this, "Splitter1", pbDiagram, sgMembers, 4, 1);
+    lblStatus = MakeStatusLine(this, "lblStatus");
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

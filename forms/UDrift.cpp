@@ -63,19 +63,8 @@ TfrmDrift::TfrmDrift(QWidget* parent) : QDialog(parent) {
     sgDrift->horizontalHeader()->setDefaultSectionSize(84);
     pbDrift = new TDriftBox(this);
     pbDrift->setObjectName("pbDrift");
-    Splitter1 = new QSplitter(Qt::Vertical, this);
-    Splitter1->setObjectName("Splitter1");
-    Splitter1->addWidget(sgDrift);
-    Splitter1->addWidget(pbDrift);
-    Splitter1->setStretchFactor(0, 1);
-    Splitter1->setStretchFactor(1, 2);
-    Splitter1->setChildrenCollapsible(false);
-
-    lblDriftStatus = new QLabel(this);
-    lblDriftStatus->setObjectName("lblDriftStatus");
-    lblDriftStatus->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    lblDriftStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    lblDriftStatus->setContentsMargins(4, 2, 4, 2);
+    Splitter1 = MakeSplitter(this, "Splitter1", sgDrift, pbDrift, 1, 2);
+    lblDriftStatus = MakeStatusLine(this, "lblDriftStatus");
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

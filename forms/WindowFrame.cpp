@@ -2,12 +2,15 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QFrame>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QPoint>
 #include <QRect>
 #include <QScreen>
 #include <QSize>
+#include <QSplitter>
 #include <QWidget>
 
 #include "render/DesignFont.h"
@@ -34,6 +37,27 @@ void SetUpResultWindow(QDialog& window, const char* name, const char* caption, i
     window.resize(width - kFrameWidth, height - kFrameHeight);
     window.setMinimumSize(minWidth - kFrameWidth, minHeight - kFrameHeight);
     window.setSizeGripEnabled(true);
+}
+
+QLabel* MakeStatusLine(QWidget* parent, const char* name) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setContentsMargins(4, 2, 4, 2);
+    return label;
+}
+
+QSplitter* MakeSplitter(QWidget* parent, const char* name, QWidget* top, QWidget* bottom,
+                        int topStretch, int bottomStretch) {
+    auto* splitter = new QSplitter(Qt::Vertical, parent);
+    splitter->setObjectName(name);
+    splitter->addWidget(top);
+    splitter->addWidget(bottom);
+    splitter->setStretchFactor(0, topStretch);
+    splitter->setStretchFactor(1, bottomStretch);
+    splitter->setChildrenCollapsible(false);
+    return splitter;
 }
 
 QAction* AddMenuAction(QMenu* menu, const char* name, const char* caption, QKeySequence shortcut) {

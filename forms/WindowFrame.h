@@ -3,6 +3,8 @@
 #include <QKeySequence>
 
 class QAction;
+class QLabel;
+class QSplitter;
 class QDialog;
 class QMenu;
 class QWidget;
@@ -22,6 +24,14 @@ void CentreOnDesktop(QWidget& window);
 // below `minWidth` by `minHeight` (outer sizes, frame included), with a size grip.
 void SetUpResultWindow(QDialog& window, const char* name, const char* caption, int width,
                        int height, int minWidth, int minHeight);
+
+// The status line at a result window's foot: sunken, its text selectable.
+QLabel* MakeStatusLine(QWidget* parent, const char* name);
+
+// Two panes one above the other, `top` and `bottom` sharing the height as
+// `topStretch` to `bottomStretch`, neither collapsing away.
+QSplitter* MakeSplitter(QWidget* parent, const char* name, QWidget* top, QWidget* bottom,
+                        int topStretch, int bottomStretch);
 
 // A menu item with its object name and shortcut, added at the menu's end.
 QAction* AddMenuAction(QMenu* menu, const char* name, const char* caption,
