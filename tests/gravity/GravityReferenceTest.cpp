@@ -16,6 +16,7 @@
 #include "gravity/Envelope.h"
 #include "gravity/LoadCases.h"
 #include "model/FrameFile.h"
+#include "support/ReferenceFiles.h"
 
 namespace kivrel {
 namespace {
@@ -23,37 +24,8 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path ReferenceFolder() {
-    const fs::path configured = KIVREL_REFERENCE_GRAVITY;
-    if (!configured.empty() && fs::is_directory(configured))
-        return configured;
-    return KIVREL_REFERENCE_GRAVITY_FALLBACK;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::stringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-std::vector<std::string> Fields(const std::string& line) {
-    std::vector<std::string> fields;
-    std::stringstream in(line);
-    for (std::string field; std::getline(in, field, ',');)
-        fields.push_back(field);
-    return fields;
-}
-
-std::vector<std::string> ReadLines(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    EXPECT_TRUE(in) << path;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Lines(text.str());
+    return testing_support::ConfiguredFolder(KIVREL_REFERENCE_GRAVITY,
+                                             KIVREL_REFERENCE_GRAVITY_FALLBACK);
 }
 
 // Fields that hold numbers are compared within the tolerance of the
@@ -66,7 +38,7 @@ void ExpectTable(const std::vector<std::string>& actual, const std::vector<std::
     const auto numeric = [envelope](std::size_t f) { return envelope ? f == 4 || f == 6 : f >= 3; };
     double largest = 0;
     for (std::size_t k = 1; k < expected.size(); ++k) {
-        const std::vector<std::string> e = Fields(expected[k]);
+        const std::vector<std::string> e = testing_support::CsvFields(expected[k]);
         for (std::size_t f = 0; f < e.size(); ++f)
             if (numeric(f))
                 largest = std::max(largest, std::fabs(std::stod(e[f])));
@@ -74,8 +46,8 @@ void ExpectTable(const std::vector<std::string>& actual, const std::vector<std::
     const double tolerance = relative * std::max(largest, 1.0);
     for (std::size_t k = 1; k < expected.size(); ++k) {
         SCOPED_TRACE(expected[k]);
-        const std::vector<std::string> a = Fields(actual[k]);
-        const std::vector<std::string> e = Fields(expected[k]);
+        const std::vector<std::string> a = testing_support::CsvFields(actual[k]);
+        const std::vector<std::string> e = testing_support::CsvFields(expected[k]);
         ASSERT_EQ(a.size(), e.size());
         for (std::size_t f = 0; f < 3; ++f)
             EXPECT_EQ(a[f], e[f]);
@@ -102,7 +74,8 @@ protected:
         return ReadFrameFile(path.string(), path.filename().string());
     }
     std::vector<std::string> Expected(const std::string& suffix) const {
-        return ReadLines(ReferenceFolder() / (std::string(GetParam().frame) + "." + suffix));
+        return testing_support::TextLines(testing_support::ReadText(
+            ReferenceFolder() / (std::string(GetParam().frame) + "." + suffix)));
     }
 };
 
@@ -140,12 +113,12 @@ TEST_P(GravityReference, EnvelopeOfTheDefaultCombinations) {
             tables.push_back(CombinationTable(cases, c));
         double largest = 0;
         for (std::size_t k = 1; k < expected.size(); ++k) {
-            const std::vector<std::string> e = Fields(expected[k]);
+            const std::vector<std::string> e = testing_support::CsvFields(expected[k]);
             largest = std::max({largest, std::fabs(std::stod(e[4])), std::fabs(std::stod(e[6]))});
         }
         for (std::size_t k = 1; k < expected.size() && k < actual.size(); ++k) {
-            const std::vector<std::string> a = Fields(actual[k]);
-            const std::vector<std::string> e = Fields(expected[k]);
+            const std::vector<std::string> a = testing_support::CsvFields(actual[k]);
+            const std::vector<std::string> e = testing_support::CsvFields(expected[k]);
             for (std::size_t f : {5u, 7u}) {
                 std::size_t named = 0;
                 while (named < input.gravity.Combinations.size() &&

@@ -11,6 +11,7 @@
 
 #include "loads/LoadTable.h"
 #include "model/FrameFile.h"
+#include "support/ReferenceFiles.h"
 
 namespace kivrel::loads {
 namespace {
@@ -18,29 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path ReferenceFolder() {
-    const fs::path configured = KIVREL_REFERENCE_LOADS;
-    if (!configured.empty() && fs::is_directory(configured))
-        return configured;
-    return KIVREL_REFERENCE_LOADS_FALLBACK;
-}
-
-std::vector<std::string> Lines(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-std::vector<std::string> Fields(const std::string& line) {
-    std::vector<std::string> fields;
-    std::stringstream in(line);
-    for (std::string field; std::getline(in, field, ',');)
-        fields.push_back(field);
-    return fields;
+    return testing_support::ConfiguredFolder(KIVREL_REFERENCE_LOADS,
+                                             KIVREL_REFERENCE_LOADS_FALLBACK);
 }
 
 class Reference : public ::testing::TestWithParam<const char*> {};
@@ -50,13 +30,14 @@ TEST_P(Reference, TableMatches) {
     const fs::path file = folder / (std::string(GetParam()) + ".txt");
     const FrameInput input = ReadFrameFile(file.string(), file.filename().string());
     ASSERT_TRUE(input.loads.has_value());
-    const std::vector<std::string> expected =
-        Lines(folder / (std::string(GetParam()) + ".loads.csv"));
+    const std::vector<std::string> expected = testing_support::TextLines(
+        testing_support::ReadText(folder / (std::string(GetParam()) + ".loads.csv")));
     const std::vector<std::string> actual = LoadsCsvLines(*input.loads, input.frame, input.units);
     ASSERT_EQ(actual.size(), expected.size());
     EXPECT_EQ(actual[0], expected[0]);
     for (std::size_t i = 1; i < expected.size(); ++i) {
-        const std::vector<std::string> want = Fields(expected[i]), got = Fields(actual[i]);
+        const std::vector<std::string> want = testing_support::CsvFields(expected[i]),
+                                       got = testing_support::CsvFields(actual[i]);
         ASSERT_EQ(got.size(), want.size()) << actual[i];
         EXPECT_EQ(got[0], want[0]);
         for (std::size_t c = 1; c < want.size(); ++c) {

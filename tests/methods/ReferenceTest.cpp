@@ -14,6 +14,7 @@
 #include "methods/MemberCsv.h"
 #include "methods/Methods.h"
 #include "model/FrameFile.h"
+#include "support/ReferenceFiles.h"
 
 namespace kivrel {
 namespace {
@@ -23,18 +24,9 @@ namespace fs = std::filesystem;
 // The member tables of plain frames, or the folder beside them of frames
 // with units and real sections.
 fs::path ReferenceFolder(bool sections) {
-    const fs::path configured = KIVREL_REFERENCE_MEMBERS;
-    const fs::path members = !configured.empty() && fs::is_directory(configured)
-                                 ? configured
-                                 : fs::path(KIVREL_REFERENCE_MEMBERS_FALLBACK);
+    const fs::path members = testing_support::ConfiguredFolder(KIVREL_REFERENCE_MEMBERS,
+                                                               KIVREL_REFERENCE_MEMBERS_FALLBACK);
     return sections ? members.parent_path() / "sections" : members;
-}
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // One row of a member CSV: its member, numbers and four values.
@@ -43,18 +35,10 @@ struct CsvRow {
     double values[4] = {};
 };
 
-std::vector<std::string> Fields(const std::string& line) {
-    std::vector<std::string> fields;
-    std::stringstream in(line);
-    for (std::string field; std::getline(in, field, ',');)
-        fields.push_back(field);
-    return fields;
-}
-
 std::vector<CsvRow> ParseRows(const std::vector<std::string>& lines) {
     std::vector<CsvRow> rows;
     for (std::size_t k = 1; k < lines.size(); ++k) {
-        const std::vector<std::string> f = Fields(lines[k]);
+        const std::vector<std::string> f = testing_support::CsvFields(lines[k]);
         if (f.size() != 7) {
             ADD_FAILURE() << "not 7 fields: " << lines[k];
             continue;
@@ -111,8 +95,9 @@ TEST_P(Reference, MemberTableAgrees) {
     ASSERT_TRUE(fs::exists(framePath)) << framePath;
     ASSERT_TRUE(fs::exists(csvPath)) << csvPath;
 
-    const FrameInput input = ParseFrameFile(ReadText(framePath), framePath.string());
-    const std::vector<std::string> referenceLines = Lines(ReadText(csvPath));
+    const FrameInput input =
+        ParseFrameFile(testing_support::ReadText(framePath), framePath.string());
+    const std::vector<std::string> referenceLines = Lines(testing_support::ReadText(csvPath));
     ASSERT_FALSE(referenceLines.empty());
     EXPECT_EQ(referenceLines.front(), MemberCsvHeader(input.units));
     const std::vector<CsvRow> expected = ParseRows(referenceLines);
