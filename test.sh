@@ -9,4 +9,4 @@ werror=OFF
 kivrel_build "$KIVREL_ROOT/build" -DCMAKE_BUILD_TYPE=Release -DKIVREL_WERROR=$werror
 export QT_QPA_PLATFORM=offscreen
 cd "$KIVREL_ROOT/build"
-exec ctest --output-on-failure --parallel "$(nproc)" "$@"
+exec ctest --output-on-failure --parallel "${KIVREL_JOBS:-$(nproc)}" "$@"

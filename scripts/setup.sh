@@ -42,12 +42,13 @@ kivrel_install() {
 }
 
 # kivrel_build DIR [cmake options...]: configures and builds DIR; only the
-# target KIVREL_TARGET when that is set.
+# target KIVREL_TARGET when that is set, with KIVREL_JOBS jobs when that is
+# set (several builds on one machine), else as many as the machine has.
 kivrel_build() {
     dir=$1
     shift
     cmake -S "$KIVREL_ROOT" -B "$dir" -G Ninja "$@" || return 1
-    cmake --build "$dir" --parallel ${KIVREL_TARGET:+--target "$KIVREL_TARGET"} || return 1
+    cmake --build "$dir" --parallel ${KIVREL_JOBS:+"$KIVREL_JOBS"} ${KIVREL_TARGET:+--target "$KIVREL_TARGET"} || return 1
 }
 
 KIVREL_ROOT=$(CDPATH='' cd -- "$(dirname -- "$0")" && pwd)
