@@ -42,6 +42,7 @@
 #include "forms/UnitSettings.h"
 #include "forms/WindowFrame.h"
 #include "loads/LoadTexts.h"
+#include "methods/Methods.h"
 #include "model/Analysis.h"
 #include "model/FrameFile.h"
 #include "preview/Preview.h"
@@ -410,7 +411,7 @@ void TfrmMain::btnGridClick() {
 
 void TfrmMain::btnAnalysClick() {
     try {
-        RunAnalysis(Frame());
+        RunAnalysis(Frame(), PortalOptionsOf(Properties()));
         QtStringTable table(*frmAnalys->sgOut);
         FillResultTable(Frame(), table, DecimalSeparator());
         frmAnalys->ShowModal();
