@@ -17,24 +17,17 @@
 namespace kivrel {
 namespace {
 
-namespace fs = std::filesystem;
 using testing_support::CsvFields;
 using testing_support::ReadText;
 using testing_support::TextLines;
 
-fs::path Folder() {
-    return fs::path(KIVREL_TEST_DATA_DEFAULT) / "reference" / "stability";
-}
-
 std::vector<std::string> ReferenceLines(const std::string& name) {
-    const fs::path path = Folder() / name;
-    if (!fs::exists(path))
-        ADD_FAILURE() << "missing reference file " << path;
-    return TextLines(ReadText(path));
+    return TextLines(ReadText(testing_support::ReferenceFile("stability", name)));
 }
 
 testing_support::StabilityFrame Frame(const std::string& name) {
-    return testing_support::ParseStabilityFrame(ReadText(Folder() / (name + ".txt")), name);
+    return testing_support::ParseStabilityFrame(
+        ReadText(testing_support::ReferenceFile("stability", name + ".txt")), name);
 }
 
 // Numbers within `relative` of each value (of the table's largest with

@@ -167,8 +167,8 @@ TEST(StoreyEstimate, FollowsItsFormulaStoreyByStorey) {
 // every force in kip (the sections keep their own units): the same θ, the
 // same amplifications, the same α_cr, drifts in in for mm.
 TEST(StabilityUnits, KipFootFrameGivesTheKilonewtonMetreNumbers) {
-    const std::string text = testing_support::ReadText(
-        std::filesystem::path(KIVREL_TEST_DATA_DEFAULT) / "reference/stability/leaning-kN.txt");
+    const std::string text =
+        testing_support::ReadText(testing_support::ReferenceFile("stability", "leaning-kN.txt"));
     const auto [metric, stability] = testing_support::ParseStabilityFrame(text, "leaning-kN");
     constexpr double ft = 0.3048, kip = 4.4482216152605;
     FrameInput imperial = metric;
