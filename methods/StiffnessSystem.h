@@ -34,7 +34,7 @@ public:
     // every freedom, in the frame's units, and where each joint's freedoms
     // sit in it. A freedom the joint does not have is -1. Levels run from
     // the roof; level CountY is the base.
-    const Eigen::SparseMatrix<double>& Matrix() const;
+    const Eigen::SparseMatrix<double>& Assembled() const;
     int Freedoms() const;
     int SwayFreedom(std::size_t level) const;
     int RotationFreedom(std::size_t level, std::size_t line) const;

@@ -188,7 +188,7 @@ std::optional<double> CriticalLoadFactor(const FrameInput& input, const Geometri
     const FirstOrder first = FirstOrderOn(system, input, loads);
     if (!first.compressed)
         return std::nullopt;
-    return LowestFactor(system.Matrix(), GeometricMatrix(system, input.frame, first));
+    return LowestFactor(system.Assembled(), GeometricMatrix(system, input.frame, first));
 }
 
 SecondOrderResult SecondOrderAnalysis(const FrameInput& input, const GeometricLoads& loads) {
@@ -203,11 +203,11 @@ SecondOrderResult SecondOrderAnalysis(const FrameInput& input, const GeometricLo
     // K - K_G is positive definite exactly when the critical load factor is
     // above 1, so its factor is the test of stability.
     const SparseMatrix G = GeometricMatrix(system, frame, first);
-    const SparseMatrix A = SparseMatrix(system.Matrix() - G);
-    const Vector d = Scaling(system.Matrix());
+    const SparseMatrix A = SparseMatrix(system.Assembled() - G);
+    const Vector d = Scaling(system.Assembled());
     Eigen::SimplicialLDLT<SparseMatrix, Eigen::Lower> solver(Scaled(A, d));
     if (solver.info() != Eigen::Success || !(solver.vectorD().array() > 0).all()) {
-        const std::optional<double> alpha = LowestFactor(system.Matrix(), G);
+        const std::optional<double> alpha = LowestFactor(system.Assembled(), G);
         throw StabilityError("the frame is unstable under " + loads.factors.name +
                              ": its critical load factor is " + FactorText(alpha ? *alpha : 0.0) +
                              " (below 1)");
@@ -230,7 +230,11 @@ SecondOrderResult SecondOrderAnalysis(const FrameInput& input, const GeometricLo
             const double drift = At(u, f.headSway) - At(u, f.footSway);
             MemberForces& column = table.Columns[c][s];
             column.MStart += g.near * head + g.far * foot + g.sway * drift;
-            column.MEnd -= g.far * head + g.near * foot + g.sway * drift;
+            // A pinned foot holds no moment in either analysis.
+            if (s + 1 == ny && f.footTurn >= 0)
+                column.MEnd = 0.0;
+            else
+                column.MEnd -= g.far * head + g.near * foot + g.sway * drift;
             column.V = (column.MEnd - column.MStart) / h;
         }
     }

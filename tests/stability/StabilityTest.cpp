@@ -58,22 +58,40 @@ double PortalStiffness(double height, double span, double beamInertia) {
     return 24 * kEI / std::pow(height, 3) * (1 + 6 * r) / (4 + 6 * r);
 }
 
-// A column fixed at its foot, held from turning at its head by a beam
-// nearly rigid, swaying: 12EI/h³ against the consistent matrix's 6P/(5h),
-// so α_cr P = 10 EI/h² per column (the exact π² EI/h² is 1.3% lower).
-TEST(CriticalLoadFactor, PortalWithRigidBeamBucklesAtTenEIOverHSquared) {
+// A column held from turning at its head by a beam nearly rigid, swaying.
+// Fixed at its foot: 12EI/h³ against the consistent matrix's 6P/(5h), so
+// α_cr P = 10 EI/h² per column (the exact π² EI/h² is 1.3% lower). Pinned
+// at its foot, its rotation there free: det of (EI/h³)[[12, 6h], [6h, 4h²]]
+// - (λP/(30h))[[36, 3h], [3h, 4h²]] vanishes at λP = 30x EI/h² with x the
+// smaller root of 135x² - 156x + 12 = 0 (the exact π²/4 is 0.7% lower).
+struct RigidBeamCase {
+    Bases bases;
+    double coefficient;  // of EI/h²
+    double exact;
+};
+
+class RigidBeamPortal : public ::testing::TestWithParam<RigidBeamCase> {};
+
+TEST_P(RigidBeamPortal, BucklesAtTheConsistentMatrixLoad) {
     const double span = 6, height = 4, dead = 30;
     Portal p = MakePortal(span, height, 10, kI * 1e5, dead, 0, kDeadOnly);
+    p.input.properties.bases = GetParam().bases;
     p.stability.Combination = "1.0D";
     const double perColumn = dead * span / 2;
-    const double expected = 10 * kEI / (height * height) / perColumn;
+    const double expected = GetParam().coefficient * kEI / (height * height) / perColumn;
     const std::optional<double> alpha =
         CriticalLoadFactor(p.input, StudiedLoads(p.input, p.stability));
     ASSERT_TRUE(alpha);
     EXPECT_NEAR(*alpha, expected, 1e-4 * expected);
-    const double euler = std::numbers::pi * std::numbers::pi * kEI / (height * height) / perColumn;
-    EXPECT_GT(*alpha, euler * 1.01);
+    const double exact = GetParam().exact * kEI / (height * height) / perColumn;
+    EXPECT_GT(*alpha, exact * 1.005);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Bases, RigidBeamPortal,
+    ::testing::Values(RigidBeamCase{Bases::Fixed, 10.0, std::numbers::pi* std::numbers::pi},
+                      RigidBeamCase{Bases::Pinned, (156 - std::sqrt(17856.0)) / 9,
+                                    std::numbers::pi* std::numbers::pi / 4}));
 
 // Under twice the compression the factor halves: λ scales the loads, so
 // it is a property of the combination.
