@@ -41,6 +41,15 @@ struct MemberProperties {
     friend bool operator==(const MemberProperties&, const MemberProperties&) = default;
 };
 
+// The code formula for the fundamental period, T_a = Ct h_n^x with h_n the
+// roof's height in the frame's length unit, and its optional cap Cu T_a.
+struct PeriodFormula {
+    double ct = 0;
+    double x = 0;
+    std::optional<double> limit;  // Cu
+    friend bool operator==(const PeriodFormula&, const PeriodFormula&) = default;
+};
+
 // Everything a frame file describes: the frame (results zero), its units and
 // its properties, the description its level forces may be generated from,
 // and its gravity loads.
@@ -50,6 +59,7 @@ struct FrameInput {
     units::FrameUnits units;
     std::optional<loads::LoadGenerator> loads = std::nullopt;
     GravityInput gravity = {};
+    std::optional<PeriodFormula> periodFormula = std::nullopt;
 };
 
 }  // namespace kivrel
