@@ -44,6 +44,7 @@
 #include "loads/LoadTexts.h"
 #include "model/Analysis.h"
 #include "model/FrameFile.h"
+#include "modes/Modes.h"
 #include "preview/Preview.h"
 #include "results/ResultTable.h"
 #include "runtime/Conversions.h"
@@ -644,6 +645,7 @@ bool TfrmMain::OpenFrameFile(const QString& path) {
     const char separator = DecimalSeparator();
     try {
         input = ReadFrameFile(QFile::encodeName(path).toStdString(), path.toStdString());
+        ResolveStructurePeriod(input);
         spaceX = SpacingText(input.frame.SpaceX[0], separator);
         spaceY = SpacingText(input.frame.SpaceY[0], separator);
     } catch (const std::exception& e) {

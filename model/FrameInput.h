@@ -4,6 +4,7 @@
 
 #include "gravity/GravityInput.h"
 #include "loads/LoadGenerator.h"
+#include "loads/ModalInput.h"
 #include "model/FrameModel.h"
 #include "units/Units.h"
 
@@ -41,15 +42,6 @@ struct MemberProperties {
     friend bool operator==(const MemberProperties&, const MemberProperties&) = default;
 };
 
-// The code formula for the fundamental period, T_a = Ct h_n^x with h_n the
-// roof's height in the frame's length unit, and its optional cap Cu T_a.
-struct PeriodFormula {
-    double ct = 0;
-    double x = 0;
-    std::optional<double> limit;  // Cu
-    friend bool operator==(const PeriodFormula&, const PeriodFormula&) = default;
-};
-
 // Everything a frame file describes: the frame (results zero), its units and
 // its properties, the description its level forces may be generated from,
 // and its gravity loads.
@@ -60,6 +52,10 @@ struct FrameInput {
     std::optional<loads::LoadGenerator> loads = std::nullopt;
     GravityInput gravity = {};
     std::optional<PeriodFormula> periodFormula = std::nullopt;
+    SpectrumInput spectrum = {};
+    // The level forces wait for the generator's period from the structure,
+    // which the modes resolve (no `forces` in the file).
+    bool forcesPending = false;
 };
 
 }  // namespace kivrel

@@ -34,7 +34,8 @@ std::vector<double> CondensedFrame::Sways(const std::vector<double>& forces) con
     std::vector<double> sways(static_cast<std::size_t>(levels_), 0.0);
     for (int i = 0; i < levels_; ++i)
         for (int j = 0; j < levels_; ++j)
-            sways[static_cast<std::size_t>(i)] += Flexibility(i, j) * forces[static_cast<std::size_t>(j)];
+            sways[static_cast<std::size_t>(i)] +=
+                Flexibility(i, j) * forces[static_cast<std::size_t>(j)];
     return sways;
 }
 

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "loads/Levels.h"
+#include "loads/LoadTable.h"
 #include "modes/Condensed.h"
 #include "units/FrameUnits.h"
 
@@ -72,12 +73,14 @@ ModesResult ModesOf(const FrameInput& input, const detail::CondensedFrame& frame
     const auto na = static_cast<Eigen::Index>(massed.size());
     Eigen::VectorXd root(na);
     for (Eigen::Index i = 0; i < na; ++i)
-        root[i] = std::sqrt(result.masses[static_cast<std::size_t>(massed[static_cast<std::size_t>(i)])]);
+        root[i] =
+            std::sqrt(result.masses[static_cast<std::size_t>(massed[static_cast<std::size_t>(i)])]);
     Eigen::MatrixXd s(na, na);
     for (Eigen::Index i = 0; i < na; ++i)
         for (Eigen::Index j = 0; j < na; ++j)
-            s(i, j) = root[i] * frame.Flexibility(massed[static_cast<std::size_t>(i)],
-                                                  massed[static_cast<std::size_t>(j)]) *
+            s(i, j) = root[i] *
+                      frame.Flexibility(massed[static_cast<std::size_t>(i)],
+                                        massed[static_cast<std::size_t>(j)]) *
                       root[j];
     Check(s.allFinite());
     const Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> solver(s);
@@ -188,9 +191,25 @@ PeriodsResult ComputePeriods(const FrameInput& input) {
 double StructurePeriod(const FrameInput& input) {
     const double t1 = ComputeModes(input).modes.front().period;
     if (input.periodFormula && input.periodFormula->limit)
-        return std::min(t1, *input.periodFormula->limit * FormulaPeriod(*input.periodFormula,
-                                                                        input.frame));
+        return std::min(
+            t1, *input.periodFormula->limit * FormulaPeriod(*input.periodFormula, input.frame));
     return t1;
+}
+
+}  // namespace kivrel
+
+namespace kivrel {
+
+void ResolveStructurePeriod(FrameInput& input) {
+    if (!input.loads || input.loads->kind != loads::Kind::Seismic ||
+        !input.loads->seismic.periodFromStructure)
+        return;
+    input.loads->seismic.period = StructurePeriod(input);
+    if (!input.forcesPending)
+        return;
+    const std::vector<double> forces = loads::GenerateLoads(*input.loads, input.frame).forces;
+    std::copy(forces.begin(), forces.end(), input.frame.ForceX.begin());
+    input.forcesPending = false;
 }
 
 }  // namespace kivrel

@@ -68,3 +68,13 @@ double FormulaPeriod(const PeriodFormula& formula, const FrameModel& frame);
 double StructurePeriod(const FrameInput& input);
 
 }  // namespace kivrel
+
+namespace kivrel {
+
+// For `seismic-period structure`: the generator's period T from the modes
+// (StructurePeriod), and the level forces generated from it when the file
+// gave none. Any other frame is left as it is. Throws what ComputeModes
+// throws, and the generator's LoadsError.
+void ResolveStructurePeriod(FrameInput& input);
+
+}  // namespace kivrel

@@ -7,7 +7,8 @@
 namespace kivrel {
 
 std::vector<std::string> ModesCsvLines(const ModesResult& modes) {
-    std::string header = "mode,period_s,frequency_Hz,participation,mass_ratio,cumulative_mass_ratio";
+    std::string header =
+        "mode,period_s,frequency_Hz,participation,mass_ratio,cumulative_mass_ratio";
     for (std::size_t i = 0; i < modes.masses.size(); ++i)
         header += ",phi_" + std::to_string(i + 1);
     std::vector<std::string> lines{header};

@@ -97,8 +97,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, Portal,
 // first; ω² are the roots of m1 m2 ω⁴ - (m1 (k1+k2) + m2 k1) ω² + k1 k2 = 0.
 TEST(ShearBuilding, TwoStoreysByHand) {
     const double h1 = 3.2, h2 = 4.0, i1 = 1e-4, i2 = 2.5e-4, w1 = 400, w2 = 650;
-    const ModesResult r = ComputeModes(
-        Frame({h1, h2}, {i1, i2}, {i1 * kRigid, i2 * kRigid}, {w1, w2}));
+    const ModesResult r =
+        ComputeModes(Frame({h1, h2}, {i1, i2}, {i1 * kRigid, i2 * kRigid}, {w1, w2}));
     ASSERT_EQ(r.modes.size(), 2u);
     const double k1 = ShearStiffness(i1, h1), k2 = ShearStiffness(i2, h2);
     const double m1 = Mass(w1), m2 = Mass(w2);
@@ -133,8 +133,7 @@ TEST(ShearBuilding, TwoStoreysByHand) {
 // level's sway recovered from the roof's force alone.
 TEST(ShearBuilding, MasslessLevelIsCondensedOut) {
     const double h = 3.0, i1 = 1e-4, i2 = 3e-4, w = 900;
-    const ModesResult r =
-        ComputeModes(Frame({h, h}, {i1, i2}, {i1 * kRigid, i2 * kRigid}, {w, 0}));
+    const ModesResult r = ComputeModes(Frame({h, h}, {i1, i2}, {i1 * kRigid, i2 * kRigid}, {w, 0}));
     ASSERT_EQ(r.modes.size(), 1u);
     const double k1 = ShearStiffness(i1, h), k2 = ShearStiffness(i2, h);
     const double t = 2 * kPi * std::sqrt(Mass(w) * (k1 + k2) / (k1 * k2));
@@ -160,8 +159,8 @@ TEST(ShearBuilding, WeightlessRoofLeadsTheShape) {
 }
 
 TEST(Modes, KilonewtonMetreAndKipFootGiveTheSamePeriods) {
-    const FrameInput metric = Frame({3.6, 3.2, 4.1}, {2e-4, 3e-4, 4e-4}, {3e-4, 3e-4, 5e-4},
-                                    {350, 500, 520});
+    const FrameInput metric =
+        Frame({3.6, 3.2, 4.1}, {2e-4, 3e-4, 4e-4}, {3e-4, 3e-4, 5e-4}, {350, 500, 520});
     FrameInput imperial = metric;
     ConvertFrame(imperial, {units::Force::kip, units::Length::ft});
     ASSERT_NE(imperial.loads->seismic.weights[0], metric.loads->seismic.weights[0]);
@@ -187,9 +186,9 @@ TEST(Periods, RayleighAgainstItsFormula) {
     const PeriodsResult p = ComputePeriods(input);
     const double k1 = ShearStiffness(i1, h), k2 = ShearStiffness(i2, h);
     const double d2 = (f1 + f2) / k2, d1 = d2 + f1 / k1;
-    const double tr = 2 * kPi *
-                      std::sqrt((w1 * d1 * d1 + w2 * d2 * d2) /
-                                (kStandardGravity * (f1 * d1 + f2 * d2)));
+    const double tr =
+        2 * kPi *
+        std::sqrt((w1 * d1 * d1 + w2 * d2 * d2) / (kStandardGravity * (f1 * d1 + f2 * d2)));
     ASSERT_TRUE(p.rayleigh);
     EXPECT_NEAR(*p.rayleigh, tr, tr * kRigidTolerance);
     // Rayleigh's quotient is an upper bound of ω², so its period never exceeds T1.
