@@ -6,6 +6,7 @@
 #include "loads/LoadGenerator.h"
 #include "loads/ModalInput.h"
 #include "model/FrameModel.h"
+#include "model/Framing.h"
 #include "units/Units.h"
 
 namespace kivrel {
@@ -33,6 +34,8 @@ struct MemberProperties {
     std::optional<ElasticModulus> Modulus;
     // The storey drift limit h/N: N.
     double DriftLimit = 400;
+    Bases bases = Bases::Fixed;
+    PortalShear portalShear = PortalShear::Tributary;
 
     MemberProperties() {
         ColumnInertia.fill(1.0);

@@ -5,6 +5,7 @@
 #include "drift/DriftTable.h"
 #include "forms/GridTexts.h"
 #include "forms/SectionTexts.h"
+#include "methods/Methods.h"
 #include "model/Analysis.h"
 #include "model/FrameFile.h"
 #include "modes/Modes.h"
@@ -223,7 +224,7 @@ std::string Session::FrameFile() const {
 std::string Session::CaseChoices() const {
     try {
         FrameInput analysed = Current();
-        RunAnalysis(analysed.frame);
+        RunAnalysis(analysed.frame, PortalOptionsOf(analysed.properties));
         std::string text;
         for (const std::string& name : DiagramSession(analysed).CaseChoices())
             text += name + '\n';
@@ -260,7 +261,7 @@ std::string Session::Drift(int chartWidth) const {
 
 std::string Session::Analyse() {
     try {
-        RunAnalysis(frame_);
+        RunAnalysis(frame_, PortalOptionsOf(described_.properties));
         MemoryTable table;
         FillResultTable(frame_, table, separator_);
         std::string cells;
