@@ -69,7 +69,8 @@ public:
             "The frame to scale: bays and storeys in " + length_ + ", level forces in " + force_,
             HeightPerWidth(), false,
             [analysis = shared_, sep = sep_](VectorCanvas& canvas, double w, double h) {
-                DrawFrameDrawing(canvas, analysis->input.frame, w, h, sep, analysis->input.units);
+                DrawFrameDrawing(canvas, analysis->input.frame, w, h, sep, analysis->input.units,
+                                 analysis->input.properties.bases);
             }});
     }
 
@@ -411,6 +412,7 @@ private:
                                                                  bool compared) const {
         DiagramInput input;
         input.frame = frame_;
+        input.bases = a_.input.properties.bases;
         input.quantity = quantity;
         input.first = MethodResult{Method::Portal, a_.portal, std::nullopt};
         if (compared && a_.stiffness)
