@@ -14,7 +14,7 @@ MemberTable RunMethod(Method method, const FrameInput& input) {
             return StiffnessAnalysis(input).members;
     }
     FrameModel analysed = input.frame;
-    RunAnalysis(analysed);
+    RunAnalysisSayingWhere(analysed);
     return PortalMembers(analysed);
 }
 

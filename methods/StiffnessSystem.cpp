@@ -389,8 +389,21 @@ StiffnessSolution StiffnessSystem::Solve(const JointLoads& loads) const {
         }
     }
     const Vector q = st.scale.cwiseProduct(st.Solve(load));
-    if (!q.allFinite())
-        Refuse("the forces move the frame beyond the range of a double");
+    if (!q.allFinite()) {
+        // Name the first displacement out of range, roof first.
+        std::string what = "the displacements";
+        for (std::size_t s = 0; s < ny && what == "the displacements"; ++s) {
+            if (!std::isfinite(q[unknowns.Sway(s)]))
+                what = "the sway of " + Numbered("level", s);
+            for (std::size_t c = 0; c < nx && what == "the displacements"; ++c)
+                if (!std::isfinite(q[unknowns.Rotation(c, s)]) ||
+                    (st.axial && !std::isfinite(q[unknowns.Vertical(c, s)])))
+                    what = "the movement of the joint at " + Numbered("column line", c) + ", " +
+                           Numbered("level", s);
+        }
+        Refuse("the forces move the frame beyond the range of a double: " + what +
+               " cannot be held in one");
+    }
 
     for (std::size_t s = 0; s < ny; ++s) {
         solution.Sway[s] = q[unknowns.Sway(s)];

@@ -21,7 +21,7 @@
 namespace kivrel {
 
 std::vector<std::string> ResultLines(FrameModel& frame, char decimalSeparator) {
-    RunAnalysis(frame);
+    RunAnalysisSayingWhere(frame);
     MemoryTable table;
     FillResultTable(frame, table, decimalSeparator);
     return BuildResultLines(table);
@@ -67,7 +67,7 @@ std::vector<std::string> TextOutputLines(const FrameInput& input, const TextRequ
 PictureDiagram MakePictureDiagram(const FrameInput& input, const PictureOptions& request,
                                   char decimalSeparator) {
     FrameInput analysed = input;
-    RunAnalysis(analysed.frame);
+    RunAnalysisSayingWhere(analysed.frame);
     DiagramSession session(analysed);
     session.SetQuantity(request.quantity);
     session.SetMethod(request.method);

@@ -8,7 +8,7 @@ namespace kivrel {
 ReportAnalysis AnalyseForReport(const FrameInput& input, bool compare) {
     ReportAnalysis analysis;
     analysis.input = input;
-    RunAnalysis(analysis.input.frame);
+    RunAnalysisSayingWhere(analysis.input.frame);
     analysis.portal = PortalMembers(analysis.input.frame);
     analysis.portalChecks = CheckEquilibrium(analysis.input.frame);
     analysis.memberChecks = CheckMembers(analysis.input.frame, analysis.portal);

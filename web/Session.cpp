@@ -221,7 +221,7 @@ std::string Session::FrameFile() const {
 std::string Session::CaseChoices() const {
     try {
         FrameInput analysed = Current();
-        RunAnalysis(analysed.frame);
+        RunAnalysisSayingWhere(analysed.frame);
         std::string text;
         for (const std::string& name : DiagramSession(analysed).CaseChoices())
             text += name + '\n';
@@ -258,7 +258,7 @@ std::string Session::Drift(int chartWidth) const {
 
 std::string Session::Analyse() {
     try {
-        RunAnalysis(frame_);
+        RunAnalysisSayingWhere(frame_);
         MemoryTable table;
         FillResultTable(frame_, table, separator_);
         std::string cells;

@@ -188,7 +188,7 @@ private:
 
 Working PortalWorking(const FrameInput& input, char decimalSeparator) {
     FrameModel frame = input.frame;
-    RunAnalysis(frame);
+    RunAnalysisSayingWhere(frame);
     const MemberTable table = PortalMembers(frame);
     PortalSteps steps(input, frame, table, decimalSeparator);
     Working working{"Worked solution by the portal method", CommonNotes(input), {}};
