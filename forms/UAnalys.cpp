@@ -342,7 +342,7 @@ void TfrmAnalys::ExportReport1Click() {
 
 void TfrmAnalys::ExportMembers1Click() {
     try {
-        const std::string csv = MemberCsvText(PortalMembers(Frame()), Units());
+        const std::string csv = MemberCsvText(PortalMembers(Frame(), Properties().bases), Units());
         if (!MembersSaveDialog1) {
             MembersSaveDialog1 =
                 new TSaveDialog(this, "Export Member Forces", "*.csv", "csv", "Kivrel-Members");

@@ -25,6 +25,7 @@
 #include "forms/UGrid.h"
 #include "forms/UnitSettings.h"
 #include "forms/WindowFrame.h"
+#include "methods/Methods.h"
 #include "model/Analysis.h"
 #include "preview/Preview.h"
 #include "results/ResultTable.h"
@@ -338,7 +339,7 @@ void TfrmMain::btnGridClick() {
 
 void TfrmMain::btnAnalysClick() {
     try {
-        RunAnalysis(Frame());
+        RunAnalysis(Frame(), PortalOptionsOf(Properties()));
         QtStringTable table(*frmAnalys->sgOut);
         FillResultTable(Frame(), table, DecimalSeparator());
         frmAnalys->ShowModal();

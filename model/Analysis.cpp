@@ -20,20 +20,20 @@ std::string Numbered(const char* what, std::size_t k) {
 
 }  // namespace
 
-void RunAnalysis(FrameModel& frame) {
-    detail::Analyse<CheckedArithmetic>(frame);
+void RunAnalysis(FrameModel& frame, PortalOptions options) {
+    detail::Analyse<CheckedArithmetic>(frame, options);
 }
 
-void RunAnalysisSayingWhere(FrameModel& frame) {
+void RunAnalysisSayingWhere(FrameModel& frame, PortalOptions options) {
     try {
-        RunAnalysis(frame);
+        RunAnalysis(frame, options);
     } catch (const FloatError& e) {
-        throw FloatError(AnalysisFault(frame, e.what()));
+        throw FloatError(AnalysisFault(frame, options, e.what()));
     }
 }
 
 // The analysis's formulas again, in their order, each result looked at.
-std::string AnalysisFault(const FrameModel& f, const std::string& fallback) {
+std::string AnalysisFault(const FrameModel& f, PortalOptions options, const std::string& fallback) {
     const auto nx = static_cast<std::size_t>(f.CountX);
     const auto ny = static_cast<std::size_t>(f.CountY);
     const Row& L = f.SpaceX;
@@ -45,7 +45,8 @@ std::string AnalysisFault(const FrameModel& f, const std::string& fallback) {
         W += L[b];
     if (!std::isfinite(W))
         return who + "the bays' total width" + beyond;
-    if (W == 0)
+    const bool tributary = options.shear == PortalShear::Tributary;
+    if (tributary && W == 0)
         return who +
                "the bays add up to a width of 0, which leaves no tributary width to "
                "share the storey shears by";

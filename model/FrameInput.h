@@ -5,6 +5,7 @@
 #include "gravity/GravityInput.h"
 #include "loads/LoadGenerator.h"
 #include "model/FrameModel.h"
+#include "model/Framing.h"
 #include "units/Units.h"
 
 namespace kivrel {
@@ -32,6 +33,8 @@ struct MemberProperties {
     std::optional<ElasticModulus> Modulus;
     // The storey drift limit h/N: N.
     double DriftLimit = 400;
+    Bases bases = Bases::Fixed;
+    PortalShear portalShear = PortalShear::Tributary;
 
     MemberProperties() {
         ColumnInertia.fill(1.0);

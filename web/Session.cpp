@@ -5,6 +5,7 @@
 #include "drift/DriftTable.h"
 #include "forms/GridTexts.h"
 #include "forms/SectionTexts.h"
+#include "methods/Methods.h"
 #include "model/Analysis.h"
 #include "model/FrameFile.h"
 #include "outputs/SvgCanvas.h"
@@ -221,7 +222,7 @@ std::string Session::FrameFile() const {
 std::string Session::CaseChoices() const {
     try {
         FrameInput analysed = Current();
-        RunAnalysisSayingWhere(analysed.frame);
+        RunAnalysisSayingWhere(analysed.frame, PortalOptionsOf(analysed.properties));
         std::string text;
         for (const std::string& name : DiagramSession(analysed).CaseChoices())
             text += name + '\n';
@@ -258,7 +259,7 @@ std::string Session::Drift(int chartWidth) const {
 
 std::string Session::Analyse() {
     try {
-        RunAnalysisSayingWhere(frame_);
+        RunAnalysisSayingWhere(frame_, PortalOptionsOf(described_.properties));
         MemoryTable table;
         FillResultTable(frame_, table, separator_);
         std::string cells;
