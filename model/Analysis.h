@@ -18,7 +18,7 @@ void RunAnalysis(FrameModel& frame, PortalOptions options = {});
 
 // RunAnalysis for the outputs that say where a frame fails: its FloatError
 // then names the quantity that could not be computed ("portal method: the
-// shear of storey 2 is beyond the range of a double"). The main window keeps
+// shear of storey 2 leaves the range of a double"). The main window keeps
 // RunAnalysis's own messages.
 void RunAnalysisSayingWhere(FrameModel& frame, PortalOptions options = {});
 
