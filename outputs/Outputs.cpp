@@ -65,7 +65,8 @@ std::vector<std::string> TextOutputLines(const FrameInput& input, const TextRequ
                                       ? PortalMembers(frame, input.properties.bases)
                                       : RunMethod(request.method, input);
         const std::vector<std::string> checks =
-            MethodCheckLines(request.method, frame, table, decimalSeparator, input.units);
+            MethodCheckLines(request.method, frame, table, decimalSeparator, input.units,
+                             PortalOptionsOf(input.properties));
         lines.insert(lines.end(), checks.begin(), checks.end());
     }
     return lines;

@@ -199,7 +199,7 @@ std::string Session::SpaceYText() const {
 std::string Session::Preview(int width, int height) {
     try {
         DrawPreview(canvas_, width, height, frame_.CountX, frame_.CountY, frame_.SpaceX,
-                    frame_.SpaceY);
+                    frame_.SpaceY, described_.properties.bases);
         return canvas_.Take();
     } catch (const std::exception& e) {
         // What was drawn, the field, stays; the page shows the message once.
