@@ -281,9 +281,10 @@ struct StiffnessSystem::State {
     FrameModel frame;
     bool axial = false;
     Unknowns unknowns{0, 0, false, false};
-    Matrix columnEI{};  // [column line][storey]
-    Matrix beamEI{};    // [bay][level]
-    Matrix columnEA{};  // [column line][storey], with absolute areas only
+    Matrix columnEI{};       // [column line][storey]
+    Matrix beamEI{};         // [bay][level]
+    Matrix columnEA{};       // [column line][storey], with absolute areas only
+    SparseMatrix stiffness;  // lower triangle, unscaled
     // Storeys whose columns share one section: their sway stiffness is
     // added once for the storey, as it always was.
     std::array<bool, MaxCount> uniformStorey{};
@@ -407,6 +408,7 @@ StiffnessSystem::StiffnessSystem(const FrameInput& input) : state_(std::make_uni
     }
     SparseMatrix K(n, n);
     K.setFromTriplets(entries.begin(), entries.end());
+    st.stiffness = K;
 
     // Scaled to a unit diagonal, so that the condition number measures the
     // frame and not the units of sways against rotations.
@@ -442,7 +444,75 @@ bool StiffnessSystem::Axial() const {
     return state_->axial;
 }
 
+const Eigen::SparseMatrix<double>& StiffnessSystem::Assembled() const {
+    return state_->stiffness;
+}
+
+int StiffnessSystem::Freedoms() const {
+    return static_cast<int>(state_->scale.size());
+}
+
+int StiffnessSystem::SwayFreedom(std::size_t level) const {
+    return level < static_cast<std::size_t>(state_->frame.CountY) ? state_->unknowns.Sway(level)
+                                                                  : -1;
+}
+
+int StiffnessSystem::RotationFreedom(std::size_t level, std::size_t line) const {
+    const Unknowns& unknowns = state_->unknowns;
+    if (level < static_cast<std::size_t>(state_->frame.CountY))
+        return unknowns.Rotation(line, level);
+    return unknowns.Pinned() ? unknowns.BaseRotation(line) : -1;
+}
+
+int StiffnessSystem::VerticalFreedom(std::size_t level, std::size_t line) const {
+    return state_->axial && level < static_cast<std::size_t>(state_->frame.CountY)
+               ? state_->unknowns.Vertical(line, level)
+               : -1;
+}
+
+Eigen::VectorXd StiffnessSystem::LoadVector(const JointLoads& loads) const {
+    const State& st = *state_;
+    const auto nx = static_cast<std::size_t>(st.frame.CountX);
+    const auto ny = static_cast<std::size_t>(st.frame.CountY);
+    Vector load = Vector::Zero(st.scale.size());
+    for (std::size_t s = 0; s < ny; ++s) {
+        load[SwayFreedom(s)] = loads.Horizontal[s];
+        for (std::size_t c = 0; c < nx; ++c) {
+            load[RotationFreedom(s, c)] = loads.Moment[c][s];
+            // Axially rigid columns take a vertical load straight down.
+            if (const int v = VerticalFreedom(s, c); v >= 0)
+                load[v] = loads.Vertical[c][s];
+        }
+    }
+    return load;
+}
+
 StiffnessSolution StiffnessSystem::Solve(const JointLoads& loads) const {
+    const State& st = *state_;
+    const Vector load = LoadVector(loads).cwiseProduct(st.scale);
+    const Vector q = st.scale.cwiseProduct(st.Solve(load));
+    if (!q.allFinite()) {
+        // Name the first displacement out of range, roof first.
+        const auto nx = static_cast<std::size_t>(st.frame.CountX);
+        const auto ny = static_cast<std::size_t>(st.frame.CountY);
+        std::string what = "the displacements";
+        for (std::size_t s = 0; s < ny && what == "the displacements"; ++s) {
+            if (!std::isfinite(q[SwayFreedom(s)]))
+                what = "the sway of " + Numbered("level", s);
+            for (std::size_t c = 0; c < nx && what == "the displacements"; ++c) {
+                const int v = VerticalFreedom(s, c);
+                if (!std::isfinite(q[RotationFreedom(s, c)]) || (v >= 0 && !std::isfinite(q[v])))
+                    what = "the movement of the joint at " + Numbered("column line", c) + ", " +
+                           Numbered("level", s);
+            }
+        }
+        Refuse("the forces move the frame beyond the range of a double: " + what +
+               " cannot be held in one");
+    }
+    return Members(q);
+}
+
+StiffnessSolution StiffnessSystem::Members(const Eigen::VectorXd& q) const {
     const State& st = *state_;
     const FrameModel& frame = st.frame;
     const Unknowns& unknowns = st.unknowns;
@@ -451,23 +521,6 @@ StiffnessSolution StiffnessSystem::Solve(const JointLoads& loads) const {
     StiffnessSolution solution;
     MemberTable& table = solution.members;
     table = EmptyTable(frame);
-
-    Vector load = Vector::Zero(st.scale.size());
-    for (std::size_t s = 0; s < ny; ++s) {
-        load[unknowns.Sway(s)] = loads.Horizontal[s] * st.scale[unknowns.Sway(s)];
-        for (std::size_t c = 0; c < nx; ++c) {
-            const int r = unknowns.Rotation(c, s);
-            load[r] = loads.Moment[c][s] * st.scale[r];
-            // Axially rigid columns take a vertical load straight down.
-            if (st.axial) {
-                const int v = unknowns.Vertical(c, s);
-                load[v] = loads.Vertical[c][s] * st.scale[v];
-            }
-        }
-    }
-    const Vector q = st.scale.cwiseProduct(st.Solve(load));
-    if (!q.allFinite())
-        Refuse("the forces move the frame beyond the range of a double");
 
     for (std::size_t s = 0; s < ny; ++s) {
         solution.Sway[s] = q[unknowns.Sway(s)];
