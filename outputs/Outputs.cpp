@@ -24,7 +24,7 @@ namespace kivrel {
 
 std::vector<std::string> ResultLines(FrameModel& frame, char decimalSeparator,
                                      PortalOptions options) {
-    RunAnalysis(frame, options);
+    RunAnalysisSayingWhere(frame, options);
     MemoryTable table;
     FillResultTable(frame, table, decimalSeparator);
     return BuildResultLines(table);
@@ -70,7 +70,8 @@ std::vector<std::string> TextOutputLines(const FrameInput& input, const TextRequ
                                       ? PortalMembers(frame, input.properties.bases)
                                       : RunMethod(request.method, input);
         const std::vector<std::string> checks =
-            MethodCheckLines(request.method, frame, table, decimalSeparator, input.units);
+            MethodCheckLines(request.method, frame, table, decimalSeparator, input.units,
+                             PortalOptionsOf(input.properties));
         lines.insert(lines.end(), checks.begin(), checks.end());
     }
     return lines;
@@ -79,7 +80,7 @@ std::vector<std::string> TextOutputLines(const FrameInput& input, const TextRequ
 PictureDiagram MakePictureDiagram(const FrameInput& input, const PictureOptions& request,
                                   char decimalSeparator) {
     FrameInput analysed = input;
-    RunAnalysis(analysed.frame, PortalOptionsOf(input.properties));
+    RunAnalysisSayingWhere(analysed.frame, PortalOptionsOf(input.properties));
     DiagramSession session(analysed);
     session.SetQuantity(request.quantity);
     session.SetMethod(request.method);
