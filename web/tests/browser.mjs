@@ -73,3 +73,33 @@ export async function openPage(session, { path = "/", locale } = {}) {
 export function batch(file, args = []) {
   return execFileSync(BATCH, [...args, file], { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" } });
 }
+
+// Selected whole and typed over, as a user replaces a value (not yet
+// committed: Enter or leaving the field does that).
+export async function typeInto(page, selector, text) {
+  await page.click(selector, { clickCount: 3 });
+  await page.type(selector, text);
+}
+
+// Typed over and committed with Enter.
+export async function commitInto(page, selector, text) {
+  await typeInto(page, selector, text);
+  await page.keyboard.press("Enter");
+}
+
+// The message of a dialog whose OK did not store; the dialog is still open.
+export async function dialogMessage(page, id) {
+  await page.waitForFunction((d) => document.querySelector("#" + d + " .dialog-message")?.textContent, {}, id);
+  const { open, text } = await page.$eval("#" + id, (d) => ({ open: d.open, text: d.querySelector(".dialog-message").textContent }));
+  if (!open) throw new Error(id + " closed on a bad OK");
+  return text;
+}
+
+// The modal error box's text, closed with its OK.
+export async function errorBox(page) {
+  await page.waitForSelector("#errorBox[open]");
+  const text = await page.$eval("#errorText", (e) => e.textContent);
+  await page.click("#errorOK");
+  await page.waitForFunction(() => !document.querySelector("#errorBox").open);
+  return text;
+}
