@@ -1,6 +1,15 @@
 // Once the core has loaded: one session for the page, every part started
 // in the order the build joined them, the start-up frame shown, then what
 // each part does once all are there (a frame restored, a link opened).
+// The web app manifest, for a phone's home screen: only where the page is
+// served, since a page from file:// may fetch no manifest beside it.
+if (location.protocol !== "file:") {
+  const manifest = document.createElement("link");
+  manifest.rel = "manifest";
+  manifest.href = "manifest.webmanifest";
+  document.head.appendChild(manifest);
+}
+
 window.kivrelReady.then((core) => {
   const session = new core.Session(SEPARATOR.charCodeAt(0));
   const page = { core, session, listeners: [], ready: [] };
@@ -13,6 +22,7 @@ window.kivrelReady.then((core) => {
   };
   for (const start of pageParts) start(page);
   page.showFrame();
-  for (const ready of page.ready) ready();
-  window.kivrelPage = { session, drawPreview: page.drawPreview };
+  // In order; a frame from a link arrives later (decompressing is a stream).
+  const pending = page.ready.map((ready) => ready());
+  window.kivrelPage = { session, drawPreview: page.drawPreview, opened: Promise.all(pending) };
 });

@@ -64,9 +64,13 @@ export async function openPage(session, { path = "/", locale } = {}) {
       request.abort();
     }
   });
+  // Whatever the page says on its console, or throws, is a fault to show.
+  const messages = [];
+  page.on("console", (m) => messages.push(m.type() + ": " + m.text()));
+  page.on("pageerror", (e) => messages.push("error: " + e.message));
   await page.goto(session.origin + path);
-  await page.waitForFunction(() => window.kivrel && window.kivrelPage);
-  return { page, foreign };
+  await pageReady(page);
+  return { page, foreign, messages };
 }
 
 // What kivrel-batch writes for the file and options, as bytes.
@@ -102,4 +106,10 @@ export async function errorBox(page) {
   await page.click("#errorOK");
   await page.waitForFunction(() => !document.querySelector("#errorBox").open);
   return text;
+}
+
+// The page's parts started and a frame given by a link opened.
+export async function pageReady(page) {
+  await page.waitForFunction(() => window.kivrel && window.kivrelPage);
+  await page.evaluate(() => window.kivrelPage.opened);
 }
