@@ -4,7 +4,9 @@
 
 #include "gravity/GravityInput.h"
 #include "loads/LoadGenerator.h"
+#include "loads/ModalInput.h"
 #include "model/FrameModel.h"
+#include "model/Framing.h"
 #include "units/Units.h"
 
 namespace kivrel {
@@ -32,6 +34,8 @@ struct MemberProperties {
     std::optional<ElasticModulus> Modulus;
     // The storey drift limit h/N: N.
     double DriftLimit = 400;
+    Bases bases = Bases::Fixed;
+    PortalShear portalShear = PortalShear::Tributary;
 
     MemberProperties() {
         ColumnInertia.fill(1.0);
@@ -50,6 +54,11 @@ struct FrameInput {
     units::FrameUnits units;
     std::optional<loads::LoadGenerator> loads = std::nullopt;
     GravityInput gravity = {};
+    std::optional<PeriodFormula> periodFormula = std::nullopt;
+    SpectrumInput spectrum = {};
+    // The level forces wait for the generator's period from the structure,
+    // which the modes resolve (no `forces` in the file).
+    bool forcesPending = false;
 };
 
 }  // namespace kivrel

@@ -12,6 +12,7 @@
 #include "methods/MemberCsv.h"
 #include "methods/Methods.h"
 #include "model/Analysis.h"
+#include "modes/ModesCsv.h"
 #include "outputs/GravityOutputs.h"
 #include "outputs/SvgCanvas.h"
 #include "results/ResultTable.h"
@@ -20,8 +21,9 @@
 
 namespace kivrel {
 
-std::vector<std::string> ResultLines(FrameModel& frame, char decimalSeparator) {
-    RunAnalysis(frame);
+std::vector<std::string> ResultLines(FrameModel& frame, char decimalSeparator,
+                                     PortalOptions options) {
+    RunAnalysisSayingWhere(frame, options);
     MemoryTable table;
     FillResultTable(frame, table, decimalSeparator);
     return BuildResultLines(table);
@@ -44,21 +46,27 @@ std::vector<std::string> TextOutputLines(const FrameInput& input, const TextRequ
             if (!input.loads)
                 throw NoLoadGenerator();
             return loads::LoadsCsvLines(*input.loads, input.frame, input.units);
+        case TextOutput::Modes:
+            return ModesCsvLines(ComputeModes(input));
+        case TextOutput::Periods:
+            return PeriodsCsvLines(ComputePeriods(input));
         case TextOutput::Results:
             break;
     }
     FrameModel frame = input.frame;
-    std::vector<std::string> lines = ResultLines(frame, decimalSeparator);
+    std::vector<std::string> lines =
+        ResultLines(frame, decimalSeparator, PortalOptionsOf(input.properties));
     if (request.check && request.caseName != "W") {
         const std::vector<std::string> checks =
             CaseCheckLinesOf(input, request.method, request.caseName, decimalSeparator);
         lines.insert(lines.end(), checks.begin(), checks.end());
     } else if (request.check) {
         const MemberTable table = request.method == Method::Portal
-                                      ? PortalMembers(frame)
+                                      ? PortalMembers(frame, input.properties.bases)
                                       : RunMethod(request.method, input);
         const std::vector<std::string> checks =
-            MethodCheckLines(request.method, frame, table, decimalSeparator, input.units);
+            MethodCheckLines(request.method, frame, table, decimalSeparator, input.units,
+                             PortalOptionsOf(input.properties));
         lines.insert(lines.end(), checks.begin(), checks.end());
     }
     return lines;
@@ -67,7 +75,7 @@ std::vector<std::string> TextOutputLines(const FrameInput& input, const TextRequ
 PictureDiagram MakePictureDiagram(const FrameInput& input, const PictureOptions& request,
                                   char decimalSeparator) {
     FrameInput analysed = input;
-    RunAnalysis(analysed.frame);
+    RunAnalysisSayingWhere(analysed.frame, PortalOptionsOf(input.properties));
     DiagramSession session(analysed);
     session.SetQuantity(request.quantity);
     session.SetMethod(request.method);

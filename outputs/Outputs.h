@@ -19,6 +19,8 @@ enum class TextOutput {
     Loads,     // the load generator's table as CSV
     Drift,     // the storey drifts as CSV
     Envelope,  // the envelope of the gravity combinations as CSV
+    Modes,     // the periods, participation and shapes of the modes as CSV
+    Periods,   // the exact period beside its estimates as CSV
 };
 
 // Why a frame has no load table: its file names no generator.
@@ -36,7 +38,8 @@ struct TextRequest {
 
 // The lines of the result table of `frame`, made as the window makes them:
 // RunAnalysis, FillResultTable, BuildResultLines. Throws the analysis's FloatError.
-std::vector<std::string> ResultLines(FrameModel& frame, char decimalSeparator);
+std::vector<std::string> ResultLines(FrameModel& frame, char decimalSeparator,
+                                     PortalOptions options = {});
 
 // The lines of the output asked for, without line ends (ResultFileText adds
 // CR LF). Throws the analysis's FloatError or a method's MethodError; the

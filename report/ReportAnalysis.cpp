@@ -8,9 +8,10 @@ namespace kivrel {
 ReportAnalysis AnalyseForReport(const FrameInput& input, bool compare) {
     ReportAnalysis analysis;
     analysis.input = input;
-    RunAnalysis(analysis.input.frame);
-    analysis.portal = PortalMembers(analysis.input.frame);
-    analysis.portalChecks = CheckEquilibrium(analysis.input.frame);
+    RunAnalysisSayingWhere(analysis.input.frame, PortalOptionsOf(input.properties));
+    analysis.portal = PortalMembers(analysis.input.frame, input.properties.bases);
+    analysis.portalChecks =
+        CheckEquilibrium(analysis.input.frame, PortalOptionsOf(input.properties));
     analysis.memberChecks = CheckMembers(analysis.input.frame, analysis.portal);
     if (compare) {
         try {

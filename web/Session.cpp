@@ -5,8 +5,10 @@
 #include "drift/DriftTable.h"
 #include "forms/GridTexts.h"
 #include "forms/SectionTexts.h"
+#include "methods/Methods.h"
 #include "model/Analysis.h"
 #include "model/FrameFile.h"
+#include "modes/Modes.h"
 #include "outputs/SvgCanvas.h"
 #include "preview/Preview.h"
 #include "results/ResultTable.h"
@@ -204,7 +206,7 @@ std::string Session::SpaceYText() const {
 std::string Session::Preview(int width, int height) {
     try {
         DrawPreview(canvas_, width, height, frame_.CountX, frame_.CountY, frame_.SpaceX,
-                    frame_.SpaceY);
+                    frame_.SpaceY, described_.properties.bases);
         return canvas_.Take();
     } catch (const std::exception& e) {
         // What was drawn, the field, stays; the page shows the message once.
@@ -214,7 +216,8 @@ std::string Session::Preview(int width, int height) {
 
 std::string Session::Open(const std::string& text, const std::string& name) {
     return Reported([&] {
-        const FrameInput input = ParseFrameFile(text, name);
+        FrameInput input = ParseFrameFile(text, name);
+        ResolveStructurePeriod(input);
         const std::string spaceX = SpacingText(input.frame.SpaceX[0], separator_);
         const std::string spaceY = SpacingText(input.frame.SpaceY[0], separator_);
         StoreFrameInput(frame_, described_, input, spaceX, spaceY, separator_);
@@ -228,7 +231,7 @@ std::string Session::FrameFile() const {
 std::string Session::CaseChoices() const {
     try {
         FrameInput analysed = Current();
-        RunAnalysis(analysed.frame);
+        RunAnalysisSayingWhere(analysed.frame, PortalOptionsOf(analysed.properties));
         std::string text;
         for (const std::string& name : DiagramSession(analysed).CaseChoices())
             text += name + '\n';
@@ -265,7 +268,7 @@ std::string Session::Drift(int chartWidth) const {
 
 std::string Session::Analyse() {
     try {
-        RunAnalysis(frame_);
+        RunAnalysisSayingWhere(frame_, PortalOptionsOf(described_.properties));
         MemoryTable table;
         FillResultTable(frame_, table, separator_);
         std::string cells;

@@ -91,7 +91,7 @@ TEST(ConvertFrame, ConvertsEveryEntryAndKeepsTheSections) {
     const SectionsInUse s = SectionsOf(input);
     EXPECT_TRUE(s.absoluteInertia);
     EXPECT_FALSE(s.absoluteArea);
-    EXPECT_NEAR(s.ColumnInertia[0], 8000e-8 / std::pow(0.3048, 4), 1e-15);
+    EXPECT_NEAR(s.ColumnInertia[3][0], 8000e-8 / std::pow(0.3048, 4), 1e-15);
     EXPECT_NEAR(s.modulus, 200e9 * 0.3048 * 0.3048 / 4448.2216152605, 1e-6);
 }
 
@@ -102,7 +102,7 @@ TEST(SectionsOf, RelativeSectionsKeepTheirNumbersAndAUnitModulus) {
     const SectionsInUse s = SectionsOf(input);
     EXPECT_FALSE(s.absoluteInertia);
     EXPECT_EQ(s.modulus, 1.0);
-    EXPECT_EQ(s.ColumnInertia[1], 3.0);
+    EXPECT_EQ(s.ColumnInertia[2][1], 3.0);
 }
 
 }  // namespace
