@@ -6,6 +6,7 @@
 #include "loads/LoadGenerator.h"
 #include "model/FrameModel.h"
 #include "model/Framing.h"
+#include "stability/StabilityInput.h"
 #include "units/Units.h"
 
 namespace kivrel {
@@ -53,6 +54,7 @@ struct FrameInput {
     units::FrameUnits units;
     std::optional<loads::LoadGenerator> loads = std::nullopt;
     GravityInput gravity = {};
+    StabilityInput stability = {};
 };
 
 }  // namespace kivrel
