@@ -70,6 +70,11 @@ bool GeneratorKeys::Read(int line, std::string_view word,
         entry->word = std::string(values[0]);
         return true;
     }
+    // The period the modes give, resolved once the frame is read.
+    if (*key == kPeriod && values.size() == 1 && values[0] == "structure") {
+        entry->word = "structure";
+        return true;
+    }
     for (std::string_view value : values) {
         try {
             entry->numbers.push_back(StrToFloat(value, '.'));
@@ -95,6 +100,11 @@ std::optional<double> GeneratorKeys::Single(Key key) const {
     if (!entry)
         return std::nullopt;
     return entry->numbers.front();
+}
+
+int GeneratorKeys::StructurePeriodLine() const {
+    const std::optional<Entry>& entry = entries_[kPeriod];
+    return entry && entry->word == "structure" ? entry->line : 0;
 }
 
 int GeneratorKeys::LineOf(Field field) const {
@@ -176,7 +186,9 @@ std::optional<LoadGenerator> GeneratorKeys::Build(const FrameModel& frame) const
         s.baseShear = Single(kBaseShear);
         s.coefficient = Single(kCoefficient);
         s.exponent = Single(kExponent);
-        s.period = Single(kPeriod);
+        s.periodFromStructure = StructurePeriodLine() > 0;
+        if (!s.periodFromStructure)
+            s.period = Single(kPeriod);
         s.topForce = entries_[kTopForce] && entries_[kTopForce]->word == "yes";
         s.share = Single(kShare).value_or(1.0);
     } else {
@@ -189,7 +201,11 @@ std::optional<LoadGenerator> GeneratorKeys::Build(const FrameModel& frame) const
         w.parapet = Single(kParapet).value_or(0.0);
     }
     try {
-        GenerateLoads(generator, frame);
+        // Any period stands in for the structure's to check the rest.
+        LoadGenerator checked = generator;
+        if (checked.seismic.periodFromStructure)
+            checked.seismic.period = 1.0;
+        GenerateLoads(checked, frame);
     } catch (const LoadsError& e) {
         Fail(LineOf(e.Where()), e.what());
     } catch (const FloatError& e) {
@@ -224,7 +240,10 @@ void AppendGeneratorKeys(std::string& text, const LoadGenerator& generator, int 
         AppendOptional(text, GeneratorKeys::kBaseShear, s.baseShear);
         AppendOptional(text, GeneratorKeys::kCoefficient, s.coefficient);
         AppendOptional(text, GeneratorKeys::kExponent, s.exponent);
-        AppendOptional(text, GeneratorKeys::kPeriod, s.period);
+        if (s.periodFromStructure)
+            text += Name(GeneratorKeys::kPeriod) + " structure\n";
+        else
+            AppendOptional(text, GeneratorKeys::kPeriod, s.period);
         text += Name(GeneratorKeys::kTopForce) + (s.topForce ? " yes\n" : " no\n");
         AppendKey(text, GeneratorKeys::kShare, {s.share});
         return;

@@ -16,6 +16,7 @@
 //   seismic-weights 450 620 ...       w_x from the roof, or one for all
 //   seismic-base-shear V | seismic-coefficient C_s
 //   seismic-exponent k | seismic-period T   (both: k the exponent, T for F_t)
+//   seismic-period structure          T the frame's own (resolved by the modes)
 //   seismic-top-force yes|no          the roof force F_t (needs T)
 //   frame-share s                     0 < s <= 1, 1 by default
 //   wind-pressure p | wind-profile z1 p1 z2 p2 ...
@@ -35,6 +36,9 @@ public:
     // key must belong to the generator it names, and the generator must give
     // loads for `frame`. Throws FrameFileError.
     std::optional<LoadGenerator> Build(const FrameModel& frame) const;
+
+    // The line of `seismic-period structure`, 0 without it.
+    int StructurePeriodLine() const;
 
     enum Key {
         kGenerator,

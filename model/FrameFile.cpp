@@ -13,6 +13,7 @@
 #include "gravity/GravityFile.h"
 #include "loads/GeneratorKeys.h"
 #include "loads/LoadTable.h"
+#include "loads/ModalKeys.h"
 #include "runtime/Conversions.h"
 #include "runtime/FileBytes.h"
 
@@ -67,7 +68,7 @@ struct Entry {
 class Parser {
 public:
     explicit Parser(const std::string& fileName)
-        : file_(fileName), generator_(fileName), gravity_(fileName) {}
+        : file_(fileName), generator_(fileName), gravity_(fileName), modal_(fileName) {}
 
     FrameInput Parse(std::string_view text) {
         // A byte-order mark from an editor on another system is not part of the first key.
@@ -104,7 +105,8 @@ private:
     void ReadLine(int line, std::vector<std::string_view>& words) {
         const std::optional<Key> key = KeyOf(words.front());
         if (!key && (generator_.Read(line, words.front(), {words.begin() + 1, words.end()}) ||
-                     gravity_.Read(line, words.front(), {words.begin() + 1, words.end()})))
+                     gravity_.Read(line, words.front(), {words.begin() + 1, words.end()}) ||
+                     modal_.Read(line, words.front(), {words.begin() + 1, words.end()})))
             return;
         if (!key)
             Fail(line, "unknown key " + QuotedWord(words.front()));
@@ -280,7 +282,15 @@ private:
         input.units = units_;
         BuildSections(properties);
         input.loads = generator_.Build(frame);
-        if (input.loads && !entries_[kForces]) {
+        input.periodFormula = modal_.Formula();
+        input.spectrum = modal_.Spectrum();
+        if (const int line = generator_.StructurePeriodLine();
+            line > 0 && !(properties.Modulus && properties.InertiaUnit))
+            Fail(line,
+                 "seismic-period structure needs the elastic modulus and the inertias in units");
+        if (input.loads && input.loads->seismic.periodFromStructure) {
+            input.forcesPending = !entries_[kForces];
+        } else if (input.loads && !entries_[kForces]) {
             const std::vector<double> forces = loads::GenerateLoads(*input.loads, frame).forces;
             std::copy(forces.begin(), forces.end(), frame.ForceX.begin());
         }
@@ -332,6 +342,7 @@ private:
     units::FrameUnits units_;
     std::optional<ElasticModulus> modulus_;
     GravityKeys gravity_;
+    loads::ModalKeys modal_;
 };
 
 std::string Located(const std::string& file, int line) {
@@ -418,6 +429,7 @@ std::string FrameFileText(const FrameInput& input) {
     if (input.loads)
         loads::AppendGeneratorKeys(text, *input.loads, frame.CountY);
     AppendGravityKeys(text, input.gravity, frame.CountY);
+    loads::AppendModalKeys(text, input.periodFormula, input.spectrum);
     return text;
 }
 

@@ -4,6 +4,7 @@
 
 #include "gravity/GravityInput.h"
 #include "loads/LoadGenerator.h"
+#include "loads/ModalInput.h"
 #include "model/FrameModel.h"
 #include "model/Framing.h"
 #include "stability/StabilityInput.h"
@@ -54,6 +55,11 @@ struct FrameInput {
     units::FrameUnits units;
     std::optional<loads::LoadGenerator> loads = std::nullopt;
     GravityInput gravity = {};
+    std::optional<PeriodFormula> periodFormula = std::nullopt;
+    SpectrumInput spectrum = {};
+    // The level forces wait for the generator's period from the structure,
+    // which the modes resolve (no `forces` in the file).
+    bool forcesPending = false;
     StabilityInput stability = {};
 };
 

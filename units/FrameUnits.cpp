@@ -1,5 +1,6 @@
 #include "units/FrameUnits.h"
 
+#include <cmath>
 #include <cstddef>
 
 namespace kivrel {
@@ -20,6 +21,9 @@ void ConvertFrame(FrameInput& input, units::FrameUnits to) {
     for (Row* row : {&input.gravity.DeadLoad, &input.gravity.LiveLoad})
         for (double& v : *row)
             v = v * force / length;
+    // T_a = Ct h^x stays the same period.
+    if (input.periodFormula)
+        input.periodFormula->ct *= std::pow(length, 0.0 - input.periodFormula->x);
     input.units = to;
 }
 
