@@ -224,7 +224,7 @@ std::string Session::FrameFile() const {
 std::string Session::CaseChoices() const {
     try {
         FrameInput analysed = Current();
-        RunAnalysis(analysed.frame, PortalOptionsOf(analysed.properties));
+        RunAnalysisSayingWhere(analysed.frame, PortalOptionsOf(analysed.properties));
         std::string text;
         for (const std::string& name : DiagramSession(analysed).CaseChoices())
             text += name + '\n';
@@ -261,7 +261,7 @@ std::string Session::Drift(int chartWidth) const {
 
 std::string Session::Analyse() {
     try {
-        RunAnalysis(frame_, PortalOptionsOf(described_.properties));
+        RunAnalysisSayingWhere(frame_, PortalOptionsOf(described_.properties));
         MemoryTable table;
         FillResultTable(frame_, table, separator_);
         std::string cells;
