@@ -35,6 +35,7 @@ protected:
             });
             auto* item = output->findChild<QAction*>("Stability1");
             EXPECT_TRUE(item && item->text() == "S&tability...");
+            EXPECT_TRUE(item && item->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_B));
             EXPECT_TRUE(QTest::qWaitForWindowActive(output));
             QTest::keyClick(output, Qt::Key_B, Qt::ControlModifier);
             output->Close1->trigger();
