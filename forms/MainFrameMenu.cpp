@@ -74,13 +74,15 @@ void OpenSections(TfrmMain& window) {
     dialog.cbInertiaUnit->setCurrentText(QString::fromStdString(shown.inertiaUnit));
     dialog.cbAreaUnit->setCurrentText(QString::fromStdString(shown.areaUnit));
     dialog.edDriftLimit->setText(QString::fromStdString(shown.driftLimit));
+    dialog.cbBases->setCurrentText(QString::fromStdString(shown.bases));
     MemberProperties read;
     const auto check = [&] {
         const SectionChoices choices{dialog.edModulus->text().toStdString(),
                                      dialog.cbModulusUnit->currentText().toStdString(),
                                      dialog.cbInertiaUnit->currentText().toStdString(),
                                      dialog.cbAreaUnit->currentText().toStdString(),
-                                     dialog.edDriftLimit->text().toStdString()};
+                                     dialog.edDriftLimit->text().toStdString(),
+                                     dialog.cbBases->currentText().toStdString()};
         read = ReadSections(Frame(), Properties(), columnInertia, beamInertia, columnAreas, choices,
                             separator);
     };
@@ -88,6 +90,7 @@ void OpenSections(TfrmMain& window) {
         return;
     Properties() = read;
     window.FrameChanged();
+    window.DrawPreview();  // the bases may have changed
 }
 
 void OpenLoads(TfrmMain& window) {

@@ -1,6 +1,7 @@
 #include "forms/SectionTexts.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "runtime/Conversions.h"
@@ -56,6 +57,7 @@ SectionChoices SectionChoicesOf(const MemberProperties& p, units::FrameUnits uni
     choices.inertiaUnit = units::InertiaWord(p.InertiaUnit);
     choices.areaUnit = units::AreaWord(p.AreaUnit);
     choices.driftLimit = FloatToStr(p.DriftLimit, sep);
+    choices.bases = std::string(Word(p.bases));
     return choices;
 }
 
@@ -98,6 +100,12 @@ MemberProperties ReadSections(const FrameModel& frame, const MemberProperties& c
         throw Error("The column areas in " + choices.areaUnit +
                     " need the second moments of area in units too");
     p.DriftLimit = PositiveValue(choices.driftLimit, "Drift limit", sep);
+    if (!choices.bases.empty()) {
+        const std::optional<Bases> bases = BasesNamed(choices.bases);
+        if (!bases)
+            throw Error("Unknown bases");  // the combo box offers none
+        p.bases = *bases;
+    }
     return p;
 }
 

@@ -19,6 +19,7 @@ struct SectionChoices {
     std::string inertiaUnit;  // "relative", "cm4", ...
     std::string areaUnit;     // "relative", "cm2", ...
     std::string driftLimit;
+    std::string bases;  // "fixed", "pinned"; empty keeps the frame's
 };
 
 // The choices of the frame's properties, in the units they were given in; a

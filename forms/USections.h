@@ -28,6 +28,8 @@ public:
     QComboBox* cbInertiaUnit;
     QLabel* lblAreaUnit;
     QComboBox* cbAreaUnit;
+    QLabel* lblBases;
+    QComboBox* cbBases;
     EditGrid* sgColumnInertia;
     EditGrid* sgBeamInertia;
     EditGrid* sgColumnAreas;

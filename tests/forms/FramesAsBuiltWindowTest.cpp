@@ -1,5 +1,5 @@
-// The methods dialog driven as the user drives it, and the result table
-// following the rule it sets.
+// The methods dialog and the sections dialog's frames as built, driven as
+// the user drives them.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -10,6 +10,7 @@
 
 #include "forms/UAnalys.h"
 #include "forms/UMethods.h"
+#include "forms/USections.h"
 #include "tests/forms/WindowsFixture.h"
 
 namespace kivrel {
@@ -17,7 +18,7 @@ namespace {
 
 using testing_support::MainWindows;
 
-class MethodsDialog : public MainWindows {
+class FramesAsBuiltDialogs : public MainWindows {
 protected:
     void Choose(int item, bool ok) {
         WhenShown<TfrmMethods>([=](TfrmMethods* d) {
@@ -32,7 +33,7 @@ protected:
     }
 };
 
-TEST_F(MethodsDialog, ItemsAndTheRuleTheResultTableFollows) {
+TEST_F(FramesAsBuiltDialogs, ItemsAndTheRuleTheResultTableFollows) {
     TfrmMethods dialog;
     ASSERT_EQ(dialog.cbPortalShear->count(), 2);
     EXPECT_EQ(dialog.cbPortalShear->itemText(0), "by tributary width");
@@ -60,6 +61,28 @@ TEST_F(MethodsDialog, ItemsAndTheRuleTheResultTableFollows) {
         d->btnCancel->click();
     });
     frmMain->Frame1->findChild<QAction*>("Methods1")->trigger();
+}
+
+// The bases are chosen in the sections dialog; the preview draws the hinges.
+TEST_F(FramesAsBuiltDialogs, SectionsDialogChoosesTheBases) {
+    WhenShown<TfrmSections>([](TfrmSections* d) {
+        ASSERT_EQ(d->cbBases->count(), 2);
+        EXPECT_EQ(d->cbBases->itemText(0), "fixed");
+        EXPECT_EQ(d->cbBases->itemText(1), "pinned");
+        EXPECT_EQ(d->cbBases->currentText(), "fixed");
+        d->cbBases->setCurrentText("pinned");
+        d->btnOK->click();
+    });
+    frmMain->Sections1->trigger();
+    EXPECT_EQ(Properties().bases, Bases::Pinned);
+    EXPECT_TRUE(reports.empty());
+    WhenShown<TfrmSections>([](TfrmSections* d) {
+        EXPECT_EQ(d->cbBases->currentText(), "pinned");
+        d->cbBases->setCurrentText("fixed");
+        d->btnCancel->click();
+    });
+    frmMain->Sections1->trigger();
+    EXPECT_EQ(Properties().bases, Bases::Pinned);
 }
 
 }  // namespace
