@@ -1,5 +1,6 @@
 #include "forms/USections.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,7 +75,10 @@ TfrmSections::TfrmSections(QWidget* parent) : TCheckedDialog(parent, "frmSection
     cbAreaUnit = MakeCombo(this, "cbAreaUnit", Words(true), {416, 52, 89, 23});
     lblAreaUnit->setBuddy(cbAreaUnit);
     sgColumnAreas = MakeGrid(this, "sgColumnAreas", 346);
-    lblBases = MakeLabel(this, "lblBases", "&Bases", 16, 444);
+    cbMemberByMember = new QCheckBox("Member &by member", this);
+    cbMemberByMember->setObjectName("cbMemberByMember");
+    cbMemberByMember->setGeometry(177, 442, 161, 21);
+    lblBases = MakeLabel(this, "lblBases", "Bas&es", 16, 444);
     QStringList bases;
     for (Bases b : kBases)
         bases << QString::fromStdString(std::string(Word(b)));
