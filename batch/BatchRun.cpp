@@ -10,14 +10,14 @@
 #include "batch/BatchPicture.h"
 #include "batch/BatchReport.h"
 #include "drift/Drift.h"
+#include "frame/ConvertUnits.h"
+#include "frame/FrameFile.h"
 #include "methods/Methods.h"
-#include "model/FrameFile.h"
 #include "outputs/GravityOutputs.h"
 #include "outputs/Outputs.h"
 #include "render/PictureWriter.h"
 #include "results/TextExport.h"
 #include "runtime/FileBytes.h"
-#include "units/FrameUnits.h"
 #include "working/Working.h"
 
 namespace kivrel {

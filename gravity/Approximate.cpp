@@ -3,8 +3,8 @@
 #include "gravity/LoadCases.h"
 #include "methods/Methods.h"
 #include "methods/Statics.h"
+#include "model/Sections.h"
 #include "runtime/Errors.h"
-#include "units/FrameUnits.h"
 
 namespace kivrel {
 namespace {
@@ -20,7 +20,7 @@ constexpr double kEndMoment = -0.045;    // hogging: w L²/2 · 0.1 · 0.9
 
 }  // namespace
 
-CaseTable ApproximateVertical(const FrameInput& input, const Row& load) {
+CaseTable ApproximateVertical(const FrameStructure& input, const Row& load) {
     const FrameModel& frame = input.frame;
     (void)detail::EmptyTable(frame);
     CaseTable table;

@@ -53,9 +53,8 @@ JointLoads SpanLoads(const FrameModel& frame, const Row& load) {
 
 }  // namespace
 
-LoadCases RunLoadCases(Method method, const FrameInput& input) {
+LoadCases RunLoadCases(Method method, const FrameStructure& input, const GravityInput& gravity) {
     LoadCases cases;
-    const GravityInput& gravity = input.gravity;
     if (method != Method::Stiffness) {
         cases.W = FromLateral(RunMethod(method, input));
         cases.D = ApproximateVertical(input, gravity.DeadLoad);

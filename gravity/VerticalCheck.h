@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "gravity/CaseTable.h"
-#include "model/FrameInput.h"
+#include "gravity/GravityInput.h"
+#include "model/FrameStructure.h"
 
 namespace kivrel {
 
@@ -25,7 +26,8 @@ struct CaseChecks {
     int jointColumnLine = 1;
     int jointLevel = 1;
 };
-CaseChecks CheckCase(const FrameInput& input, const CaseTable& table, const Combination& factors);
+CaseChecks CheckCase(const FrameStructure& input, const GravityInput& gravity,
+                     const CaseTable& table, const Combination& factors);
 
 // The checks as lines in the result file's 12-character fields, the
 // heading naming the case.

@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "loads/LoadTable.h"
-#include "model/FrameFile.h"
+#include "model/FileWords.h"
 #include "runtime/Conversions.h"
 
 namespace kivrel::loads {

@@ -14,7 +14,7 @@ namespace {
 
 }  // namespace
 
-MemberTable CantileverMembers(const FrameInput& input) {
+MemberTable CantileverMembers(const FrameStructure& input) {
     const FrameModel& frame = input.frame;
     MemberTable table = detail::EmptyTable(frame);
     const auto nx = static_cast<std::size_t>(frame.CountX);

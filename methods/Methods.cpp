@@ -4,7 +4,7 @@
 
 namespace kivrel {
 
-MemberTable RunMethod(Method method, const FrameInput& input) {
+MemberTable RunMethod(Method method, const FrameStructure& input) {
     switch (method) {
         case Method::Portal:
             break;

@@ -2,32 +2,6 @@
 
 namespace kivrel {
 
-void ConvertFrame(FrameInput& input, units::FrameUnits to) {
-    const double length = units::Factor(input.units.length, to.length);
-    const double force = units::Factor(input.units.force, to.force);
-    FrameModel& frame = input.frame;
-    for (double& v : frame.SpaceX)
-        v *= length;
-    for (double& v : frame.SpaceY)
-        v *= length;
-    for (double& v : frame.ForceX)
-        v *= force;
-    if (input.loads)
-        loads::ScaleGenerator(*input.loads, force, length);
-    // Loads on the beams are a force per length.
-    for (Row* row : {&input.gravity.DeadLoad, &input.gravity.LiveLoad})
-        for (double& v : *row)
-            v = v * force / length;
-    input.units = to;
-}
-
-void ChangeUnits(FrameInput& input, units::FrameUnits to, bool convert) {
-    if (convert)
-        ConvertFrame(input, to);
-    else
-        input.units = to;
-}
-
 StartUpValues StartUpValuesIn(units::FrameUnits units) {
     using units::Force;
     using units::Length;
@@ -74,33 +48,9 @@ StartUpValues StartUpValuesIn(units::FrameUnits units) {
     return v;
 }
 
-bool HasRealSections(const MemberProperties& properties) {
-    return properties.Modulus.has_value() && properties.InertiaUnit.has_value();
-}
-
-SectionsInUse SectionsOf(const FrameInput& input) {
-    const MemberProperties& p = input.properties;
-    SectionsInUse s;
-    s.ColumnInertia = p.ColumnInertia;
-    s.BeamInertia = p.BeamInertia;
-    s.ColumnArea = p.ColumnArea;
-    if (!HasRealSections(p))
-        return s;
-    s.absoluteInertia = true;
-    s.modulus = p.Modulus->value * units::Factor(p.Modulus->unit, input.units);
-    const double l = units::Factor(*p.InertiaUnit, input.units.length);
-    const double l4 = (l * l) * (l * l);
-    for (double& v : s.ColumnInertia)
-        v *= l4;
-    for (double& v : s.BeamInertia)
-        v *= l4;
-    if (p.AreaUnit) {
-        s.absoluteArea = true;
-        const double a = units::Factor(*p.AreaUnit, input.units.length);
-        for (double& v : s.ColumnArea)
-            v *= a * a;
-    }
-    return s;
+units::Length DisplacementUnit(units::Length frameLength) {
+    using units::Length;
+    return frameLength == Length::ft || frameLength == Length::in ? Length::in : Length::mm;
 }
 
 }  // namespace kivrel

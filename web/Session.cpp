@@ -5,8 +5,9 @@
 #include "drift/DriftTable.h"
 #include "forms/GridTexts.h"
 #include "forms/SectionTexts.h"
+#include "frame/ConvertUnits.h"
+#include "frame/FrameFile.h"
 #include "model/Analysis.h"
-#include "model/FrameFile.h"
 #include "outputs/SvgCanvas.h"
 #include "preview/Preview.h"
 #include "results/ResultTable.h"
@@ -14,7 +15,6 @@
 #include "results/TextExport.h"
 #include "runtime/Conversions.h"
 #include "runtime/Errors.h"
-#include "units/FrameUnits.h"
 #include "web/SessionText.h"
 
 namespace kivrel::web {

@@ -2,8 +2,6 @@
 
 #include <optional>
 
-#include "gravity/GravityInput.h"
-#include "loads/LoadGenerator.h"
 #include "model/FrameModel.h"
 #include "units/Units.h"
 
@@ -41,15 +39,12 @@ struct MemberProperties {
     friend bool operator==(const MemberProperties&, const MemberProperties&) = default;
 };
 
-// Everything a frame file describes: the frame (results zero), its units and
-// its properties, the description its level forces may be generated from,
-// and its gravity loads.
-struct FrameInput {
+// What the analyses need of a frame: its geometry and forces (results zero
+// until analysed), its section properties and the units they are all in.
+struct FrameStructure {
     FrameModel frame;
     MemberProperties properties;
     units::FrameUnits units;
-    std::optional<loads::LoadGenerator> loads = std::nullopt;
-    GravityInput gravity = {};
 };
 
 }  // namespace kivrel

@@ -3,27 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "frame/FrameInput.h"
 #include "model/FileWords.h"
-#include "model/FrameInput.h"
-#include "runtime/Errors.h"
 
 namespace kivrel {
-
-// A frame file that cannot be read as a frame. The message is
-// "FILE:LINE: reason", or "FILE: reason" when the fault lies on no one line
-// (a missing key, an empty file).
-class FrameFileError : public Error {
-public:
-    FrameFileError(const std::string& file, int line, const std::string& reason);
-    const std::string& File() const { return file_; }
-    int Line() const { return line_; }  // 0 when the fault lies on no line
-    const std::string& Reason() const { return reason_; }
-
-private:
-    std::string file_;
-    int line_;
-    std::string reason_;
-};
 
 // Reads the text of a frame file: one key a line, "#" starting a comment,
 // values separated by blanks or tabs, numbers always with "." whatever the

@@ -1,4 +1,4 @@
-#include "model/FrameFile.h"
+#include "frame/FrameFile.h"
 
 #include "model/FileWords.h"
 
@@ -334,14 +334,7 @@ private:
     GravityKeys gravity_;
 };
 
-std::string Located(const std::string& file, int line) {
-    return line > 0 ? file + ":" + IntToStr(line) : file;
-}
-
 }  // namespace
-
-FrameFileError::FrameFileError(const std::string& file, int line, const std::string& reason)
-    : Error(Located(file, line) + ": " + reason), file_(file), line_(line), reason_(reason) {}
 
 FrameInput ParseFrameFile(std::string_view text, const std::string& fileName) {
     return Parser(fileName).Parse(text);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+
+#include "gravity/GravityInput.h"
+#include "loads/LoadGenerator.h"
+#include "model/FrameStructure.h"
+
+namespace kivrel {
+
+// Everything a frame file describes: the frame (results zero), its units and
+// its properties, the description its level forces may be generated from,
+// and its gravity loads. The analyses take the structure alone.
+struct FrameInput : FrameStructure {
+    std::optional<loads::LoadGenerator> loads = std::nullopt;
+    GravityInput gravity = {};
+};
+
+}  // namespace kivrel
