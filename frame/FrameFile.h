@@ -10,23 +10,15 @@ namespace kivrel {
 
 // Reads the text of a frame file: one key a line, "#" starting a comment,
 // values separated by blanks or tabs, numbers always with "." whatever the
-// user's regional settings, so that files travel between machines.
+// user's regional settings, so that files travel between machines. The keys
+// are those of the key table (frame/FrameKeys.h), each read by its feature:
+// the structure's (model/StructureKeys.h), the load generator's
+// (loads/GeneratorKeys.h) and the gravity loads' (gravity/GravityFile.h).
 //
-//   columns 4                  column lines, 2 to 20
-//   storeys 5                  storeys, 1 to 20
-//   bays 4 4 4                 widths in m from the left, or one for all
-//   heights 3 3 3 3 3          storey heights in m from the top, or one for all
-//   forces 1000 1000 ...       kg from the roof down, or one for all
-//   column-inertia 1 2 ...     relative I of the columns, one a storey from the top
-//   beam-inertia 1 1 ...       relative I of the beams, one a level from the roof
-//   column-areas 1 1 1 1       relative areas of the columns, one a column line
-//   load-generator seismic ... the level forces' description (loads/GeneratorKeys.h)
-//
-// Keys come in any order, each once; columns, storeys, bays and heights are
-// required. Without forces every level carries 1000 kg, as at start-up; the
-// three property keys take positive values and default to 1. The result
-// matrices are zero. A load generator without forces gives the forces; with
-// them it is only kept. `fileName` is only used in the messages.
+// Keys come in any order, each once unless it lists items a line; columns,
+// storeys, bays and heights are required. The result matrices are zero. A
+// load generator without forces gives the forces; with them it is only
+// kept. `fileName` is only used in the messages.
 // Throws FrameFileError at the first fault.
 FrameInput ParseFrameFile(std::string_view text, const std::string& fileName);
 
@@ -35,11 +27,11 @@ FrameInput ParseFrameFile(std::string_view text, const std::string& fileName);
 FrameInput ReadFrameFile(const std::string& path, const std::string& shownName);
 
 // The frame file of a frame: a comment naming the program and its version,
-// then columns, storeys, bays, heights and forces, then each property key
-// whose values in use are not all 1, then the load generator's keys when
-// there is one; the entries in use only, every number
-// with "." in the shortest form that reads back to the same double, LF line
-// ends. ParseFrameFile gives back every value in use bit for bit.
+// then every key of the table by its place, each that says more than its
+// default: the structure's, then the load generator's when there is one,
+// then the gravity loads'; the entries in use only, every number with "."
+// in the shortest form that reads back to the same double, LF line ends.
+// ParseFrameFile gives back every value in use bit for bit.
 // Throws std::out_of_range for counts the frame cannot hold.
 std::string FrameFileText(const FrameInput& input);
 

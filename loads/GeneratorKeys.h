@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "loads/LoadGenerator.h"
+#include "model/FileKeys.h"
 #include "model/FrameModel.h"
 
 // The frame-file keys of a load generator, read and written beside the
-// frame's own:
+// structure's own:
 //
 //   load-generator seismic|wind
 //   seismic-weights 450 620 ...       w_x from the roof, or one for all
@@ -26,15 +27,6 @@ namespace kivrel::loads {
 class GeneratorKeys {
 public:
     explicit GeneratorKeys(const std::string& fileName) : file_(fileName) {}
-
-    // Whether `key` is one of the generator's; if so its values are read.
-    // Throws FrameFileError for a key given again or a bad value.
-    bool Read(int line, std::string_view key, const std::vector<std::string_view>& values);
-
-    // The generator the keys describe, none without `load-generator`. Every
-    // key must belong to the generator it names, and the generator must give
-    // loads for `frame`. Throws FrameFileError.
-    std::optional<LoadGenerator> Build(const FrameModel& frame) const;
 
     enum Key {
         kGenerator,
@@ -52,6 +44,15 @@ public:
         kKeyCount
     };
 
+    // Reads the values of one of the generator's keys; throws FrameFileError
+    // for a bad value.
+    void Read(Key key, const KeyLine& line);
+
+    // The generator the keys describe, none without `load-generator`. Every
+    // key must belong to the generator it names, and the generator must give
+    // loads for `frame`. Throws FrameFileError.
+    std::optional<LoadGenerator> Build(const FrameModel& frame) const;
+
 private:
     struct Entry {
         int line = 0;
@@ -66,8 +67,9 @@ private:
     std::array<std::optional<Entry>, kKeyCount> entries_;
 };
 
-// The generator's keys, after the frame's: `load-generator` and the keys of
-// its kind, every number in the shortest exact form.
-void AppendGeneratorKeys(std::string& text, const LoadGenerator& generator, int levels);
+// The generator's rows of the frame file's key table, written after the
+// frame's: `load-generator` and the keys of its kind, every number in the
+// shortest exact form. A frame without `forces` takes the generator's.
+FileKeys<GeneratorKeys, std::optional<LoadGenerator>> GeneratorFileKeys();
 
 }  // namespace kivrel::loads
