@@ -36,7 +36,9 @@ kivrel::FrameModel AnalysedLargestFrame() {
 }
 
 DiagramInput Input(Quantity quantity, std::optional<Method> compare) {
-    kivrel::DiagramSession session(AnalysedLargestFrame(), kivrel::MemberProperties{});
+    kivrel::FrameInput analysed;
+    analysed.frame = AnalysedLargestFrame();
+    kivrel::DiagramSession session(analysed);
     session.SetQuantity(quantity);
     session.SetCompare(compare);
     return session.Input('.');

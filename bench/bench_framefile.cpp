@@ -29,7 +29,7 @@ void BM_FrameFileText(benchmark::State& state) {
     const FrameModel f = LargestFrame();
     const MemberProperties properties;
     for (auto _ : state)
-        benchmark::DoNotOptimize(kivrel::FrameFileText({f, properties, {}});
+        benchmark::DoNotOptimize(kivrel::FrameFileText({f, properties, {}}));
 }
 BENCHMARK(BM_FrameFileText);
 

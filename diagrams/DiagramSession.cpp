@@ -50,7 +50,8 @@ MethodOutcome RunDiagramMethod(Method method, const FrameInput& input) {
     try {
         switch (method) {
             case Method::Portal:
-                outcome.result = MethodResult{method, PortalMembers(input.frame), std::nullopt};
+                outcome.result = MethodResult{
+                    method, PortalMembers(input.frame, input.properties.bases), std::nullopt};
                 break;
             case Method::Cantilever:
                 outcome.result = MethodResult{method, CantileverMembers(input), std::nullopt};

@@ -1,6 +1,7 @@
 #include "drift/Drift.h"
 
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 #include "methods/Methods.h"
@@ -30,22 +31,39 @@ DriftResult ComputeDrift(const FrameInput& input) {
     result.limitRatio = 1.0 / limit;
     const double toDisplacement = units::Factor(result.lengthUnit, result.displacementUnit);
 
-    // The beams of a level all share its second moment of area.
+    // Storeys and levels whose members share one section keep the arithmetic
+    // of sections given one a storey: n I / h and I sum(1 / L).
     double bayFlexibility = 0;  // sum of 1 / L over the bays
     for (int b = 0; b + 1 < frame.CountX; ++b)
         bayFlexibility += 1.0 / frame.SpaceX[b];
+    const bool pinned = input.properties.bases == Bases::Pinned;
 
     double shear = 0;
     for (int s = 0; s < frame.CountY; ++s) {
-        const double h = frame.SpaceY[s];
-        const double top = solution.Sway[s];
-        const double foot = s + 1 < frame.CountY ? solution.Sway[s + 1] : 0.0;
+        const auto k = static_cast<std::size_t>(s);
+        const double h = frame.SpaceY[k];
+        const double top = solution.Sway[k];
+        const double foot = s + 1 < frame.CountY ? solution.Sway[k + 1] : 0.0;
         const double drift = top - foot;
-        shear += frame.ForceX[s];
-        const double columns = frame.CountX * sections.ColumnInertia[s] / h;
-        const double beams = sections.BeamInertia[s] * bayFlexibility;
+        shear += frame.ForceX[k];
+        double columns = 0;
+        if (Uniform(sections.ColumnInertia, frame.CountX, s))
+            columns = frame.CountX * sections.ColumnInertia[0][k] / h;
+        else
+            for (std::size_t c = 0; c < static_cast<std::size_t>(frame.CountX); ++c)
+                columns += sections.ColumnInertia[c][k] / h;
+        double beams = 0;
+        if (Uniform(sections.BeamInertia, frame.CountX - 1, s))
+            beams = sections.BeamInertia[0][k] * bayFlexibility;
+        else
+            for (std::size_t b = 0; b + 1 < static_cast<std::size_t>(frame.CountX); ++b)
+                beams += sections.BeamInertia[b][k] / frame.SpaceX[b];
+        // On pins the ground storey's columns hang from their heads: the
+        // whole V h, not half of it, turns the joints at their tops.
         const double estimate =
-            shear * h * h / (12 * sections.modulus) * (1.0 / columns + 1.0 / beams);
+            pinned && s + 1 == frame.CountY
+                ? shear * h * h / (12 * sections.modulus) * (4.0 / columns + 2.0 / beams)
+                : shear * h * h / (12 * sections.modulus) * (1.0 / columns + 1.0 / beams);
 
         StoreyDrift d;
         d.storey = s;

@@ -56,7 +56,9 @@ struct DriftResult {
 // The drift of every storey and the roof's displacement, exactly by the
 // stiffness analysis and by the racking estimate
 // V h^2 / (12 E) (1 / sum(Ic / h) + 1 / sum(Ib / L)), the first sum over the
-// storey's columns, the second over the beams of the level at its top.
+// storey's columns, the second over the beams of the level at its top; on
+// pinned bases the ground storey's is V h^2 / (12 E) (4 / sum(Ic / h) +
+// 2 / sum(Ib / L)).
 // Throws DriftError kDriftNeedsSections for a frame without real sections,
 // and the stiffness analysis's own errors.
 DriftResult ComputeDrift(const FrameInput& input);

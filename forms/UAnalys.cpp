@@ -25,11 +25,8 @@
 #include "forms/ErrorReport.h"
 #include "forms/Printers.h"
 #include "forms/QtStringTable.h"
-#include "forms/UDiagrams.h"
-#include "forms/UDrift.h"
 #include "forms/UMain.h"
 #include "forms/UReport.h"
-#include "forms/UWorking.h"
 #include "forms/WindowFrame.h"
 #include "methods/MemberCsv.h"
 #include "methods/Methods.h"
@@ -146,17 +143,7 @@ TfrmAnalys::TfrmAnalys(QWidget* parent) : QDialog(parent) {
     N1->setObjectName("N1");
     Close1 = File1->addAction("&Close");
     Close1->setObjectName("Close1");
-    View1 = MainMenu1->addMenu("&View");
-    View1->setObjectName("View1");
-    Diagrams1 = View1->addAction("&Diagrams...");
-    Diagrams1->setObjectName("Diagrams1");
-    Diagrams1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    Drift1 = View1->addAction("D&rift...");
-    Drift1->setObjectName("Drift1");
-    Drift1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-    Working1 = View1->addAction("&Worked Solution...");
-    Working1->setObjectName("Working1");
-    Working1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    MakeViewMenu();
     Export1 = MainMenu1->addMenu("&Export");
     Export1->setObjectName("Export1");
     ExportReport1 = Export1->addAction("&Report (PDF)...");
@@ -222,9 +209,6 @@ TfrmAnalys::TfrmAnalys(QWidget* parent) : QDialog(parent) {
     connect(Close1, &QAction::triggered, this, &TfrmAnalys::Close1Click);
     connect(Copy1, &QAction::triggered, this, &TfrmAnalys::Copy1Click);
     connect(CopyValues1, &QAction::triggered, this, &TfrmAnalys::CopyValues1Click);
-    connect(Diagrams1, &QAction::triggered, this, &TfrmAnalys::Diagrams1Click);
-    connect(Drift1, &QAction::triggered, this, &TfrmAnalys::Drift1Click);
-    connect(Working1, &QAction::triggered, this, &TfrmAnalys::Working1Click);
     connect(ExportReport1, &QAction::triggered, this, &TfrmAnalys::ExportReport1Click);
     connect(ExportMembers1, &QAction::triggered, this, &TfrmAnalys::ExportMembers1Click);
 }
@@ -313,38 +297,6 @@ void TfrmAnalys::CopySelection(std::string (*build)(const StringTable&, int, int
     }
 }
 
-void TfrmAnalys::Diagrams1Click() {
-    try {
-        // For the analysis this window shows: the program's frame, just analysed.
-        if (!frmDiagrams)
-            frmDiagrams = new TfrmDiagrams(this);
-        frmDiagrams->ShowModal(CurrentFrameInput());
-    } catch (const std::exception& e) {
-        ReportError(e);
-    }
-}
-
-void TfrmAnalys::Drift1Click() {
-    try {
-        if (!frmDrift)
-            frmDrift = new TfrmDrift(this);
-        frmDrift->ShowModal(CurrentFrameInput());
-    } catch (const std::exception& e) {
-        ReportError(e);
-    }
-}
-
-void TfrmAnalys::Working1Click() {
-    try {
-        // The frame this window shows, with its units and sections.
-        if (!frmWorking)
-            frmWorking = new TfrmWorking(this);
-        frmWorking->ShowModal(CurrentFrameInput());
-    } catch (const std::exception& e) {
-        ReportError(e);
-    }
-}
-
 // Both exports are of the program's frame, which the analysis shown has just filled.
 void TfrmAnalys::ExportReport1Click() {
     try {
@@ -390,7 +342,7 @@ void TfrmAnalys::ExportReport1Click() {
 
 void TfrmAnalys::ExportMembers1Click() {
     try {
-        const std::string csv = MemberCsvText(PortalMembers(Frame()), Units());
+        const std::string csv = MemberCsvText(PortalMembers(Frame(), Properties().bases), Units());
         if (!MembersSaveDialog1) {
             MembersSaveDialog1 =
                 new TSaveDialog(this, "Export Member Forces", "*.csv", "csv", "Kivrel-Members");

@@ -16,10 +16,7 @@
 
 namespace kivrel {
 
-class TfrmDiagrams;
-class TfrmDrift;
 class TfrmReport;
-class TfrmWorking;
 
 // The save dialog of the result file: Qt's own dialog, kept for the whole run.
 // Like a file name property, it proposes the path saved last; a cancelled
@@ -64,16 +61,14 @@ public:
     QAction* Copy1;
     // "Copy Values" beside it, Ctrl+Shift+C.
     QAction* CopyValues1;
-    // View, Diagrams... (Ctrl+D): the forces of this analysis drawn on the frame.
+    // The View menu (forms/OutputViews.cpp): Diagrams... (Ctrl+D), the forces
+    // of this analysis drawn on the frame; Drift... (Ctrl+T), how far the frame
+    // sways, storey by storey; Worked Solution... (Ctrl+K), the hand methods'
+    // steps for this frame. Each window is made at its first use, then kept.
     QMenu* View1;
     QAction* Diagrams1;
-    TfrmDiagrams* frmDiagrams = nullptr;  // made at the first Diagrams..., then kept
-    // View, Drift... (Ctrl+T): how far the frame sways, storey by storey.
     QAction* Drift1;
-    TfrmDrift* frmDrift = nullptr;  // made at the first Drift..., then kept
-    // View, Worked Solution... (Ctrl+K): the hand methods' steps for this frame.
     QAction* Working1;
-    TfrmWorking* frmWorking = nullptr;   // made at the first Worked Solution..., then kept
     TSaveDialog* SaveDialog1 = nullptr;  // made at the first Save..., then kept
     // Export, Report (PDF)... (Ctrl+R) and Member Forces (CSV)...: the
     // calculation report and the portal method's member table of this analysis.
@@ -92,9 +87,6 @@ public:
     void Copy1Click();
     // The same cells as numbers a spreadsheet can add up, whole rows labelled.
     void CopyValues1Click();
-    void Diagrams1Click();
-    void Drift1Click();
-    void Working1Click();
     void ExportReport1Click();
     void ExportMembers1Click();
 
@@ -109,6 +101,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void MakeViewMenu();
     // Puts the text `build` makes of the selected body cells (table addresses) on the clipboard.
     void CopySelection(std::string (*build)(const StringTable&, int, int, int, int));
 

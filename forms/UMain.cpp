@@ -1,54 +1,38 @@
+// The main window itself: its grid and forces controls, the preview and the
+// analysis; its File and Frame menus have sources of their own.
 #include "forms/UMain.h"
 
 #include "forms/SystemLocale.h"
 #include "render/DesignFont.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QCloseEvent>
-#include <QComboBox>
-#include <QDir>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QFile>
-#include <QFileInfo>
 #include <QFocusEvent>
 #include <QFont>
 #include <QKeySequence>
 #include <QLocale>
 #include <QMessageBox>
 #include <QMetaObject>
-#include <QMimeData>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QSignalBlocker>
-#include <QTimer>
-#include <QUrl>
 #include <string>
 
 #include "forms/ErrorReport.h"
-#include "forms/GravityTexts.h"
 #include "forms/GridTexts.h"
 #include "forms/QtStringTable.h"
-#include "forms/SectionTexts.h"
 #include "forms/UAnalys.h"
-#include "forms/UCombinations.h"
 #include "forms/UF.h"
-#include "forms/UGravity.h"
 #include "forms/UGrid.h"
-#include "forms/ULoads.h"
-#include "forms/USections.h"
-#include "forms/UUnits.h"
 #include "forms/UnitSettings.h"
 #include "forms/WindowFrame.h"
 #include "frame/ConvertUnits.h"
 #include "frame/FrameFile.h"
 #include "loads/LoadTexts.h"
+#include "methods/Methods.h"
 #include "model/Analysis.h"
 #include "preview/Preview.h"
 #include "results/ResultTable.h"
 #include "runtime/Conversions.h"
-#include "runtime/FileBytes.h"
 #include "units/FrameUnits.h"
 
 namespace kivrel {
@@ -115,16 +99,6 @@ std::string TextOf(const QLineEdit* edit) {
 // takes no room where the desktop shows menus itself.
 int MenuBarHeight(const QMenuBar& bar) {
     return bar.isNativeMenuBar() ? 0 : bar.sizeHint().height();
-}
-
-// One local file, whatever its name.
-QString DroppedFile(const QMimeData* data) {
-    if (!data || !data->hasUrls())
-        return QString();
-    const QList<QUrl> urls = data->urls();
-    if (urls.size() != 1 || !urls.first().isLocalFile())
-        return QString();
-    return urls.first().toLocalFile();
 }
 
 QString AboutText() {
@@ -202,29 +176,11 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent) {
 
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName("MainMenu1");
-    File1 = MainMenu1->addMenu("&File");
-    File1->setObjectName("File1");
-    Open1 = AddMenuAction(File1, "Open1", "&Open Frame...", QKeySequence(Qt::CTRL | Qt::Key_O));
-    Recent1 = File1->addMenu("Open &Recent");
-    Recent1->setObjectName("Recent1");
-    SaveFrame1 =
-        AddMenuAction(File1, "SaveFrame1", "&Save Frame", QKeySequence(Qt::CTRL | Qt::Key_S));
-    SaveFrameAs1 = AddMenuAction(File1, "SaveFrameAs1", "Save Frame &As...",
-                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    N1 = File1->addSeparator();
-    N1->setObjectName("N1");
-    Quit1 = AddMenuAction(File1, "Quit1", "&Quit", QKeySequence(Qt::CTRL | Qt::Key_Q));
-    Frame1 = MainMenu1->addMenu("F&rame");
-    Frame1->setObjectName("Frame1");
-    Units1 = AddMenuAction(Frame1, "Units1", "&Units...", QKeySequence());
-    Sections1 = AddMenuAction(Frame1, "Sections1", "&Sections...", QKeySequence());
-    Loads1 = AddMenuAction(Frame1, "Loads1", "Lateral &Loads...", QKeySequence());
-    Gravity1 = AddMenuAction(Frame1, "Gravity1", "&Gravity Loads...", QKeySequence());
-    Combinations1 = AddMenuAction(Frame1, "Combinations1", "&Combinations...", QKeySequence());
+    MakeFileMenu();
+    MakeFrameMenu();
     Help1 = MainMenu1->addMenu("&Help");
     Help1->setObjectName("Help1");
     About1 = AddMenuAction(Help1, "About1", "&About KIVREL", QKeySequence());
-    UpdateRecentMenu();
 
     // The controls keep their places in the client area below the menu bar.
     clientArea_ = new QWidget(this);
@@ -290,17 +246,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent) {
     connect(edY, &QLineEdit::textChanged, this, &TfrmMain::UpdateCaption);
     connect(btnGrid, &QPushButton::clicked, this, &TfrmMain::UpdateCaption);
     connect(btnF, &QPushButton::clicked, this, &TfrmMain::UpdateCaption);
-    connect(Open1, &QAction::triggered, this, &TfrmMain::Open1Click);
-    connect(Recent1, &QMenu::aboutToShow, this, &TfrmMain::UpdateRecentMenu);
-    connect(SaveFrame1, &QAction::triggered, this, &TfrmMain::SaveFrame1Click);
-    connect(SaveFrameAs1, &QAction::triggered, this, &TfrmMain::SaveFrameAs1Click);
-    connect(Quit1, &QAction::triggered, this, &TfrmMain::Quit1Click);
     connect(About1, &QAction::triggered, this, &TfrmMain::About1Click);
-    connect(Units1, &QAction::triggered, this, &TfrmMain::Units1Click);
-    connect(Sections1, &QAction::triggered, this, &TfrmMain::Sections1Click);
-    connect(Loads1, &QAction::triggered, this, &TfrmMain::Loads1Click);
-    connect(Gravity1, &QAction::triggered, this, &TfrmMain::Gravity1Click);
-    connect(Combinations1, &QAction::triggered, this, &TfrmMain::Combinations1Click);
 
     FormCreate();
     ApplyStartUpUnits();
@@ -321,21 +267,6 @@ void TfrmMain::btnFClick() {
         if (frmF->ShowModal() != 1)
             return;
         StoreForcesGrid(Frame(), sgF, DecimalSeparator());
-    } catch (const std::exception& e) {
-        ReportError(e);
-    }
-}
-
-void TfrmMain::Loads1Click() {
-    try {
-        if (!frmLoads)
-            new TfrmLoads(this);
-        frmLoads->Open(Frame(), Described().loads, Units(), DecimalSeparator());
-        if (frmLoads->ShowModal() != 1)
-            return;
-        loads::StoreGeneratedLoads(Frame(), Described().loads, frmLoads->Result(),
-                                   DecimalSeparator());
-        UpdateCaption();
     } catch (const std::exception& e) {
         ReportError(e);
     }
@@ -411,7 +342,7 @@ void TfrmMain::btnGridClick() {
 
 void TfrmMain::btnAnalysClick() {
     try {
-        RunAnalysis(Frame());
+        RunAnalysis(Frame(), PortalOptionsOf(Properties()));
         QtStringTable table(*frmAnalys->sgOut);
         FillResultTable(Frame(), table, DecimalSeparator());
         frmAnalys->ShowModal();
@@ -452,51 +383,6 @@ TfrmMain::DrawingInputs TfrmMain::CurrentDrawingInputs() const {
     return inputs;
 }
 
-// Frame files.
-
-void TfrmMain::Open1Click() {
-    try {
-        if (!MayReplaceFrame())
-            return;
-        const QString path = document_.AskFileToOpen();
-        if (!path.isEmpty())
-            OpenFrameFile(path);
-    } catch (const std::exception& e) {
-        ReportError(e);
-    }
-}
-
-void TfrmMain::OpenRecentClick(const QString& path) {
-    if (!QFileInfo::exists(path)) {
-        recent_.Remove(path);
-        UpdateRecentMenu();
-        ShowErrorMessage(path + ": No such file or directory (taken off Open Recent)");
-        return;
-    }
-    OpenAfterAsking(path);
-}
-
-void TfrmMain::SaveFrame1Click() {
-    if (document_.HasFile())
-        SaveFrameTo(document_.Path());
-    else
-        SaveFrameAs1Click();
-}
-
-void TfrmMain::SaveFrameAs1Click() {
-    try {
-        const QString path = document_.AskFileToSave();
-        if (!path.isEmpty())
-            SaveFrameTo(path);
-    } catch (const std::exception& e) {
-        ReportError(e);
-    }
-}
-
-void TfrmMain::Quit1Click() {
-    close();
-}
-
 void TfrmMain::ApplyStartUpUnits() {
     const std::optional<units::FrameUnits> stored = StoredDefaultUnits();
     if (!stored || stored->IsDefault())
@@ -526,241 +412,12 @@ void TfrmMain::ShowUnits() {
     }
 }
 
-void TfrmMain::Units1Click() {
-    try {
-        if (!frmUnits)
-            frmUnits = new TfrmUnits(this);
-        if (frmUnits->ShowModal(Units()) != 1)
-            return;
-        const units::FrameUnits chosen = frmUnits->Chosen();
-        if (frmUnits->cbDefault->isChecked())
-            StoreDefaultUnits(chosen);
-        FrameInput whole = CurrentFrameInput();
-        ChangeUnits(whole, chosen, frmUnits->cbConvert->isChecked());
-        Described() = whole;
-        Frame().SpaceX = whole.frame.SpaceX;
-        Frame().SpaceY = whole.frame.SpaceY;
-        Frame().ForceX = whole.frame.ForceX;
-        {
-            // The uniform spacings shown are the first bay and storey, as after
-            // opening a file; their change handlers would store them again.
-            const char separator = DecimalSeparator();
-            const QSignalBlocker blockSpaceX(edX), blockSpaceY(edY);
-            edX->setText(QString::fromStdString(SpacingText(Frame().SpaceX[0], separator)));
-            edY->setText(QString::fromStdString(SpacingText(Frame().SpaceY[0], separator)));
-        }
-        ShowUnits();
-        UpdateCaption();
-        DrawPreview();
-    } catch (const std::exception& e) {
-        ReportError(e);
-    }
-}
-
-void TfrmMain::Sections1Click() {
-    try {
-        if (!frmSections)
-            frmSections = new TfrmSections(this);
-        TfrmSections& dialog = *frmSections;
-        const char separator = DecimalSeparator();
-        QtStringTable columnInertia(*dialog.sgColumnInertia), beamInertia(*dialog.sgBeamInertia),
-            columnAreas(*dialog.sgColumnAreas);
-        FillSectionGrids(Frame(), Properties(), columnInertia, beamInertia, columnAreas, separator);
-        const SectionChoices shown = SectionChoicesOf(Properties(), Units(), separator);
-        dialog.edModulus->setText(QString::fromStdString(shown.modulus));
-        dialog.cbModulusUnit->setCurrentText(QString::fromStdString(shown.modulusUnit));
-        dialog.cbInertiaUnit->setCurrentText(QString::fromStdString(shown.inertiaUnit));
-        dialog.cbAreaUnit->setCurrentText(QString::fromStdString(shown.areaUnit));
-        dialog.edDriftLimit->setText(QString::fromStdString(shown.driftLimit));
-        MemberProperties read;
-        const auto check = [&] {
-            const SectionChoices choices{dialog.edModulus->text().toStdString(),
-                                         dialog.cbModulusUnit->currentText().toStdString(),
-                                         dialog.cbInertiaUnit->currentText().toStdString(),
-                                         dialog.cbAreaUnit->currentText().toStdString(),
-                                         dialog.edDriftLimit->text().toStdString()};
-            read = ReadSections(Frame(), Properties(), columnInertia, beamInertia, columnAreas,
-                                choices, separator);
-        };
-        if (dialog.ShowModal(check) != 1)
-            return;
-        Properties() = read;
-        UpdateCaption();
-    } catch (const std::exception& e) {
-        ReportError(e);
-    }
-}
-
-void TfrmMain::Gravity1Click() {
-    try {
-        if (!frmGravity)
-            frmGravity = new TfrmGravity(this);
-        TfrmGravity& dialog = *frmGravity;
-        const char separator = DecimalSeparator();
-        QtStringTable dead(*dialog.sgDead), live(*dialog.sgLive);
-        FillGravityGrids(Frame(), Described().gravity, Units(), dead, live, separator);
-        GravityInput read;
-        const auto check = [&] {
-            read = ReadGravity(Frame(), Described().gravity, dead, live, separator);
-        };
-        if (dialog.ShowModal(check) != 1)
-            return;
-        Described().gravity = read;
-        UpdateCaption();
-    } catch (const std::exception& e) {
-        ReportError(e);
-    }
-}
-
-void TfrmMain::Combinations1Click() {
-    try {
-        if (!frmCombinations)
-            frmCombinations = new TfrmCombinations(this);
-        TfrmCombinations& dialog = *frmCombinations;
-        const char separator = DecimalSeparator();
-        QtStringTable grid(*dialog.sgCombinations);
-        FillCombinationGrid(Described().gravity.Combinations, grid, separator);
-        std::vector<Combination> read;
-        const auto check = [&] { read = ReadCombinations(grid, separator); };
-        if (dialog.ShowModal(check) != 1)
-            return;
-        Described().gravity.Combinations = read;
-        UpdateCaption();
-    } catch (const std::exception& e) {
-        ReportError(e);
-    }
-}
-
 void TfrmMain::About1Click() {
     QMessageBox box(QMessageBox::NoIcon, "About KIVREL", AboutText(), QMessageBox::Ok, this);
     box.setObjectName("AboutBox");
     box.setTextFormat(Qt::PlainText);
     box.setIconPixmap(QApplication::windowIcon().pixmap(32, 32));
     box.exec();
-}
-
-bool TfrmMain::OpenFrameFile(const QString& path) {
-    FrameInput input;
-    std::string spaceX, spaceY;
-    const char separator = DecimalSeparator();
-    try {
-        input = ReadFrameFile(QFile::encodeName(path).toStdString(), path.toStdString());
-        spaceX = SpacingText(input.frame.SpaceX[0], separator);
-        spaceY = SpacingText(input.frame.SpaceY[0], separator);
-    } catch (const std::exception& e) {
-        ReportError(e);
-        return false;
-    }
-    {
-        // The model takes the file in one go below; the controls' handlers
-        // would store and draw at every step.
-        const QSignalBlocker blockDirX(seX), blockDirY(seY), blockSpaceX(edX), blockSpaceY(edY);
-        seX->setValue(input.frame.CountX);
-        seY->setValue(input.frame.CountY);
-        edX->setText(QString::fromStdString(spaceX));
-        edY->setText(QString::fromStdString(spaceY));
-    }
-    try {
-        StoreFrameInput(Frame(), Described(), input, spaceX, spaceY, separator);
-        ShowUnits();
-        document_.SetFile(path, FrameText());
-        recent_.Add(document_.Path());
-        UpdateRecentMenu();
-        UpdateCaption();
-        DrawPreview();
-    } catch (const std::exception& e) {
-        ReportError(e);
-    }
-    return true;
-}
-
-void TfrmMain::closeEvent(QCloseEvent* event) {
-    if (MayReplaceFrame())
-        event->accept();
-    else
-        event->ignore();
-}
-
-void TfrmMain::dragEnterEvent(QDragEnterEvent* event) {
-    if (!DroppedFile(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
-}
-
-void TfrmMain::dropEvent(QDropEvent* event) {
-    const QString path = DroppedFile(event->mimeData());
-    if (path.isEmpty())
-        return;
-    event->acceptProposedAction();
-    // The question and the error box are modal: they open once the drop is over.
-    QTimer::singleShot(0, this, [this, path] { OpenAfterAsking(path); });
-}
-
-std::string TfrmMain::FrameText() const {
-    return FrameFileText(CurrentFrameInput());
-}
-
-void TfrmMain::UpdateCaption() {
-    try {
-        setWindowTitle(document_.Caption(document_.HasFile() ? FrameText() : std::string()));
-    } catch (const std::exception& e) {
-        ReportError(e);
-    }
-}
-
-void TfrmMain::UpdateRecentMenu() {
-    // The menu may be rebuilt from one of its own actions: they go once it is done.
-    for (QAction* old : Recent1->actions()) {
-        Recent1->removeAction(old);
-        old->deleteLater();
-    }
-    const QStringList files = recent_.Files();
-    for (int i = 0; i < files.size(); ++i) {
-        QString shown = QDir::toNativeSeparators(files[i]);
-        shown.replace('&', "&&");
-        QAction* action = Recent1->addAction(QString("&%1 %2").arg(i + 1).arg(shown));
-        action->setObjectName(QString("RecentFile%1").arg(i + 1));
-        connect(action, &QAction::triggered, this,
-                [this, path = files[i]] { OpenRecentClick(path); });
-    }
-    Recent1->setEnabled(!files.isEmpty());
-}
-
-bool TfrmMain::SaveFrameTo(const QString& path) {
-    try {
-        const std::string text = FrameText();
-        SaveFileBytes(QFile::encodeName(path).toStdString(), text);
-        document_.SetFile(path, text);
-        recent_.Add(document_.Path());
-        UpdateRecentMenu();
-        UpdateCaption();
-        return true;
-    } catch (const std::exception& e) {
-        ReportError(e);
-        return false;
-    }
-}
-
-bool TfrmMain::MayReplaceFrame() {
-    try {
-        if (!document_.HasFile() || !document_.Changed(FrameText()))
-            return true;
-        switch (document_.AskSaveChanges()) {
-            case FrameDocument::Answer::Save:
-                return SaveFrameTo(document_.Path());
-            case FrameDocument::Answer::Discard:
-                return true;
-            case FrameDocument::Answer::Cancel:
-                break;
-        }
-    } catch (const std::exception& e) {
-        ReportError(e);
-    }
-    return false;
-}
-
-void TfrmMain::OpenAfterAsking(const QString& path) {
-    if (MayReplaceFrame())
-        OpenFrameFile(path);
 }
 
 }  // namespace kivrel

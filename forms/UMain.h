@@ -24,11 +24,6 @@
 
 namespace kivrel {
 
-class TfrmCombinations;
-class TfrmGravity;
-class TfrmSections;
-class TfrmUnits;
-
 // The program-wide frame, set up by the main window's FormCreate.
 FrameModel& Frame();
 
@@ -122,15 +117,9 @@ public:
     QAction* Combinations1;
     QMenu* Help1;
     QAction* About1;
-    // The frame's dialogs, made at their first use, then kept.
-    TfrmUnits* frmUnits = nullptr;
-    TfrmSections* frmSections = nullptr;
-    TfrmGravity* frmGravity = nullptr;
-    TfrmCombinations* frmCombinations = nullptr;
 
     void seExit(QSpinBox* sender);
     void btnFClick();
-    void Loads1Click();
     void pbPreviewPaint();
     void XChange();
     void YChange();
@@ -143,10 +132,6 @@ public:
     void SaveFrameAs1Click();
     void Quit1Click();
     void About1Click();
-    void Units1Click();
-    void Sections1Click();
-    void Gravity1Click();
-    void Combinations1Click();
 
     // The area below the menu bar that holds the controls: 689 by 497 at start-up.
     QWidget* ClientArea() const { return clientArea_; }
@@ -158,6 +143,15 @@ public:
     bool OpenFrameFile(const QString& path);
     // The file the frame came from or went to last; empty without one.
     const QString& FrameFilePath() const { return document_.Path(); }
+
+    // What a menu's handler calls once it has stored a change into the
+    // frame: the caption says whether the frame still matches its file.
+    void FrameChanged();
+    // Paints the preview at once and rethrows what the drawing raised.
+    void DrawPreview();
+    // The texts that name the frame's units: the labels beside Space X and
+    // Space Y.
+    void ShowUnits();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -175,15 +169,15 @@ private:
         friend bool operator==(const DrawingInputs&, const DrawingInputs&) = default;
     };
 
-    // Paints the preview at once and rethrows what the drawing raised.
-    void DrawPreview();
     DrawingInputs CurrentDrawingInputs() const;
 
-    // The texts that name the frame's units: the labels beside Space X and
-    // Space Y.
-    void ShowUnits();
     // New frames come in the units of the user's settings, with round values.
     void ApplyStartUpUnits();
+
+    // The File menu and the frame file behind it, and the Frame menu, each
+    // in a source of its own.
+    void MakeFileMenu();
+    void MakeFrameMenu();
 
     // The frame file side: the file, its caption and the question on closing.
     std::string FrameText() const;

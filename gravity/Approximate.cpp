@@ -50,23 +50,26 @@ CaseTable ApproximateVertical(const FrameStructure& input, const Row& load) {
             beam.VStart = w * L / 2;
             beam.VEnd = 0.0 - beam.VStart;
         }
-    // The ratios I/h decide the shares, so relative and absolute sections
-    // give the same.
+    // The ratios I/h of the joint's own columns decide the shares, so
+    // relative and absolute sections give the same.
     const SectionsInUse sections = SectionsOf(input);
     for (std::size_t s = 0; s < ny; ++s)
         for (std::size_t c = 0; c < nx; ++c) {
             const double fromLeft = c > 0 ? table.Beams[c - 1][s].MEnd : 0.0;
             const double fromRight = c + 1 < nx ? table.Beams[c][s].MStart : 0.0;
             const double unbalanced = fromLeft - fromRight;
-            const double below = sections.ColumnInertia[s] / frame.SpaceY[s];
-            const double above = s > 0 ? sections.ColumnInertia[s - 1] / frame.SpaceY[s - 1] : 0.0;
+            const double below = sections.ColumnInertia[c][s] / frame.SpaceY[s];
+            const double above =
+                s > 0 ? sections.ColumnInertia[c][s - 1] / frame.SpaceY[s - 1] : 0.0;
             table.Columns[c][s].MStart = unbalanced * below / (above + below);
             if (s > 0)
                 table.Columns[c][s - 1].MEnd = 0.0 - unbalanced * above / (above + below);
         }
+    // A fixed base takes half the head's moment carried over; a pin none.
+    const bool pinned = input.properties.bases == Bases::Pinned;
     for (std::size_t c = 0; c < nx; ++c) {
         LoadedForces& base = table.Columns[c][ny - 1];
-        base.MEnd = 0.0 - base.MStart / 2;
+        base.MEnd = pinned ? 0.0 : 0.0 - base.MStart / 2;
     }
     for (std::size_t s = 0; s < ny; ++s)
         for (std::size_t c = 0; c < nx; ++c)

@@ -7,10 +7,10 @@
 #include "runtime/Errors.h"
 
 namespace kivrel {
-namespace {
+namespace detail {
 
-CaseTable Finished(const FrameModel& frame, const MemberTable& members, const Row& load,
-                   const Row& lateral) {
+CaseTable StiffnessCase(const FrameModel& frame, const MemberTable& members, const Row& load,
+                        const Row& lateral) {
     CaseTable table = FromLateral(members);
     const auto nx = static_cast<std::size_t>(frame.CountX);
     const auto ny = static_cast<std::size_t>(frame.CountY);
@@ -51,7 +51,7 @@ JointLoads SpanLoads(const FrameModel& frame, const Row& load) {
     return loads;
 }
 
-}  // namespace
+}  // namespace detail
 
 LoadCases RunLoadCases(Method method, const FrameStructure& input, const GravityInput& gravity) {
     LoadCases cases;
@@ -65,11 +65,13 @@ LoadCases RunLoadCases(Method method, const FrameStructure& input, const Gravity
     const FrameModel& frame = input.frame;
     JointLoads lateral;
     lateral.Horizontal = frame.ForceX;
-    cases.W = Finished(frame, system.Solve(lateral).members, Row{}, frame.ForceX);
-    cases.D = Finished(frame, system.Solve(SpanLoads(frame, gravity.DeadLoad)).members,
-                       gravity.DeadLoad, Row{});
-    cases.L = Finished(frame, system.Solve(SpanLoads(frame, gravity.LiveLoad)).members,
-                       gravity.LiveLoad, Row{});
+    cases.W = detail::StiffnessCase(frame, system.Solve(lateral).members, Row{}, frame.ForceX);
+    cases.D = detail::StiffnessCase(
+        frame, system.Solve(detail::SpanLoads(frame, gravity.DeadLoad)).members, gravity.DeadLoad,
+        Row{});
+    cases.L = detail::StiffnessCase(
+        frame, system.Solve(detail::SpanLoads(frame, gravity.LiveLoad)).members, gravity.LiveLoad,
+        Row{});
     return cases;
 }
 

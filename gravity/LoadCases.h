@@ -7,6 +7,7 @@
 #include "gravity/CaseTable.h"
 #include "gravity/GravityInput.h"
 #include "methods/MemberTable.h"
+#include "methods/Methods.h"
 #include "model/FrameStructure.h"
 
 namespace kivrel {
@@ -44,5 +45,19 @@ std::optional<Combination> FactorsOf(const GravityInput& gravity, const std::str
 
 // The names `CaseByName` takes, in order: W, D, L, then the combinations.
 std::vector<std::string> CaseNames(const GravityInput& gravity);
+
+namespace detail {
+
+// Uniform loads on the beams, one a level, as joint loads: minus the beams'
+// fixed-end forces.
+JointLoads SpanLoads(const FrameModel& frame, const Row& load);
+
+// A case's table from the end moments that the stiffness analysis gives
+// under SpanLoads(frame, load) and the level forces `lateral`: the
+// fixed-end moments added back, then shears, axial forces and reactions.
+CaseTable StiffnessCase(const FrameModel& frame, const MemberTable& members, const Row& load,
+                        const Row& lateral);
+
+}  // namespace detail
 
 }  // namespace kivrel

@@ -4,6 +4,10 @@
 
 namespace kivrel {
 
+PortalOptions PortalOptionsOf(const MemberProperties& properties) {
+    return {properties.portalShear, properties.bases};
+}
+
 MemberTable RunMethod(Method method, const FrameStructure& input) {
     switch (method) {
         case Method::Portal:
@@ -14,8 +18,8 @@ MemberTable RunMethod(Method method, const FrameStructure& input) {
             return StiffnessAnalysis(input).members;
     }
     FrameModel analysed = input.frame;
-    RunAnalysis(analysed);
-    return PortalMembers(analysed);
+    RunAnalysis(analysed, PortalOptionsOf(input.properties));
+    return PortalMembers(analysed, input.properties.bases);
 }
 
 }  // namespace kivrel

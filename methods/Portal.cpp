@@ -5,7 +5,7 @@
 
 namespace kivrel {
 
-MemberTable PortalMembers(const FrameModel& analysed) {
+MemberTable PortalMembers(const FrameModel& analysed, Bases bases) {
     MemberTable table = detail::EmptyTable(analysed);
     const auto nx = static_cast<std::size_t>(analysed.CountX);
     const auto ny = static_cast<std::size_t>(analysed.CountY);
@@ -13,9 +13,11 @@ MemberTable PortalMembers(const FrameModel& analysed) {
     // the end moments' difference over the length, and a storey of zero
     // height, which the analysis accepts, leaves them defined.
     for (std::size_t s = 0; s < ny; ++s) {
+        // On pins the ground storey's moment is its head's; its foot has none.
+        const bool hinged = bases == Bases::Pinned && s + 1 == ny;
         for (std::size_t c = 0; c < nx; ++c) {
             const double m = analysed.ColumnMoment[c][s];
-            table.Columns[c][s] = {0.0 - m, m, analysed.ColumnShear[c][s], 0.0};
+            table.Columns[c][s] = {0.0 - m, hinged ? 0.0 : m, analysed.ColumnShear[c][s], 0.0};
         }
         for (std::size_t b = 0; b + 1 < nx; ++b) {
             const double m = analysed.BeamMoment[b][s];

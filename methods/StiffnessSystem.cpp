@@ -1,6 +1,7 @@
 #include <Eigen/SparseCholesky>
 #include <Eigen/SparseCore>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -59,14 +60,34 @@ std::string LengthSuffix(units::FrameUnits units) {
     return suffix;
 }
 
+// What a message calls a storey's columns or one of them: the storey's
+// columns together while they share one section.
+std::string ColumnsOf(const Matrix& given, std::size_t nx, std::size_t c, std::size_t s) {
+    if (Uniform(given, static_cast<int>(nx), static_cast<int>(s)))
+        return "the columns of " + Numbered("storey", s) + " have";
+    return "the column of " + Numbered("column line", c) + ", " + Numbered("storey", s) + " has";
+}
+std::string BeamsOf(const Matrix& given, std::size_t nx, std::size_t b, std::size_t s) {
+    if (Uniform(given, static_cast<int>(nx) - 1, static_cast<int>(s)))
+        return "the beams of " + Numbered("level", s) + " have";
+    return "the beam of " + Numbered("bay", b) + ", " + Numbered("level", s) + " has";
+}
+
+// Whether a column line's areas are the same in every storey.
+bool UniformDown(const Matrix& given, std::size_t c, std::size_t ny) {
+    for (std::size_t s = 1; s < ny; ++s)
+        if (given[c][s] != given[c][0])
+            return false;
+    return true;
+}
+
 // Every length longer than zero, every inertia positive, every stiffness
 // within the range of a double; each refusal names the member.
-void CheckInput(const FrameStructure& input) {
+void CheckInput(const FrameStructure& input, const SectionsInUse& given) {
     const FrameModel& frame = input.frame;
     const std::string m = LengthSuffix(input.units);
     const auto nx = static_cast<std::size_t>(frame.CountX);
     const auto ny = static_cast<std::size_t>(frame.CountY);
-    const MemberProperties& p = input.properties;
     for (std::size_t b = 0; b + 1 < nx; ++b)
         if (!(frame.SpaceX[b] > 0))
             Refuse(Numbered("bay", b) + " has a width of " + MessageNumber(frame.SpaceX[b]) + m +
@@ -76,50 +97,69 @@ void CheckInput(const FrameStructure& input) {
             Refuse(Numbered("storey", s) + " has a height of " + MessageNumber(frame.SpaceY[s]) +
                    m + "; every storey must be higher than zero");
     for (std::size_t s = 0; s < ny; ++s) {
-        if (!(p.ColumnInertia[s] > 0) || !std::isfinite(p.ColumnInertia[s]))
-            Refuse("the columns of " + Numbered("storey", s) + " have an inertia of " +
-                   MessageNumber(p.ColumnInertia[s]) + "; every inertia must be positive");
-        if (!(p.BeamInertia[s] > 0) || !std::isfinite(p.BeamInertia[s]))
-            Refuse("the beams of " + Numbered("level", s) + " have an inertia of " +
-                   MessageNumber(p.BeamInertia[s]) + "; every inertia must be positive");
+        for (std::size_t c = 0; c < nx; ++c) {
+            const double inertia = given.ColumnInertia[c][s];
+            if (!(inertia > 0) || !std::isfinite(inertia))
+                Refuse(ColumnsOf(given.ColumnInertia, nx, c, s) + " an inertia of " +
+                       MessageNumber(inertia) + "; every inertia must be positive");
+        }
+        for (std::size_t b = 0; b + 1 < nx; ++b) {
+            const double inertia = given.BeamInertia[b][s];
+            if (!(inertia > 0) || !std::isfinite(inertia))
+                Refuse(BeamsOf(given.BeamInertia, nx, b, s) + " an inertia of " +
+                       MessageNumber(inertia) + "; every inertia must be positive");
+        }
     }
     for (std::size_t s = 0; s < ny; ++s) {
-        if (!Finite(StiffnessOf(p.ColumnInertia[s], frame.SpaceY[s])))
-            Refuse("the stiffness of the columns of " + Numbered("storey", s) +
-                   " is beyond the range of a double (inertia " +
-                   MessageNumber(p.ColumnInertia[s]) + ", height " +
-                   MessageNumber(frame.SpaceY[s]) + m + ")");
+        const bool uniform = Uniform(given.ColumnInertia, frame.CountX, static_cast<int>(s));
+        for (std::size_t c = 0; c < nx; ++c)
+            if (!Finite(StiffnessOf(given.ColumnInertia[c][s], frame.SpaceY[s])))
+                Refuse("the stiffness of " +
+                       (uniform ? "the columns of " + Numbered("storey", s)
+                                : "the column of " + Numbered("column line", c) + ", " +
+                                      Numbered("storey", s)) +
+                       " is beyond the range of a double (inertia " +
+                       MessageNumber(given.ColumnInertia[c][s]) + ", height " +
+                       MessageNumber(frame.SpaceY[s]) + m + ")");
         for (std::size_t b = 0; b + 1 < nx; ++b)
-            if (!Finite(StiffnessOf(p.BeamInertia[s], frame.SpaceX[b])))
+            if (!Finite(StiffnessOf(given.BeamInertia[b][s], frame.SpaceX[b])))
                 Refuse("the stiffness of the beam of " + Numbered("bay", b) + ", " +
                        Numbered("level", s) + " is beyond the range of a double (inertia " +
-                       MessageNumber(p.BeamInertia[s]) + ", span " +
+                       MessageNumber(given.BeamInertia[b][s]) + ", span " +
                        MessageNumber(frame.SpaceX[b]) + m + ")");
     }
 }
 
 // With absolute areas: every area positive, every axial stiffness EA/h
 // within the range of a double.
-void CheckAreas(const FrameStructure& input, const SectionsInUse& sections) {
+void CheckAreas(const FrameStructure& input, const SectionsInUse& given,
+                const SectionsInUse& sections) {
     const FrameModel& frame = input.frame;
     const std::string m = LengthSuffix(input.units);
+    const auto ny = static_cast<std::size_t>(frame.CountY);
     for (std::size_t c = 0; c < static_cast<std::size_t>(frame.CountX); ++c) {
-        const double area = sections.ColumnArea[c];
-        if (!(area > 0) || !std::isfinite(area))
-            Refuse("the columns of " + Numbered("column line", c) + " have an area of " +
-                   MessageNumber(input.properties.ColumnArea[c]) + "; every area must be positive");
-        for (std::size_t s = 0; s < static_cast<std::size_t>(frame.CountY); ++s)
-            if (!std::isfinite(sections.modulus * area / frame.SpaceY[s]))
+        const bool uniform = UniformDown(given.ColumnArea, c, ny);
+        for (std::size_t s = 0; s < ny; ++s) {
+            const double area = sections.ColumnArea[c][s];
+            if (!(area > 0) || !std::isfinite(area))
+                Refuse((uniform ? "the columns of " + Numbered("column line", c) + " have"
+                                : "the column of " + Numbered("column line", c) + ", " +
+                                      Numbered("storey", s) + " has") +
+                       " an area of " + MessageNumber(given.ColumnArea[c][s]) +
+                       "; every area must be positive");
+        }
+        for (std::size_t s = 0; s < ny; ++s)
+            if (!std::isfinite(sections.modulus * sections.ColumnArea[c][s] / frame.SpaceY[s]))
                 Refuse("the axial stiffness of the column of " + Numbered("column line", c) + ", " +
                        Numbered("storey", s) + " is beyond the range of a double (area " +
-                       MessageNumber(input.properties.ColumnArea[c]) + ", height " +
+                       MessageNumber(given.ColumnArea[c][s]) + ", height " +
                        MessageNumber(frame.SpaceY[s]) + m + ")");
     }
 }
 
 // The members' I/L from the most flexible to the stiffest: why a system
 // cannot be solved to enough digits.
-std::string StiffnessRange(const FrameStructure& input) {
+std::string StiffnessRange(const FrameStructure& input, const SectionsInUse& given) {
     const FrameModel& frame = input.frame;
     const auto nx = static_cast<std::size_t>(frame.CountX);
     const auto ny = static_cast<std::size_t>(frame.CountY);
@@ -136,10 +176,16 @@ std::string StiffnessRange(const FrameStructure& input) {
         }
     };
     for (std::size_t s = 0; s < ny; ++s) {
-        consider(input.properties.ColumnInertia[s] / frame.SpaceY[s],
-                 "the columns of " + Numbered("storey", s));
+        if (Uniform(given.ColumnInertia, frame.CountX, static_cast<int>(s)))
+            consider(given.ColumnInertia[0][s] / frame.SpaceY[s],
+                     "the columns of " + Numbered("storey", s));
+        else
+            for (std::size_t c = 0; c < nx; ++c)
+                consider(
+                    given.ColumnInertia[c][s] / frame.SpaceY[s],
+                    "the column of " + Numbered("column line", c) + ", " + Numbered("storey", s));
         for (std::size_t b = 0; b + 1 < nx; ++b)
-            consider(input.properties.BeamInertia[s] / frame.SpaceX[b],
+            consider(given.BeamInertia[b][s] / frame.SpaceX[b],
                      "the beam of " + Numbered("bay", b) + ", " + Numbered("level", s));
     }
     return "the members' stiffnesses differ too widely, I/L from " + MessageNumber(low) + " (" +
@@ -148,11 +194,15 @@ std::string StiffnessRange(const FrameStructure& input) {
 
 // Unknowns level by level, from the roof: every joint from column line 1,
 // its rotation (and its vertical displacement where the columns have an
-// axial stiffness), then the level's sway. Bases neither turn nor move.
+// axial stiffness), then the level's sway. Fixed bases neither turn nor
+// move; pinned ones add their rotations last, one a column line.
 class Unknowns {
 public:
-    Unknowns(int columnLines, bool vertical)
-        : perJoint_(vertical ? 2 : 1), perLevel_(perJoint_ * columnLines + 1) {}
+    Unknowns(int columnLines, int levels, bool vertical, bool pinned)
+        : perJoint_(vertical ? 2 : 1),
+          perLevel_(perJoint_ * columnLines + 1),
+          levels_(levels),
+          bases_(pinned ? columnLines : 0) {}
     int Rotation(std::size_t line, std::size_t level) const {
         return static_cast<int>(level) * perLevel_ + perJoint_ * static_cast<int>(line);
     }
@@ -160,11 +210,17 @@ public:
     int Sway(std::size_t level) const {
         return static_cast<int>(level) * perLevel_ + perLevel_ - 1;
     }
-    int Count(int levels) const { return levels * perLevel_; }
+    int BaseRotation(std::size_t line) const {
+        return levels_ * perLevel_ + static_cast<int>(line);
+    }
+    bool Pinned() const { return bases_ > 0; }
+    int Count() const { return levels_ * perLevel_ + bases_; }
 
 private:
     int perJoint_;
     int perLevel_;
+    int levels_;
+    int bases_;
 };
 
 // An estimate, to the two digits it is worth.
@@ -224,10 +280,14 @@ double InverseNorm1Estimate(const Factor& solver, Eigen::Index n) {
 struct StiffnessSystem::State {
     FrameModel frame;
     bool axial = false;
-    Unknowns unknowns{0, false};
-    Row columnEI{};
-    Row beamEI{};
-    Row columnEA{};  // one a column line, with absolute areas only
+    Unknowns unknowns{0, 0, false, false};
+    Matrix columnEI{};       // [column line][storey]
+    Matrix beamEI{};         // [bay][level]
+    Matrix columnEA{};       // [column line][storey], with absolute areas only
+    SparseMatrix stiffness;  // lower triangle, unscaled
+    // Storeys whose columns share one section: their sway stiffness is
+    // added once for the storey, as it always was.
+    std::array<bool, MaxCount> uniformStorey{};
     Vector scale;
     // Axially rigid columns keep the general sparse factor their numbers
     // have always come from; the twice larger system with vertical
@@ -242,7 +302,8 @@ StiffnessSystem::StiffnessSystem(const FrameStructure& input) : state_(std::make
     const FrameModel& frame = input.frame;
     st.frame = frame;
     (void)EmptyTable(frame);
-    CheckInput(input);
+    const SectionsInUse given = GivenSections(input.properties);
+    CheckInput(input, given);
 
     const auto nx = static_cast<std::size_t>(frame.CountX);
     const auto ny = static_cast<std::size_t>(frame.CountY);
@@ -250,18 +311,23 @@ StiffnessSystem::StiffnessSystem(const FrameStructure& input) : state_(std::make
     // absolute, otherwise the relative inertias with E = 1.
     const SectionsInUse sections = SectionsOf(input);
     for (std::size_t s = 0; s < ny; ++s) {
-        st.columnEI[s] = sections.modulus * sections.ColumnInertia[s];
-        st.beamEI[s] = sections.modulus * sections.BeamInertia[s];
+        for (std::size_t c = 0; c < nx; ++c)
+            st.columnEI[c][s] = sections.modulus * sections.ColumnInertia[c][s];
+        for (std::size_t b = 0; b + 1 < nx; ++b)
+            st.beamEI[b][s] = sections.modulus * sections.BeamInertia[b][s];
+        st.uniformStorey[s] = Uniform(st.columnEI, frame.CountX, static_cast<int>(s));
     }
     st.axial = sections.absoluteArea;
     if (st.axial) {
-        CheckAreas(input, sections);
+        CheckAreas(input, given, sections);
         for (std::size_t c = 0; c < nx; ++c)
-            st.columnEA[c] = sections.modulus * sections.ColumnArea[c];
+            for (std::size_t s = 0; s < ny; ++s)
+                st.columnEA[c][s] = sections.modulus * sections.ColumnArea[c][s];
     }
-    st.unknowns = Unknowns(frame.CountX, st.axial);
+    const bool pinned = input.properties.bases == Bases::Pinned;
+    st.unknowns = Unknowns(frame.CountX, frame.CountY, st.axial, pinned);
     const Unknowns& unknowns = st.unknowns;
-    const int n = unknowns.Count(frame.CountY);
+    const int n = unknowns.Count();
 
     // The lower triangle of the stiffness matrix, from every member's
     // contribution; the solver reads no more of it.
@@ -272,17 +338,24 @@ StiffnessSystem::StiffnessSystem(const FrameStructure& input) : state_(std::make
     };
     for (std::size_t s = 0; s < ny; ++s) {
         // A column: its head turns and sways with level s, its foot with the
-        // level below or not at all at the base.
-        const MemberStiffness k = StiffnessOf(st.columnEI[s], frame.SpaceY[s]);
+        // level below, or at the base not at all (fixed) or only turning
+        // (pinned).
         const bool onBase = s + 1 == ny;
         const int sway = unknowns.Sway(s);
-        const double storeyShear = k.shear * static_cast<double>(nx);
-        add(sway, sway, storeyShear);
-        if (!onBase) {
-            add(unknowns.Sway(s + 1), unknowns.Sway(s + 1), storeyShear);
-            add(sway, unknowns.Sway(s + 1), 0.0 - storeyShear);
-        }
+        auto addStoreyShear = [&](double shear) {
+            add(sway, sway, shear);
+            if (!onBase) {
+                add(unknowns.Sway(s + 1), unknowns.Sway(s + 1), shear);
+                add(sway, unknowns.Sway(s + 1), 0.0 - shear);
+            }
+        };
+        if (st.uniformStorey[s])
+            addStoreyShear(StiffnessOf(st.columnEI[0][s], frame.SpaceY[s]).shear *
+                           static_cast<double>(nx));
         for (std::size_t c = 0; c < nx; ++c) {
+            const MemberStiffness k = StiffnessOf(st.columnEI[c][s], frame.SpaceY[s]);
+            if (!st.uniformStorey[s])
+                addStoreyShear(k.shear);
             const int head = unknowns.Rotation(c, s);
             add(head, head, k.near);
             add(head, sway, k.sway);
@@ -294,10 +367,15 @@ StiffnessSystem::StiffnessSystem(const FrameStructure& input) : state_(std::make
                 add(foot, sway, k.sway);
                 add(head, swayBelow, 0.0 - k.sway);
                 add(foot, swayBelow, 0.0 - k.sway);
+            } else if (pinned) {
+                const int foot = unknowns.BaseRotation(c);
+                add(foot, foot, k.near);
+                add(head, foot, k.far);
+                add(foot, sway, k.sway);
             }
             if (st.axial) {
                 // Shortening along the column, independent of its bending.
-                const double axial = st.columnEA[c] / frame.SpaceY[s];
+                const double axial = st.columnEA[c][s] / frame.SpaceY[s];
                 add(unknowns.Vertical(c, s), unknowns.Vertical(c, s), axial);
                 if (!onBase) {
                     add(unknowns.Vertical(c, s + 1), unknowns.Vertical(c, s + 1), axial);
@@ -306,7 +384,7 @@ StiffnessSystem::StiffnessSystem(const FrameStructure& input) : state_(std::make
             }
         }
         for (std::size_t b = 0; b + 1 < nx; ++b) {
-            const MemberStiffness beam = StiffnessOf(st.beamEI[s], frame.SpaceX[b]);
+            const MemberStiffness beam = StiffnessOf(st.beamEI[b][s], frame.SpaceX[b]);
             const int left = unknowns.Rotation(b, s);
             const int right = unknowns.Rotation(b + 1, s);
             add(left, left, beam.near);
@@ -330,12 +408,13 @@ StiffnessSystem::StiffnessSystem(const FrameStructure& input) : state_(std::make
     }
     SparseMatrix K(n, n);
     K.setFromTriplets(entries.begin(), entries.end());
+    st.stiffness = K;
 
     // Scaled to a unit diagonal, so that the condition number measures the
     // frame and not the units of sways against rotations.
     st.scale = K.diagonal().cwiseSqrt().cwiseInverse();
     if (!st.scale.allFinite())
-        Refuse("the system is singular to working precision: " + StiffnessRange(input));
+        Refuse("the system is singular to working precision: " + StiffnessRange(input, given));
     SparseMatrix& A = K;
     for (int k = 0; k < A.outerSize(); ++k)
         for (SparseMatrix::InnerIterator it(A, k); it; ++it)
@@ -345,18 +424,18 @@ StiffnessSystem::StiffnessSystem(const FrameStructure& input) : state_(std::make
     if (st.axial) {
         st.profile.Compute(A);
         if (!st.profile.Positive())
-            Refuse("the system is singular to working precision: " + StiffnessRange(input));
+            Refuse("the system is singular to working precision: " + StiffnessRange(input, given));
         inverseNorm = InverseNorm1Estimate(st.profile, n);
     } else {
         st.solver.compute(A);
         if (st.solver.info() != Eigen::Success || !(st.solver.vectorD().array() > 0).all())
-            Refuse("the system is singular to working precision: " + StiffnessRange(input));
+            Refuse("the system is singular to working precision: " + StiffnessRange(input, given));
         inverseNorm = InverseNorm1Estimate(st.solver, n);
     }
     const double reciprocalCondition = 1.0 / (Norm1(A) * inverseNorm);
     if (!(reciprocalCondition >= kMinReciprocalCondition))
         Refuse("the system is ill-conditioned (estimated reciprocal condition number " +
-               Estimate(reciprocalCondition) + "): " + StiffnessRange(input));
+               Estimate(reciprocalCondition) + "): " + StiffnessRange(input, given));
 }
 
 StiffnessSystem::~StiffnessSystem() = default;
@@ -365,7 +444,59 @@ bool StiffnessSystem::Axial() const {
     return state_->axial;
 }
 
+const Eigen::SparseMatrix<double>& StiffnessSystem::Assembled() const {
+    return state_->stiffness;
+}
+
+int StiffnessSystem::Freedoms() const {
+    return static_cast<int>(state_->scale.size());
+}
+
+int StiffnessSystem::SwayFreedom(std::size_t level) const {
+    return level < static_cast<std::size_t>(state_->frame.CountY) ? state_->unknowns.Sway(level)
+                                                                  : -1;
+}
+
+int StiffnessSystem::RotationFreedom(std::size_t level, std::size_t line) const {
+    const Unknowns& unknowns = state_->unknowns;
+    if (level < static_cast<std::size_t>(state_->frame.CountY))
+        return unknowns.Rotation(line, level);
+    return unknowns.Pinned() ? unknowns.BaseRotation(line) : -1;
+}
+
+int StiffnessSystem::VerticalFreedom(std::size_t level, std::size_t line) const {
+    return state_->axial && level < static_cast<std::size_t>(state_->frame.CountY)
+               ? state_->unknowns.Vertical(line, level)
+               : -1;
+}
+
+Eigen::VectorXd StiffnessSystem::LoadVector(const JointLoads& loads) const {
+    const State& st = *state_;
+    const auto nx = static_cast<std::size_t>(st.frame.CountX);
+    const auto ny = static_cast<std::size_t>(st.frame.CountY);
+    Vector load = Vector::Zero(st.scale.size());
+    for (std::size_t s = 0; s < ny; ++s) {
+        load[SwayFreedom(s)] = loads.Horizontal[s];
+        for (std::size_t c = 0; c < nx; ++c) {
+            load[RotationFreedom(s, c)] = loads.Moment[c][s];
+            // Axially rigid columns take a vertical load straight down.
+            if (const int v = VerticalFreedom(s, c); v >= 0)
+                load[v] = loads.Vertical[c][s];
+        }
+    }
+    return load;
+}
+
 StiffnessSolution StiffnessSystem::Solve(const JointLoads& loads) const {
+    const State& st = *state_;
+    const Vector load = LoadVector(loads).cwiseProduct(st.scale);
+    const Vector q = st.scale.cwiseProduct(st.Solve(load));
+    if (!q.allFinite())
+        Refuse("the forces move the frame beyond the range of a double");
+    return Members(q);
+}
+
+StiffnessSolution StiffnessSystem::Members(const Eigen::VectorXd& q) const {
     const State& st = *state_;
     const FrameModel& frame = st.frame;
     const Unknowns& unknowns = st.unknowns;
@@ -375,23 +506,6 @@ StiffnessSolution StiffnessSystem::Solve(const JointLoads& loads) const {
     MemberTable& table = solution.members;
     table = EmptyTable(frame);
 
-    Vector load = Vector::Zero(st.scale.size());
-    for (std::size_t s = 0; s < ny; ++s) {
-        load[unknowns.Sway(s)] = loads.Horizontal[s] * st.scale[unknowns.Sway(s)];
-        for (std::size_t c = 0; c < nx; ++c) {
-            const int r = unknowns.Rotation(c, s);
-            load[r] = loads.Moment[c][s] * st.scale[r];
-            // Axially rigid columns take a vertical load straight down.
-            if (st.axial) {
-                const int v = unknowns.Vertical(c, s);
-                load[v] = loads.Vertical[c][s] * st.scale[v];
-            }
-        }
-    }
-    const Vector q = st.scale.cwiseProduct(st.Solve(load));
-    if (!q.allFinite())
-        Refuse("the forces move the frame beyond the range of a double");
-
     for (std::size_t s = 0; s < ny; ++s) {
         solution.Sway[s] = q[unknowns.Sway(s)];
         for (std::size_t c = 0; c < nx; ++c) {
@@ -400,26 +514,32 @@ StiffnessSolution StiffnessSystem::Solve(const JointLoads& loads) const {
                 solution.Vertical[c][s] = q[unknowns.Vertical(c, s)];
         }
     }
+    if (unknowns.Pinned())
+        for (std::size_t c = 0; c < nx; ++c)
+            solution.BaseRotation[c] = q[unknowns.BaseRotation(c)];
     auto sway = [&](std::size_t level) { return level < ny ? solution.Sway[level] : 0.0; };
     auto rotation = [&](std::size_t line, std::size_t level) {
-        return level < ny ? solution.Rotation[line][level] : 0.0;
+        return level < ny ? solution.Rotation[line][level] : solution.BaseRotation[line];
     };
 
     // Moments on the member ends, counter-clockwise positive, turned into the
     // member table's convention: M_start = -M(start), M_end = +M(end).
     for (std::size_t s = 0; s < ny; ++s) {
-        const MemberStiffness k = StiffnessOf(st.columnEI[s], frame.SpaceY[s]);
         const double drift = sway(s) - sway(s + 1);
         for (std::size_t c = 0; c < nx; ++c) {
+            const MemberStiffness k = StiffnessOf(st.columnEI[c][s], frame.SpaceY[s]);
             const double head = rotation(c, s);
             const double foot = rotation(c, s + 1);
             MemberForces& column = table.Columns[c][s];
             column.MStart = 0.0 - (k.near * head + k.far * foot + k.sway * drift);
             column.MEnd = k.far * head + k.near * foot + k.sway * drift;
+            // A pin holds no moment: what the solve leaves there is rounding.
+            if (s + 1 == ny && unknowns.Pinned())
+                column.MEnd = 0.0;
             column.V = (column.MEnd - column.MStart) / frame.SpaceY[s];
         }
         for (std::size_t b = 0; b + 1 < nx; ++b) {
-            const MemberStiffness beam = StiffnessOf(st.beamEI[s], frame.SpaceX[b]);
+            const MemberStiffness beam = StiffnessOf(st.beamEI[b][s], frame.SpaceX[b]);
             const double left = rotation(b, s);
             const double right = rotation(b + 1, s);
             MemberForces& member = table.Beams[b][s];

@@ -13,8 +13,8 @@ struct CheckedArithmetic {
 
 }  // namespace
 
-void RunAnalysis(FrameModel& frame) {
-    detail::Analyse<CheckedArithmetic>(frame);
+void RunAnalysis(FrameModel& frame, PortalOptions options) {
+    detail::Analyse<CheckedArithmetic>(frame, options);
 }
 
 }  // namespace kivrel

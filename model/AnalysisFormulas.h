@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "model/FrameModel.h"
+#include "model/Framing.h"
 
 namespace kivrel::detail {
 
@@ -11,7 +12,7 @@ namespace kivrel::detail {
 // same order and grouping. Div checks its divisor; Store checks each value
 // before it is kept (an intermediate overflow shows there as infinite or NaN).
 template <class A>
-void Analyse(FrameModel& f) {
+void Analyse(FrameModel& f, PortalOptions options = {}) {
     CheckColumnLines(f.CountX);
     CheckStoreys(f.CountY);
     const auto nx = static_cast<std::size_t>(f.CountX);
@@ -23,23 +24,42 @@ void Analyse(FrameModel& f) {
     for (std::size_t b = 0; b + 1 < nx; ++b)
         W = A::Store(W + L[b]);
 
-    // A zero total width fails at the very first division, so W is checked
-    // there and divides plainly afterwards.
-    double V = A::Store(0.0 + f.ForceX[0]);
-    f.ColumnShear[0][0] = A::Store(A::Div((0.5 * L[0]) * V, W));
-    for (std::size_t s = 0; s < ny; ++s) {
-        if (s > 0) {
+    if (options.shear == PortalShear::InteriorTwice) {
+        // Every interior column twice an exterior one: V / (2 (n - 1)) and
+        // V / (n - 1), whatever the widths.
+        const double interiors = static_cast<double>(nx - 1);
+        double V = 0.0;
+        for (std::size_t s = 0; s < ny; ++s) {
             V = A::Store(V + f.ForceX[s]);
-            f.ColumnShear[0][s] = A::Store(((0.5 * L[0]) * V) / W);
+            const double exterior = A::Store(V / (2.0 * interiors));
+            f.ColumnShear[0][s] = exterior;
+            for (std::size_t c = 1; c + 1 < nx; ++c)
+                f.ColumnShear[c][s] = A::Store(V / interiors);
+            f.ColumnShear[nx - 1][s] = exterior;
         }
-        for (std::size_t c = 1; c + 1 < nx; ++c)
-            f.ColumnShear[c][s] = A::Store((((L[c - 1] + L[c]) * 0.5) * V) / W);
-        f.ColumnShear[nx - 1][s] = A::Store(((0.5 * L[nx - 2]) * V) / W);
+    } else {
+        // A zero total width fails at the very first division, so W is
+        // checked there and divides plainly afterwards.
+        double V = A::Store(0.0 + f.ForceX[0]);
+        f.ColumnShear[0][0] = A::Store(A::Div((0.5 * L[0]) * V, W));
+        for (std::size_t s = 0; s < ny; ++s) {
+            if (s > 0) {
+                V = A::Store(V + f.ForceX[s]);
+                f.ColumnShear[0][s] = A::Store(((0.5 * L[0]) * V) / W);
+            }
+            for (std::size_t c = 1; c + 1 < nx; ++c)
+                f.ColumnShear[c][s] = A::Store((((L[c - 1] + L[c]) * 0.5) * V) / W);
+            f.ColumnShear[nx - 1][s] = A::Store(((0.5 * L[nx - 2]) * V) / W);
+        }
     }
 
-    for (std::size_t s = 0; s < ny; ++s)
+    // On pins the ground storey inflects at the base: its head carries V h.
+    for (std::size_t s = 0; s < ny; ++s) {
+        const bool hinged = options.bases == Bases::Pinned && s + 1 == ny;
         for (std::size_t c = 0; c < nx; ++c)
-            f.ColumnMoment[c][s] = A::Store((0.5 * f.ColumnShear[c][s]) * h[s]);
+            f.ColumnMoment[c][s] = hinged ? A::Store(f.ColumnShear[c][s] * h[s])
+                                          : A::Store((0.5 * f.ColumnShear[c][s]) * h[s]);
+    }
 
     // Joint equilibrium from the left: the columns below and above the joint,
     // less the beam on its left.

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "model/FrameModel.h"
+#include "model/Framing.h"
 #include "units/Units.h"
 
 namespace kivrel {
@@ -30,6 +31,8 @@ struct MemberProperties {
     std::optional<ElasticModulus> Modulus;
     // The storey drift limit h/N: N.
     double DriftLimit = 400;
+    Bases bases = Bases::Fixed;
+    PortalShear portalShear = PortalShear::Tributary;
 
     MemberProperties() {
         ColumnInertia.fill(1.0);

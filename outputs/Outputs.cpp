@@ -20,8 +20,9 @@
 
 namespace kivrel {
 
-std::vector<std::string> ResultLines(FrameModel& frame, char decimalSeparator) {
-    RunAnalysis(frame);
+std::vector<std::string> ResultLines(FrameModel& frame, char decimalSeparator,
+                                     PortalOptions options) {
+    RunAnalysis(frame, options);
     MemoryTable table;
     FillResultTable(frame, table, decimalSeparator);
     return BuildResultLines(table);
@@ -48,14 +49,15 @@ std::vector<std::string> TextOutputLines(const FrameInput& input, const TextRequ
             break;
     }
     FrameModel frame = input.frame;
-    std::vector<std::string> lines = ResultLines(frame, decimalSeparator);
+    std::vector<std::string> lines =
+        ResultLines(frame, decimalSeparator, PortalOptionsOf(input.properties));
     if (request.check && request.caseName != "W") {
         const std::vector<std::string> checks =
             CaseCheckLinesOf(input, request.method, request.caseName, decimalSeparator);
         lines.insert(lines.end(), checks.begin(), checks.end());
     } else if (request.check) {
         const MemberTable table = request.method == Method::Portal
-                                      ? PortalMembers(frame)
+                                      ? PortalMembers(frame, input.properties.bases)
                                       : RunMethod(request.method, input);
         const std::vector<std::string> checks =
             MethodCheckLines(request.method, frame, table, decimalSeparator, input.units);
@@ -67,7 +69,7 @@ std::vector<std::string> TextOutputLines(const FrameInput& input, const TextRequ
 PictureDiagram MakePictureDiagram(const FrameInput& input, const PictureOptions& request,
                                   char decimalSeparator) {
     FrameInput analysed = input;
-    RunAnalysis(analysed.frame);
+    RunAnalysis(analysed.frame, PortalOptionsOf(input.properties));
     DiagramSession session(analysed);
     session.SetQuantity(request.quantity);
     session.SetMethod(request.method);

@@ -36,7 +36,8 @@ struct TextRequest {
 
 // The lines of the result table of `frame`, made as the window makes them:
 // RunAnalysis, FillResultTable, BuildResultLines. Throws the analysis's FloatError.
-std::vector<std::string> ResultLines(FrameModel& frame, char decimalSeparator);
+std::vector<std::string> ResultLines(FrameModel& frame, char decimalSeparator,
+                                     PortalOptions options = {});
 
 // The lines of the output asked for, without line ends (ResultFileText adds
 // CR LF). Throws the analysis's FloatError or a method's MethodError; the

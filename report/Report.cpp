@@ -7,10 +7,8 @@
 #include <utility>
 
 #include "diagrams/Diagram.h"
-#include "report/ReportDrift.h"
-#include "report/ReportGravity.h"
 #include "report/ReportLoads.h"
-#include "report/ReportWorking.h"
+#include "report/ReportSections.h"
 #include "runtime/Conversions.h"
 #include "units/Units.h"
 
@@ -22,14 +20,15 @@ constexpr const char* kRelative = "relative";
 // About the width of a portrait page's text, in pixels of 1/96 inch.
 constexpr int kFigureWidth = 640;
 
-// Builds the document section by section, numbering the sections.
+// Writes the lateral analysis's sections, one builder a section.
 class ReportBuilder {
 public:
-    ReportBuilder(const ReportAnalysis& analysis, const ReportOptions& options)
-        : shared_(std::make_shared<const ReportAnalysis>(analysis)),
+    explicit ReportBuilder(ReportSink& out)
+        : out_(out),
+          shared_(out.SharedAnalysis()),
           a_(*shared_),
           frame_(a_.input.frame),
-          sep_(options.decimalSeparator),
+          sep_(out.Separator()),
           moment_(units::MomentText(a_.input.units)),
           force_(units::Word(a_.input.units.force)),
           length_(units::Word(a_.input.units.length)) {}
@@ -280,26 +279,6 @@ public:
         AddDifferences(*a_.stiffness);
     }
 
-    // For frames with real sections only.
-    void Drift() {
-        std::vector<Block> blocks = DriftBlocks(a_.input, IntToStr(section_ + 1) + " Drift", sep_);
-        if (blocks.empty())
-            return;
-        ++section_;
-        for (Block& block : blocks)
-            Add(std::move(block));
-    }
-
-    Document Finish(const ReportOptions& options) {
-        doc_.title = options.title.empty() ? kHeading : options.title;
-        doc_.author = options.author;
-        doc_.footer = "KIVREL " KIVREL_VERSION ", " + options.time.date;
-        return std::move(doc_);
-    }
-
-    // How many sections are numbered so far.
-    int Sections() const { return section_; }
-
 private:
     // One end of one member and how far the two methods differ there.
     struct EndDifference {
@@ -410,9 +389,9 @@ private:
         return IntToStr(n) + " " + noun + (n == 1 ? "" : "s");
     }
 
-    void Section(const std::string& name) { Add(Heading{IntToStr(++section_) + " " + name, 1}); }
-    void Subsection(const std::string& name) { Add(Heading{name, 2}); }
-    void Add(Block block) { doc_.blocks.push_back(std::move(block)); }
+    void Section(const std::string& name) { out_.Section(name); }
+    void Subsection(const std::string& name) { out_.Subsection(name); }
+    void Add(Block block) { out_.Add(std::move(block)); }
 
     std::string Result(double value) const { return FormatFixed3(value, sep_); }
     std::string Input(double value) const { return FloatToStr(value, sep_); }
@@ -442,6 +421,7 @@ private:
                    VectorCanvas& canvas, double w, double h) { DrawDiagram(canvas, *input, w, h); };
     }
 
+    ReportSink& out_;
     // Shared with the figures, which are drawn once the document is laid out.
     std::shared_ptr<const ReportAnalysis> shared_;
     const ReportAnalysis& a_;
@@ -451,8 +431,6 @@ private:
     const std::string moment_;
     const std::string force_;
     const std::string length_;
-    Document doc_;
-    int section_ = 0;
 };
 
 }  // namespace
@@ -467,24 +445,47 @@ ReportTime LocalReportTime(std::time_t when) {
     return {date, dateTime};
 }
 
+void WriteFrameSection(ReportSink& out) {
+    ReportBuilder(out).Frame();
+}
+
+void WriteInputSection(ReportSink& out) {
+    ReportBuilder(out).Input();
+}
+
+void WriteLateralLoadsSection(ReportSink& out) {
+    ReportBuilder(out).LateralLoads();
+}
+
+void WriteMethodSection(ReportSink& out) {
+    ReportBuilder(out).Method();
+}
+
+void WriteMembersSection(ReportSink& out) {
+    ReportBuilder(out).Members();
+}
+
+void WriteDiagramsSection(ReportSink& out) {
+    ReportBuilder(out).Diagrams();
+}
+
+void WriteChecksSection(ReportSink& out) {
+    ReportBuilder(out).Checks();
+}
+
+void WriteComparisonSection(ReportSink& out) {
+    ReportBuilder(out).Comparison();
+}
+
 Document BuildReport(const ReportAnalysis& analysis, const ReportOptions& options) {
-    ReportBuilder builder(analysis, options);
-    builder.Title(options);
-    builder.Frame();
-    builder.Input();
-    builder.LateralLoads();
-    builder.Method();
-    builder.Members();
-    builder.Diagrams();
-    builder.Checks();
-    builder.Comparison();
-    builder.Drift();
-    const int sections = builder.Sections();
-    Document document = builder.Finish(options);
-    AppendGravityReport(document, analysis.input, sections, options.decimalSeparator);
-    if (options.working)
-        AppendWorking(document,
-                      BuildWorking(analysis.input, Method::Portal, options.decimalSeparator));
+    Document document;
+    document.title = options.title.empty() ? kHeading : options.title;
+    document.author = options.author;
+    document.footer = "KIVREL " KIVREL_VERSION ", " + options.time.date;
+    ReportSink out(analysis, options, document);
+    ReportBuilder(out).Title(options);
+    for (const ReportSection& section : ReportSections())
+        section.write(out);
     return document;
 }
 

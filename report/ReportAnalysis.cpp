@@ -8,8 +8,8 @@ namespace kivrel {
 ReportAnalysis AnalyseForReport(const FrameInput& input, bool compare) {
     ReportAnalysis analysis;
     analysis.input = input;
-    RunAnalysis(analysis.input.frame);
-    analysis.portal = PortalMembers(analysis.input.frame);
+    RunAnalysis(analysis.input.frame, PortalOptionsOf(input.properties));
+    analysis.portal = PortalMembers(analysis.input.frame, input.properties.bases);
     analysis.portalChecks = CheckEquilibrium(analysis.input.frame);
     analysis.memberChecks = CheckMembers(analysis.input.frame, analysis.portal);
     if (compare) {

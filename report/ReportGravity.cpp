@@ -25,10 +25,9 @@ bool HasGravityLoads(const FrameInput& input) {
     return false;
 }
 
-void AppendGravityReport(Document& document, const FrameInput& input, int sectionsBefore,
-                         char sep) {
+int AppendGravityReport(Document& document, const FrameInput& input, int sectionsBefore, char sep) {
     if (!HasGravityLoads(input))
-        return;
+        return sectionsBefore;
     auto add = [&](Block block) { document.blocks.push_back(std::move(block)); };
     const auto fixed = [sep](double v) { return FormatFixed3(v, sep); };
     const std::string force(units::Word(input.units.force));
@@ -66,7 +65,7 @@ void AppendGravityReport(Document& document, const FrameInput& input, int sectio
     add(Heading{Section(++section, "Envelope of the member forces"), 1});
     if (input.gravity.Combinations.empty()) {
         add(Paragraph{"No envelope: the frame has no combinations."});
-        return;
+        return section;
     }
     const Envelope hand =
         EnvelopeOf(RunLoadCases(Method::Portal, input, input.gravity), input.gravity.Combinations);
@@ -131,6 +130,7 @@ void AppendGravityReport(Document& document, const FrameInput& input, int sectio
         for (std::size_t b = 0; b + 1 < nx; ++b)
             rows(true, b, s);
     add(table);
+    return section;
 }
 
 }  // namespace kivrel

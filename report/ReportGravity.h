@@ -12,8 +12,9 @@ bool HasGravityLoads(const FrameInput& input);
 // gravity loads, the combinations and the envelope of the members by the
 // stiffness analysis with the hand methods' envelope (the approximate
 // method for D and L, the portal method for W) beside it and the
-// difference. Nothing for a frame without gravity loads.
-void AppendGravityReport(Document& document, const FrameInput& input, int sectionsBefore,
-                         char decimalSeparator);
+// difference. Nothing for a frame without gravity loads. Returns the
+// number of the last section then written.
+int AppendGravityReport(Document& document, const FrameInput& input, int sectionsBefore,
+                        char decimalSeparator);
 
 }  // namespace kivrel

@@ -7,6 +7,7 @@
 #include "forms/SectionTexts.h"
 #include "frame/ConvertUnits.h"
 #include "frame/FrameFile.h"
+#include "methods/Methods.h"
 #include "model/Analysis.h"
 #include "outputs/SvgCanvas.h"
 #include "preview/Preview.h"
@@ -221,7 +222,7 @@ std::string Session::FrameFile() const {
 std::string Session::CaseChoices() const {
     try {
         FrameInput analysed = Current();
-        RunAnalysis(analysed.frame);
+        RunAnalysis(analysed.frame, PortalOptionsOf(analysed.properties));
         std::string text;
         for (const std::string& name : DiagramSession(analysed).CaseChoices())
             text += name + '\n';
@@ -258,7 +259,7 @@ std::string Session::Drift(int chartWidth) const {
 
 std::string Session::Analyse() {
     try {
-        RunAnalysis(frame_);
+        RunAnalysis(frame_, PortalOptionsOf(described_.properties));
         MemoryTable table;
         FillResultTable(frame_, table, separator_);
         std::string cells;

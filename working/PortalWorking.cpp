@@ -188,8 +188,8 @@ private:
 
 Working PortalWorking(const FrameInput& input, char decimalSeparator) {
     FrameModel frame = input.frame;
-    RunAnalysis(frame);
-    const MemberTable table = PortalMembers(frame);
+    RunAnalysis(frame, PortalOptionsOf(input.properties));
+    const MemberTable table = PortalMembers(frame, input.properties.bases);
     PortalSteps steps(input, frame, table, decimalSeparator);
     Working working{"Worked solution by the portal method", CommonNotes(input), {}};
     working.notes.insert(

@@ -10,6 +10,7 @@
 
 #include "BatchSupport.h"
 #include "batch/BatchRun.h"
+#include "support/ReferenceFiles.h"
 
 namespace kivrel {
 namespace {
@@ -24,13 +25,6 @@ Outcome RunIn(const std::vector<std::string>& args, const std::string& input = "
     run.out = out.str();
     run.err = err.str();
     return run;
-}
-
-fs::path SectionsFolder() {
-    const fs::path configured = KIVREL_REFERENCE_SECTIONS;
-    if (!configured.empty() && fs::is_directory(configured))
-        return configured;
-    return KIVREL_REFERENCE_SECTIONS_FALLBACK;
 }
 
 std::vector<std::string> Split(const std::string& text, const std::string& separator) {
@@ -66,11 +60,12 @@ struct DriftPair {
 };
 
 DriftPair RunReference(const std::string& name) {
-    const fs::path folder = SectionsFolder();
     DriftPair pair;
-    const std::string expected = ReadFile(folder / (name + ".drift.csv"));
-    EXPECT_FALSE(expected.empty()) << folder / (name + ".drift.csv");
-    const Outcome run = RunIn({"--drift", (folder / (name + ".txt")).string()});
+    const fs::path csv = testing_support::ReferenceFile("sections", name + ".drift.csv");
+    const std::string expected = testing_support::ReadText(csv);
+    EXPECT_FALSE(expected.empty()) << csv;
+    const Outcome run =
+        RunIn({"--drift", testing_support::ReferenceFile("sections", name + ".txt").string()});
     EXPECT_EQ(run.status, kExitDone) << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_TRUE(run.out.size() >= 2 && run.out.substr(run.out.size() - 2) == "\r\n");

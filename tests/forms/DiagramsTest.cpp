@@ -341,8 +341,7 @@ TEST_F(Diagrams, SizeSplitterAndChoicesAreRememberedBetweenRuns) {
         w->close();
     });
     // The next run: a window made anew, from the settings file.
-    delete frmAnalys->frmDiagrams;
-    frmAnalys->frmDiagrams = nullptr;
+    delete frmAnalys->findChild<TfrmDiagrams*>();
     InDiagrams([&](TfrmDiagrams* w) {
         EXPECT_EQ(w->size(), size);
         EXPECT_EQ(w->Splitter1->sizes(), split);

@@ -30,7 +30,7 @@ TEST(ConvertFrame, ConvertsEveryEntryAndKeepsTheSections) {
     const SectionsInUse s = SectionsOf(input);
     EXPECT_TRUE(s.absoluteInertia);
     EXPECT_FALSE(s.absoluteArea);
-    EXPECT_NEAR(s.ColumnInertia[0], 8000e-8 / std::pow(0.3048, 4), 1e-15);
+    EXPECT_NEAR(s.ColumnInertia[3][0], 8000e-8 / std::pow(0.3048, 4), 1e-15);
     EXPECT_NEAR(s.modulus, 200e9 * 0.3048 * 0.3048 / 4448.2216152605, 1e-6);
 }
 

@@ -23,11 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path ReferenceFolder() {
-    return testing_support::ConfiguredFolder(KIVREL_REFERENCE_GRAVITY,
-                                             KIVREL_REFERENCE_GRAVITY_FALLBACK);
-}
-
 // Fields that hold numbers are compared within the tolerance of the
 // largest number of the reference; the others (members, names) exactly,
 // except combination names where the reference's values tie.
@@ -70,12 +65,13 @@ struct Reference {
 class GravityReference : public testing::TestWithParam<Reference> {
 protected:
     FrameInput Input() const {
-        const fs::path path = ReferenceFolder() / (std::string(GetParam().frame) + ".txt");
+        const fs::path path =
+            testing_support::ReferenceFile("gravity", std::string(GetParam().frame) + ".txt");
         return ReadFrameFile(path.string(), path.filename().string());
     }
     std::vector<std::string> Expected(const std::string& suffix) const {
-        return testing_support::TextLines(testing_support::ReadText(
-            ReferenceFolder() / (std::string(GetParam().frame) + "." + suffix)));
+        return testing_support::TextLines(testing_support::ReadText(testing_support::ReferenceFile(
+            "gravity", std::string(GetParam().frame) + "." + suffix)));
     }
 };
 

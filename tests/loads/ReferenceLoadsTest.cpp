@@ -18,20 +18,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path ReferenceFolder() {
-    return testing_support::ConfiguredFolder(KIVREL_REFERENCE_LOADS,
-                                             KIVREL_REFERENCE_LOADS_FALLBACK);
-}
-
 class Reference : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Reference, TableMatches) {
-    const fs::path folder = ReferenceFolder();
-    const fs::path file = folder / (std::string(GetParam()) + ".txt");
+    const fs::path file = testing_support::ReferenceFile("loads", std::string(GetParam()) + ".txt");
     const FrameInput input = ReadFrameFile(file.string(), file.filename().string());
     ASSERT_TRUE(input.loads.has_value());
-    const std::vector<std::string> expected = testing_support::TextLines(
-        testing_support::ReadText(folder / (std::string(GetParam()) + ".loads.csv")));
+    const std::vector<std::string> expected = testing_support::TextLines(testing_support::ReadText(
+        testing_support::ReferenceFile("loads", std::string(GetParam()) + ".loads.csv")));
     const std::vector<std::string> actual = LoadsCsvLines(*input.loads, input.frame, input.units);
     ASSERT_EQ(actual.size(), expected.size());
     EXPECT_EQ(actual[0], expected[0]);

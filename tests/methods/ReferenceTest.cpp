@@ -21,14 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The member tables of plain frames, or the folder beside them of frames
-// with units and real sections.
-fs::path ReferenceFolder(bool sections) {
-    const fs::path members = testing_support::ConfiguredFolder(KIVREL_REFERENCE_MEMBERS,
-                                                               KIVREL_REFERENCE_MEMBERS_FALLBACK);
-    return sections ? members.parent_path() / "sections" : members;
-}
-
 // One row of a member CSV: its member, numbers and four values.
 struct CsvRow {
     std::string key;  // "column,2,1"
@@ -84,16 +76,12 @@ std::string CaseName(const testing::TestParamInfo<ReferenceCase>& info) {
 class Reference : public testing::TestWithParam<ReferenceCase> {};
 
 TEST_P(Reference, MemberTableAgrees) {
-    const fs::path folder = ReferenceFolder(GetParam().sections);
-    if (!fs::is_directory(folder))
-        GTEST_SKIP() << "no reference member tables at " << folder
-                     << "; configure with -DKIVREL_REFERENCE_MEMBERS=FOLDER";
+    // Plain frames, or frames with units and real sections.
+    const char* folder = GetParam().sections ? "sections" : "members";
     const std::string frame = GetParam().frame;
     const std::string method(MethodName(GetParam().method));
-    const fs::path framePath = folder / (frame + ".txt");
-    const fs::path csvPath = folder / (frame + "." + method + ".csv");
-    ASSERT_TRUE(fs::exists(framePath)) << framePath;
-    ASSERT_TRUE(fs::exists(csvPath)) << csvPath;
+    const fs::path framePath = testing_support::ReferenceFile(folder, frame + ".txt");
+    const fs::path csvPath = testing_support::ReferenceFile(folder, frame + "." + method + ".csv");
 
     const FrameInput input =
         ParseFrameFile(testing_support::ReadText(framePath), framePath.string());

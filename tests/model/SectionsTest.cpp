@@ -16,7 +16,7 @@ TEST(SectionsOf, RelativeSectionsKeepTheirNumbersAndAUnitModulus) {
     const SectionsInUse s = SectionsOf(input);
     EXPECT_FALSE(s.absoluteInertia);
     EXPECT_EQ(s.modulus, 1.0);
-    EXPECT_EQ(s.ColumnInertia[1], 3.0);
+    EXPECT_EQ(s.ColumnInertia[2][1], 3.0);
 }
 
 }  // namespace

@@ -1,26 +1,48 @@
 #pragma once
 
-// Reading the reference results that come from outside the project.
-#include <gtest/gtest.h>
-
+// Reading the reference results that come from outside the project, kept in
+// tests/data/reference/FOLDER/ (one folder per kind of result; see the
+// README there). The build hands the tests that path in the source tree.
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#ifndef KIVREL_REFERENCE_DATA
+#error "KIVREL_REFERENCE_DATA names tests/data/reference; kivrel_add_test defines it"
+#endif
 
 namespace kivrel::testing_support {
 
-// The folder a build option names when it exists, else the one beside the
-// source tree.
-inline std::filesystem::path ConfiguredFolder(const std::filesystem::path& configured,
-                                              const std::filesystem::path& fallback) {
-    return !configured.empty() && std::filesystem::is_directory(configured) ? configured : fallback;
+// A missing reference file is a fault of the checkout, not a reason to skip:
+// the test stops with an exception that names the file.
+inline void RequireReference(const std::filesystem::path& path) {
+    if (!std::filesystem::exists(path))
+        throw std::runtime_error("missing reference data: " + path.string());
 }
 
+// tests/data/reference/FOLDER, e.g. ReferenceFolder("members").
+inline std::filesystem::path ReferenceFolder(std::string_view folder) {
+    const std::filesystem::path path = std::filesystem::path(KIVREL_REFERENCE_DATA) / folder;
+    RequireReference(path);
+    return path;
+}
+
+// tests/data/reference/FOLDER/NAME, e.g. ReferenceFile("sections", "portal-kN.drift.csv").
+inline std::filesystem::path ReferenceFile(std::string_view folder, std::string_view name) {
+    const std::filesystem::path path = ReferenceFolder(folder) / name;
+    RequireReference(path);
+    return path;
+}
+
+// The bytes of a file; one that cannot be read stops the test naming it.
 inline std::string ReadText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
-    EXPECT_TRUE(in) << path;
+    if (!in)
+        throw std::runtime_error("cannot read " + path.string());
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();

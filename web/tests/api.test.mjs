@@ -3,16 +3,16 @@
 // for the pictures, kivrel-batch's message for a bad frame.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { readFileSync, mkdtempSync, writeFileSync, rmSync, readdirSync, existsSync } from "node:fs";
+import { readFileSync, mkdtempSync, writeFileSync, rmSync, readdirSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { execFileSync } from "node:child_process";
 import { launch, openPage, batch, BATCH, ROOT, SITE } from "./browser.mjs";
 import { svgElements } from "./svg.mjs";
 
-// The reference frames beside the project: the member forces' and the load generator's.
-const REFERENCE = process.env.KIVREL_REFERENCE ||
-  [join(ROOT, "..", "shared", "reference"), "/work/shared/reference"].find((d) => existsSync(d));
+// The reference frames kept with the tests: the member forces', the sections',
+// the load generator's and the gravity loads'.
+const REFERENCE = join(ROOT, "tests", "data", "reference");
 const FOLDERS = ["members", "loads", "sections", "gravity"];
 const STARTUP = "columns 4\nstoreys 5\nbays 4\nheights 3\n";
 const frames = {};

@@ -1,0 +1,131 @@
+// The page's shared pieces: the helpers every part uses and the two lists
+// the parts join. The build joins the files of web/page/ into one app.js in
+// the order web/CMakeLists.txt lists them, so the page opens from file://
+// with no module loader; each file keeps its own names inside the functions
+// it registers.
+"use strict";
+
+// The decimal separator of the browser's language, as the desktop takes
+// the regional settings' one.
+const SEPARATOR = (1.5).toLocaleString().charAt(1) === "," ? "," : ".";
+
+const $ = (id) => document.getElementById(id);
+
+// What each part adds to the page once the core has loaded: a function of
+// the page's context (session, painter, the calls between parts).
+const pageParts = [];
+function pagePart(start) {
+  pageParts.push(start);
+}
+
+// The views of the output, in the page's order: each gives its markup and
+// a start that wires its own controls and returns what redraws it,
+// { show(analysis) }, called with every analysis of the frame shown.
+const resultViews = [];
+function resultView(markup, start) {
+  resultViews.push({ markup, start });
+}
+
+// Markup given as text, as the page's own elements.
+function addMarkup(parent, html) {
+  const template = document.createElement("template");
+  template.innerHTML = html.trim();
+  parent.appendChild(template.content);
+}
+
+function download(name, text, type) {
+  const url = URL.createObjectURL(new Blob([text], { type }));
+  const a = document.createElement("a");
+  a.href = url;
+  a.download = name;
+  document.body.appendChild(a);
+  a.click();
+  a.remove();
+  setTimeout(() => URL.revokeObjectURL(url), 1000);
+}
+
+// The desktop's error box.
+function report(message) {
+  if (!message) return false;
+  $("errorText").textContent = message;
+  if (!$("errorBox").open) $("errorBox").showModal();
+  return true;
+}
+
+function lines(text) {
+  return text.split("\n").slice(0, -1);
+}
+
+// A one-column grid: a label a row, an input its value.
+function gridRows(table, heading, labels, values) {
+  table.replaceChildren();
+  const head = table.insertRow();
+  head.insertCell().textContent = "";
+  head.insertCell().textContent = heading;
+  labels.forEach((label, k) => {
+    const row = table.insertRow();
+    row.insertCell().textContent = label;
+    const input = document.createElement("input");
+    input.type = "text";
+    input.value = values[k] === undefined ? "" : values[k];
+    input.name = table.id + "_" + (k + 1);
+    row.insertCell().appendChild(input);
+  });
+}
+
+function gridValues(table) {
+  return Array.from(table.querySelectorAll("input")).map((i) => i.value).join("\n") + "\n";
+}
+
+// A grid of several columns: the row's number, then an input a value.
+function addGridRow(table, values) {
+  const row = table.insertRow();
+  row.insertCell();
+  values.forEach((value) => {
+    const input = document.createElement("input");
+    input.type = "text";
+    input.value = value === undefined ? "" : value;
+    row.insertCell().appendChild(input);
+  });
+  numberRows(table);
+}
+
+function numberRows(table) {
+  Array.from(table.rows).slice(1).forEach((row, k) => {
+    row.cells[0].textContent = String(k + 1);
+    row.querySelectorAll("input").forEach((input, c) => { input.name = table.id + "_" + (k + 1) + "_" + (c + 1); });
+  });
+}
+
+function tableRows(table, headings, rows) {
+  table.replaceChildren();
+  const head = table.insertRow();
+  for (const heading of headings) head.insertCell().textContent = heading;
+  for (const values of rows) addGridRow(table, values);
+}
+
+// A row a line, its values "\t" apart.
+function tableValues(table) {
+  return Array.from(table.rows).slice(1)
+    .map((row) => Array.from(row.querySelectorAll("input"), (i) => i.value).join("\t") + "\n").join("");
+}
+
+// A table of text cells: a row a line, cells split by `separator`.
+function fillTable(table, rows, separator) {
+  table.replaceChildren();
+  for (const line of rows) {
+    const row = table.insertRow();
+    for (const cell of line.split(separator)) row.insertCell().textContent = cell;
+  }
+}
+
+// The cases of the frame in a choice, the one chosen kept where it still is.
+function fillCases(select, session, withEnvelope) {
+  const keep = select.value;
+  select.replaceChildren();
+  for (const name of lines(session.caseChoices())) {
+    if (name === "Envelope" && !withEnvelope) continue;
+    select.add(new Option(name, name));
+  }
+  select.value = Array.from(select.options).some((o) => o.value === keep) ? keep : "W";
+}
