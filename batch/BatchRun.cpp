@@ -6,6 +6,7 @@
 #include <ostream>
 #include <sstream>
 #include <system_error>
+#include <utility>
 
 #include "batch/BatchPicture.h"
 #include "batch/BatchReport.h"
@@ -13,6 +14,7 @@
 #include "frame/ConvertUnits.h"
 #include "frame/FrameFile.h"
 #include "methods/Methods.h"
+#include "modes/Modes.h"
 #include "outputs/GravityOutputs.h"
 #include "outputs/Outputs.h"
 #include "render/PictureWriter.h"
@@ -183,6 +185,16 @@ void CheckCombination(const BatchOptions& options) {
         throw UsageError(
             "--drift writes the storey drifts alone, not with --members, --compare, --check, "
             "--picture, --report, --method or --loads");
+    for (const auto& [given, name] :
+         {std::pair{options.modes, "--modes"}, std::pair{options.periods, "--periods"}})
+        if (given &&
+            (options.members || options.compare || options.check || report ||
+             !options.picture.empty() || options.method || options.loads || options.drift ||
+             options.working || options.envelope || (options.modes && options.periods)))
+            throw UsageError(std::string(name) +
+                             " writes its table alone, not with --modes or --periods together, "
+                             "--members, --compare, --check, --picture, --report, --method, "
+                             "--loads, --drift, --envelope or --working");
     if (options.check && (options.members || options.compare))
         throw UsageError("--check adds to the result file, not to --members or --compare");
     if (options.method && options.compare)
@@ -248,6 +260,10 @@ BatchOptions ParseBatchOptions(const std::vector<std::string>& args) {
             options.caseName = OptionValue(args, i, "--case");
         } else if (isOption && arg == "--loads") {
             options.loads = true;
+        } else if (isOption && arg == "--modes") {
+            options.modes = true;
+        } else if (isOption && arg == "--periods") {
+            options.periods = true;
         } else if (isOption && arg == "--compare") {
             options.compare = true;
         } else if (isOption && arg == "--drift") {
@@ -308,6 +324,7 @@ result table byte for byte as File, Save... in KIVREL saves it.
   --members                write the method's member forces as CSV instead
   --compare                write the three methods' end moments instead
   --loads, --drift         write the load table or the storey drifts instead
+  --modes, --periods       write the modes or the periods compared instead
   --case C, --envelope     case C (W, D, L, a combination); the envelope as CSV
   --picture FILE           draw the forces: PNG, SVG, PDF or DXF by its name
   --diagram Q              moment (default), shear, axial or deflection
@@ -318,7 +335,6 @@ result table byte for byte as File, Save... in KIVREL saves it.
   --units F L              convert the frame first to forces F, lengths L
   --decimal-separator C    write numbers with C, whatever the regional settings
   -h, --help, --version    show this help, or the version, and exit
-
 The frame file: one key a line, '#' a comment, '.' in numbers; see the README.
 Exit status: 0 done; 1 the analysis failed or the output could not be
 written; 2 a bad frame file or command line, with nothing written.
@@ -354,6 +370,7 @@ int RunBatch(const std::vector<std::string>& args, char systemSeparator, std::is
     try {
         FrameInput input =
             fromStdin ? ParseFrameFile(ReadStream(in), name) : ReadFrameFile(options.input, name);
+        ResolveStructurePeriod(input);
         if (options.units)
             ConvertFrame(input, *options.units);
         const Method method = options.method.value_or(
@@ -382,7 +399,9 @@ int RunBatch(const std::vector<std::string>& args, char systemSeparator, std::is
                 separator);
             return kExitDone;
         }
-        const TextOutput output = options.drift      ? TextOutput::Drift
+        const TextOutput output = options.modes      ? TextOutput::Modes
+                                  : options.periods  ? TextOutput::Periods
+                                  : options.drift    ? TextOutput::Drift
                                   : options.loads    ? TextOutput::Loads
                                   : options.compare  ? TextOutput::Compare
                                   : options.envelope ? TextOutput::Envelope
@@ -401,6 +420,8 @@ int RunBatch(const std::vector<std::string>& args, char systemSeparator, std::is
     } catch (const MethodError& e) {
         return fail(kExitFailed, name + ": " + e.what());
     } catch (const DriftError& e) {
+        return fail(kExitFailed, name + ": " + e.what());
+    } catch (const ModesError& e) {
         return fail(kExitFailed, name + ": " + e.what());
     } catch (const FileError& e) {
         return fail(kExitFailed, e.what());

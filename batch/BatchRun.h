@@ -32,6 +32,8 @@ struct BatchOptions {
     bool compare = false;             // the three methods' end moments side by side instead
     bool drift = false;               // the storey drifts as CSV instead
     bool loads = false;               // the load generator's table as CSV instead
+    bool modes = false;               // the modes as CSV instead
+    bool periods = false;             // the periods compared as CSV instead
     std::optional<Method> method;     // of --check, --members and --picture; portal when not given
     std::string picture;              // --picture: the diagram picture instead, PNG, SVG or PDF
     std::optional<Quantity> diagram;  // what it draws; moment when not given

@@ -20,6 +20,7 @@
 #include "forms/GridTexts.h"
 #include "forms/WindowFrame.h"
 #include "frame/FrameFile.h"
+#include "modes/Modes.h"
 #include "runtime/FileBytes.h"
 
 namespace kivrel {
@@ -107,6 +108,7 @@ bool TfrmMain::OpenFrameFile(const QString& path) {
     const char separator = DecimalSeparator();
     try {
         input = ReadFrameFile(QFile::encodeName(path).toStdString(), path.toStdString());
+        ResolveStructurePeriod(input);
         spaceX = SpacingText(input.frame.SpaceX[0], separator);
         spaceY = SpacingText(input.frame.SpaceY[0], separator);
     } catch (const std::exception& e) {

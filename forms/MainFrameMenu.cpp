@@ -16,6 +16,7 @@
 #include "forms/UCombinations.h"
 #include "forms/UGravity.h"
 #include "forms/ULoads.h"
+#include "forms/UMethods.h"
 #include "forms/USections.h"
 #include "forms/UUnits.h"
 #include "forms/UnitSettings.h"
@@ -127,6 +128,16 @@ void OpenCombinations(TfrmMain& window) {
     window.FrameChanged();
 }
 
+void OpenMethods(TfrmMain& window) {
+    TfrmMethods& dialog = KeptDialog<TfrmMethods>(window);
+    if (dialog.ShowModal(Properties().portalShear) != 1)
+        return;
+    if (dialog.Chosen() == Properties().portalShear)
+        return;
+    Properties().portalShear = dialog.Chosen();
+    window.FrameChanged();
+}
+
 // The Frame menu from top to bottom: a new dialog of the frame is one entry
 // here and the function that opens it. `action`, where given, is the
 // window's member that keeps the menu item.
@@ -143,6 +154,7 @@ const FrameMenuEntry kFrameMenu[] = {
     {"Loads1", "Lateral &Loads...", &OpenLoads, &TfrmMain::Loads1},
     {"Gravity1", "&Gravity Loads...", &OpenGravity, &TfrmMain::Gravity1},
     {"Combinations1", "&Combinations...", &OpenCombinations, &TfrmMain::Combinations1},
+    {"Methods1", "&Methods...", &OpenMethods},
 };
 
 }  // namespace

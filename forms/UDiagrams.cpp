@@ -1,13 +1,12 @@
+// The diagrams window: its choices, the drawing and the member table, kept in
+// step with the diagram session; its pictures are in DiagramPictures.cpp.
 #include "forms/UDiagrams.h"
 
 #include "render/DesignFont.h"
 
-#include <QClipboard>
-#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QImage>
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
@@ -23,14 +22,10 @@
 #include <string>
 #include <vector>
 
-#include "dxf/DxfDrawing.h"
 #include "forms/ErrorReport.h"
-#include "forms/Printers.h"
 #include "forms/UMain.h"
 #include "forms/UserSettings.h"
 #include "forms/WindowFrame.h"
-#include "render/PictureWriter.h"
-#include "render/Printing.h"
 
 namespace kivrel {
 namespace {
@@ -89,43 +84,6 @@ void TDiagramBox::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
         emit clicked(event->position());
     QWidget::mousePressEvent(event);
-}
-
-TExportDialog::TExportDialog(QWidget* parent) : TSaveDialog(parent) {
-    setObjectName("ExportDialog1");
-    setWindowTitle("Export Picture");
-    setNameFilters({"PNG picture (*.png)", "SVG drawing (*.svg)", "PDF document (*.pdf)",
-                    "DXF drawing for CAD (*.dxf)"});
-    setDefaultSuffix("png");
-    connect(this, &QFileDialog::filterSelected, this, [this](const QString& filter) {
-        setDefaultSuffix(filter.contains("svg")   ? "svg"
-                         : filter.contains("pdf") ? "pdf"
-                         : filter.contains("dxf") ? "dxf"
-                                                  : "png");
-    });
-    SetFileName("Kivrel-Diagram.png");
-    sePictureWidth = new QSpinBox(this);
-    sePictureWidth->setObjectName("sePictureWidth");
-    sePictureWidth->setRange(16, 20000);
-    sePictureWidth->setSuffix(" pixels");
-    // Qt's own dialog lays itself out on a grid; the width goes below its rows.
-    if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
-        const int row = grid->rowCount();
-        auto* label = new QLabel("Picture &width:", this);
-        label->setObjectName("lblPictureWidth");
-        label->setBuddy(sePictureWidth);
-        grid->addWidget(label, row, 0);
-        grid->addWidget(sePictureWidth, row, 1);
-    }
-}
-
-bool TExportDialog::Execute(int width) {
-    sePictureWidth->setValue(width);
-    return TSaveDialog::Execute();
-}
-
-int TExportDialog::PictureWidth() const {
-    return sePictureWidth->value();
 }
 
 TfrmDiagrams::TfrmDiagrams(QWidget* parent) : QDialog(parent) {
@@ -373,13 +331,6 @@ void TfrmDiagrams::sgMembersSelect() {
     }
 }
 
-std::function<void(VectorCanvas&, double, double)> TfrmDiagrams::Drawing() const {
-    const DiagramInput input = pbDiagram->Input();
-    return [input](VectorCanvas& canvas, double width, double height) {
-        DrawDiagram(canvas, input, width, height);
-    };
-}
-
 QString TfrmDiagrams::PictureTitle() const {
     if (!session_)
         return QString();
@@ -390,51 +341,6 @@ QString TfrmDiagrams::PictureTitle() const {
     if (const std::string shown = session_->ShownCase(); shown != "W")
         title += ", " + FromStd(shown == "Envelope" ? "envelope" : "case " + shown);
     return title;
-}
-
-void TfrmDiagrams::ExportPicture1Click() {
-    try {
-        if (!ExportDialog1)
-            ExportDialog1 = new TExportDialog(this);
-        if (!ExportDialog1->Execute(pbDiagram->width()))
-            return;
-        const int width = ExportDialog1->PictureWidth();
-        // The picture keeps the drawing's proportions.
-        const int height = std::max(
-            1, static_cast<int>(std::lround(static_cast<double>(width) * pbDiagram->height() /
-                                            std::max(1, pbDiagram->width()))));
-        const std::string path = QFile::encodeName(ExportDialog1->FileName()).toStdString();
-        if (PictureFormatOf(path) == PictureFormat::Dxf) {
-            // To the frame's scale; the labels measured as on the picture.
-            SaveDiagramDxf(path, pbDiagram->Input(),
-                           [this](std::string_view text, const TextStyle& style) {
-                               return fonts_.MeasureText(text, style);
-                           });
-            return;
-        }
-        SavePicture(path, width, height, Drawing(), PictureTitle().toStdString());
-    } catch (const std::exception& e) {
-        ReportError(e);
-    }
-}
-
-QPrinter& TfrmDiagrams::Printer() {
-    if (!printer_)
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return *printer_;
-}
-
-void TfrmDiagrams::PrintDiagram1Click() {
-    try {
-        // The drawing as the window shows it, in its proportions.
-        const double width = pbDiagram->width(), height = pbDiagram->height();
-        OrientForDrawing(Printer(), width, height);
-        PrintWithDialog(this, Printer(), [width, height, draw = Drawing()](QPrinter& printer) {
-            PrintDrawing(printer, width, height, draw);
-        });
-    } catch (const std::exception& e) {
-        ReportError(e);
-    }
 }
 
 void TfrmDiagrams::FillCompareList() {
@@ -484,15 +390,6 @@ void TfrmDiagrams::RememberChoices() const {
     const std::optional<Method> compare = ChosenCompare();
     settings.setValue(kCompareKey,
                       compare ? QString::fromUtf8(MethodName(*compare)) : QString("none"));
-}
-
-void TfrmDiagrams::CopyPicture1Click() {
-    try {
-        QGuiApplication::clipboard()->setImage(
-            RenderImage(pbDiagram->width(), pbDiagram->height(), Drawing()));
-    } catch (const std::exception& e) {
-        ReportError(e);
-    }
 }
 
 void TfrmDiagrams::Close1Click() {

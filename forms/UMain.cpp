@@ -275,7 +275,8 @@ void TfrmMain::btnFClick() {
 void TfrmMain::pbPreviewPaint() {
     try {
         kivrel::DrawPreview(pbPreview->Canvas(), pbPreview->width(), pbPreview->height(),
-                            seX->value(), seY->value(), Frame().SpaceX, Frame().SpaceY);
+                            seX->value(), seY->value(), Frame().SpaceX, Frame().SpaceY,
+                            Properties().bases);
         reportedFailure_.reset();
     } catch (const std::exception& e) {
         if (drawingDirectly_) {

@@ -1,5 +1,7 @@
 #include "frame/ConvertUnits.h"
 
+#include <cmath>
+
 namespace kivrel {
 
 void ConvertFrame(FrameInput& input, units::FrameUnits to) {
@@ -18,6 +20,9 @@ void ConvertFrame(FrameInput& input, units::FrameUnits to) {
     for (Row* row : {&input.gravity.DeadLoad, &input.gravity.LiveLoad})
         for (double& v : *row)
             v = v * force / length;
+    // T_a = Ct h^x stays the same period.
+    if (input.periodFormula)
+        input.periodFormula->ct *= std::pow(length, 0.0 - input.periodFormula->x);
     input.units = to;
 }
 

@@ -61,9 +61,13 @@ FrameInput ParseFrameFile(std::string_view text, const std::string& fileName) {
     FrameInput input;
     for (const std::unique_ptr<PartReading>& reading : readings)
         reading->Build(input);
-    // The level forces a file leaves out are the generator's.
+    // The level forces a file leaves out are the generator's, once the modes
+    // have given its period when that is the structure's own.
     const KeyRow* forces = table.Find("forces");
-    if (input.loads && firstLine[static_cast<std::size_t>(forces - rows.data())] == 0) {
+    const bool forcesGiven = firstLine[static_cast<std::size_t>(forces - rows.data())] > 0;
+    if (input.loads && input.loads->seismic.periodFromStructure) {
+        input.forcesPending = !forcesGiven;
+    } else if (input.loads && !forcesGiven) {
         const std::vector<double> generated =
             loads::GenerateLoads(*input.loads, input.frame).forces;
         std::copy(generated.begin(), generated.end(), input.frame.ForceX.begin());

@@ -4,6 +4,7 @@
 
 #include "gravity/GravityInput.h"
 #include "loads/LoadGenerator.h"
+#include "loads/ModalInput.h"
 #include "model/FrameStructure.h"
 
 namespace kivrel {
@@ -14,6 +15,11 @@ namespace kivrel {
 struct FrameInput : FrameStructure {
     std::optional<loads::LoadGenerator> loads = std::nullopt;
     GravityInput gravity = {};
+    std::optional<PeriodFormula> periodFormula = std::nullopt;
+    SpectrumInput spectrum = {};
+    // The level forces wait for the generator's period from the structure,
+    // which the modes resolve (no `forces` in the file).
+    bool forcesPending = false;
 };
 
 }  // namespace kivrel

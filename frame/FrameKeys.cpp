@@ -4,6 +4,7 @@
 
 #include "gravity/GravityFile.h"
 #include "loads/GeneratorKeys.h"
+#include "loads/ModalKeys.h"
 #include "model/StructureKeys.h"
 
 namespace kivrel {
@@ -37,6 +38,8 @@ const KeyTable& FrameFileKeys() {
         KeyTable t;
         t.Join(StructureKeys());
         t.Join(loads::GeneratorFileKeys(), &FrameInput::loads);
+        t.Join(loads::PeriodFileKeys(), &FrameInput::periodFormula);
+        t.Join(loads::SpectrumFileKeys(), &FrameInput::spectrum);
         t.Join(GravityFileKeys(), &FrameInput::gravity);
         return t;
     }();

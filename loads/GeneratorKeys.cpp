@@ -57,6 +57,11 @@ void GeneratorKeys::Read(Key key, const KeyLine& kl) {
         entry->word = std::string(values[0]);
         return;
     }
+    // The period the modes give, resolved once the frame is read.
+    if (key == kPeriod && values.size() == 1 && values[0] == "structure") {
+        entry->word = "structure";
+        return;
+    }
     for (std::string_view value : values) {
         try {
             entry->numbers.push_back(StrToFloat(value, '.'));
@@ -81,6 +86,11 @@ std::optional<double> GeneratorKeys::Single(Key key) const {
     if (!entry)
         return std::nullopt;
     return entry->numbers.front();
+}
+
+int GeneratorKeys::StructurePeriodLine() const {
+    const std::optional<Entry>& entry = entries_[kPeriod];
+    return entry && entry->word == "structure" ? entry->line : 0;
 }
 
 int GeneratorKeys::LineOf(Field field) const {
@@ -162,7 +172,9 @@ std::optional<LoadGenerator> GeneratorKeys::Build(const FrameModel& frame) const
         s.baseShear = Single(kBaseShear);
         s.coefficient = Single(kCoefficient);
         s.exponent = Single(kExponent);
-        s.period = Single(kPeriod);
+        s.periodFromStructure = StructurePeriodLine() > 0;
+        if (!s.periodFromStructure)
+            s.period = Single(kPeriod);
         s.topForce = entries_[kTopForce] && entries_[kTopForce]->word == "yes";
         s.share = Single(kShare).value_or(1.0);
     } else {
@@ -175,7 +187,11 @@ std::optional<LoadGenerator> GeneratorKeys::Build(const FrameModel& frame) const
         w.parapet = Single(kParapet).value_or(0.0);
     }
     try {
-        GenerateLoads(generator, frame);
+        // Any period stands in for the structure's to check the rest.
+        LoadGenerator checked = generator;
+        if (checked.seismic.periodFromStructure)
+            checked.seismic.period = 1.0;
+        GenerateLoads(checked, frame);
     } catch (const LoadsError& e) {
         Fail(LineOf(e.Where()), e.what());
     } catch (const FloatError& e) {
@@ -233,6 +249,14 @@ void WriteWind(std::string& text, const Part& part, const FrameStructure&) {
         AppendOptional(text, K, w->*Field);
 }
 
+void WritePeriod(std::string& text, const Part& part, const FrameStructure&) {
+    const SeismicLoads* s = SeismicOf(part);
+    if (s && s->periodFromStructure)
+        text += Name(GeneratorKeys::kPeriod) + " structure\n";
+    else if (s)
+        AppendOptional(text, GeneratorKeys::kPeriod, s->period);
+}
+
 void WriteTopForce(std::string& text, const Part& part, const FrameStructure&) {
     if (const SeismicLoads* s = SeismicOf(part))
         text += Name(GeneratorKeys::kTopForce) + (s->topForce ? " yes\n" : " no\n");
@@ -285,14 +309,20 @@ FileKeys<GeneratorKeys, std::optional<LoadGenerator>> GeneratorFileKeys() {
                      Row<G::kCoefficient>(
                          230, WriteSeismic<G::kCoefficient, &SeismicLoads::coefficient>),
                      Row<G::kExponent>(240, WriteSeismic<G::kExponent, &SeismicLoads::exponent>),
-                     Row<G::kPeriod>(250, WriteSeismic<G::kPeriod, &SeismicLoads::period>),
-                     Row<G::kTopForce>(260, WriteTopForce), Row<G::kShare>(270, WriteShare),
+                     Row<G::kPeriod>(250, WritePeriod), Row<G::kTopForce>(260, WriteTopForce),
+                     Row<G::kShare>(270, WriteShare),
                      Row<G::kPressure>(280, WriteWind<G::kPressure, &WindLoads::pressure>),
                      Row<G::kProfile>(290, WriteProfile),
                      Row<G::kTributary>(300, WriteWind<G::kTributary, &WindLoads::tributary>),
                      Row<G::kParapet>(310, WriteParapet)},
             .build = [](const GeneratorKeys& reading, Part& part, FrameStructure& structure) {
                 part = reading.Build(structure.frame);
+                const MemberProperties& p = structure.properties;
+                if (const int line = reading.StructurePeriodLine();
+                    line > 0 && !(p.Modulus && p.InertiaUnit))
+                    reading.Fail(line,
+                                 "seismic-period structure needs the elastic modulus and the "
+                                 "inertias in units");
             }};
 }
 

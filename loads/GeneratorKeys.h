@@ -17,6 +17,7 @@
 //   seismic-weights 450 620 ...       w_x from the roof, or one for all
 //   seismic-base-shear V | seismic-coefficient C_s
 //   seismic-exponent k | seismic-period T   (both: k the exponent, T for F_t)
+//   seismic-period structure          T the frame's own (resolved by the modes)
 //   seismic-top-force yes|no          the roof force F_t (needs T)
 //   frame-share s                     0 < s <= 1, 1 by default
 //   wind-pressure p | wind-profile z1 p1 z2 p2 ...
@@ -53,13 +54,18 @@ public:
     // loads for `frame`. Throws FrameFileError.
     std::optional<LoadGenerator> Build(const FrameModel& frame) const;
 
+    // The line of `seismic-period structure`, 0 without it.
+    int StructurePeriodLine() const;
+
+    // Throws FrameFileError for `line` of the file being read.
+    [[noreturn]] void Fail(int line, const std::string& reason) const;
+
 private:
     struct Entry {
         int line = 0;
         std::vector<double> numbers;
         std::string word;  // of load-generator and seismic-top-force
     };
-    [[noreturn]] void Fail(int line, const std::string& reason) const;
     std::optional<double> Single(Key key) const;
     int LineOf(Field field) const;
 

@@ -22,6 +22,9 @@ struct SeismicLoads {
     // The distribution exponent k, or the fundamental period T it follows from.
     std::optional<double> exponent;
     std::optional<double> period;
+    // T is the frame's own fundamental period (`seismic-period structure`):
+    // `period` holds it once the modes have resolved it.
+    bool periodFromStructure = false;
     bool topForce = false;  // the concentrated roof force F_t
     double share = 1.0;     // of the building's force, taken by this frame
     friend bool operator==(const SeismicLoads&, const SeismicLoads&) = default;

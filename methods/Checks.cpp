@@ -29,16 +29,17 @@ std::string DifferenceField(const std::string& text) {
 
 }  // namespace
 
-EquilibriumChecks CheckEquilibrium(const FrameModel& frame) {
+EquilibriumChecks CheckEquilibrium(const FrameModel& frame, PortalOptions options) {
     const int nx = frame.CountX;
     const int ny = frame.CountY;
     EquilibriumChecks checks;
+    const bool tributary = options.shear == PortalShear::Tributary;
 
     // The total width summed as the analysis sums it, which found it not zero.
     double width = 0;
     for (int b = 0; b + 1 < nx; ++b)
         width = fp::Add(width, frame.SpaceX[Index(b)]);
-    if (width == 0)
+    if (tributary && width == 0)
         ThrowZeroDivide();
 
     // Storey shears from the roof down; the previous one enters the beams below it.
@@ -53,8 +54,13 @@ EquilibriumChecks CheckEquilibrium(const FrameModel& frame) {
         checks.storeys.push_back({Narrow(sum), Narrow(shear), Narrow(sum - shear)});
     }
 
-    for (int s = 0; s < ny; ++s) {
+    for (int s = 0; tributary && s < ny; ++s) {
+        // Half of each storey's V h reaches the level, all of it from a
+        // storey standing on pins.
+        const bool hinged = options.bases == Bases::Pinned && s + 1 == ny;
         Wide moments = shears[Index(s)] * frame.SpaceY[Index(s)];
+        if (hinged)
+            moments += moments;
         if (s >= 1)
             moments += shears[Index(s - 1)] * frame.SpaceY[Index(s - 1)];
         const Wide share = Wide(0.5) * moments / Wide(width);
@@ -155,6 +161,9 @@ void AddBalanceLines(const MemberChecks& checks, char decimalSeparator, units::F
                     Difference(checks.baseDifference, decimalSeparator));
 }
 
+void AddLevelLines(const std::vector<EquilibriumChecks::Level>& levels, char decimalSeparator,
+                   units::FrameUnits units, std::vector<std::string>& lines);
+
 }  // namespace
 
 std::vector<std::string> EquilibriumLines(const EquilibriumChecks& checks, char decimalSeparator,
@@ -163,26 +172,36 @@ std::vector<std::string> EquilibriumLines(const EquilibriumChecks& checks, char 
     lines.push_back("Equilibrium checks");
     AddStoreyLines(checks.storeys, decimalSeparator, units, lines);
 
+    // No levels: the columns were not shared by tributary width.
+    if (!checks.levels.empty())
+        AddLevelLines(checks.levels, decimalSeparator, units, lines);
+    AddJointLines(checks.jointResidual, checks.jointColumnLine, checks.jointLevel, decimalSeparator,
+                  units, lines);
+    return lines;
+}
+
+namespace {
+
+void AddLevelLines(const std::vector<EquilibriumChecks::Level>& levels, char decimalSeparator,
+                   units::FrameUnits units, std::vector<std::string>& lines) {
     lines.push_back("Levels: every beam shear against the share by tributary width, " +
                     ForceUnit(units));
     std::string heading = FormatField12("Level");
-    const std::size_t bays = checks.levels.empty() ? 0 : checks.levels.front().beamShears.size();
+    const std::size_t bays = levels.front().beamShears.size();
     for (std::size_t b = 0; b < bays; ++b)
         heading += FormatField12("Bay " + IntToStr(static_cast<std::int64_t>(b + 1)));
     lines.push_back(heading + FormatField12("Share") + DifferenceField("Difference"));
-    for (std::size_t s = 0; s < checks.levels.size(); ++s) {
-        const EquilibriumChecks::Level& level = checks.levels[s];
+    for (std::size_t s = 0; s < levels.size(); ++s) {
+        const EquilibriumChecks::Level& level = levels[s];
         std::string line = Number(s + 1);
         for (double v : level.beamShears)
             line += Value(v, decimalSeparator);
         lines.push_back(line + Value(level.share, decimalSeparator) +
                         Difference(level.difference, decimalSeparator));
     }
-
-    AddJointLines(checks.jointResidual, checks.jointColumnLine, checks.jointLevel, decimalSeparator,
-                  units, lines);
-    return lines;
 }
+
+}  // namespace
 
 MemberChecks CheckMembers(const FrameModel& frame, const MemberTable& table) {
     const int nx = table.CountX;
@@ -245,11 +264,11 @@ MemberChecks CheckMembers(const FrameModel& frame, const MemberTable& table) {
 
 std::vector<std::string> MethodCheckLines(Method method, const FrameModel& frame,
                                           const MemberTable& table, char decimalSeparator,
-                                          units::FrameUnits units) {
+                                          units::FrameUnits units, PortalOptions options) {
     const MemberChecks members = CheckMembers(frame, table);
     std::vector<std::string> lines;
     if (method == Method::Portal) {
-        lines = EquilibriumLines(CheckEquilibrium(frame), decimalSeparator, units);
+        lines = EquilibriumLines(CheckEquilibrium(frame, options), decimalSeparator, units);
     } else {
         lines.push_back(method == Method::Cantilever
                             ? "Equilibrium checks of the cantilever method"

@@ -5,6 +5,7 @@
 
 #include "methods/MemberTable.h"
 #include "model/FrameModel.h"
+#include "model/Framing.h"
 #include "units/Units.h"
 
 namespace kivrel {
@@ -32,9 +33,12 @@ struct EquilibriumChecks {
     int jointLevel = 1;
 };
 
-// `frame` holds the results of a successful RunAnalysis.
+// `frame` holds the results of a successful RunAnalysis with `options`.
+// The beams' share by tributary width is checked only where the columns
+// were shared so (no levels otherwise); on pinned bases the ground storey's
+// columns bring their whole V h into the lowest level's joints.
 // Throws FloatError "Floating point overflow" if a reference exceeds a double.
-EquilibriumChecks CheckEquilibrium(const FrameModel& frame);
+EquilibriumChecks CheckEquilibrium(const FrameModel& frame, PortalOptions options = {});
 
 // The checks as text lines, without line ends, in the 12-character fields
 // of the result file; values with three decimals, differences in full; the
@@ -70,6 +74,6 @@ MemberChecks CheckMembers(const FrameModel& frame, const MemberTable& table);
 // `table`; for the others, every check of `table` under a heading naming it.
 std::vector<std::string> MethodCheckLines(Method method, const FrameModel& frame,
                                           const MemberTable& table, char decimalSeparator,
-                                          units::FrameUnits units);
+                                          units::FrameUnits units, PortalOptions options = {});
 
 }  // namespace kivrel

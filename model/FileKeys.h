@@ -35,7 +35,8 @@ struct FileKey {
     std::string_view name;
     // Saved files list their keys by ascending place. The frame's own keys
     // take 10 to 110, the load generator's 200 to 310, the gravity loads'
-    // 400 to 420: a new key takes a free number between its neighbours.
+    // 400 to 420, the period formula's and the spectrum's 500 to 560: a new
+    // key takes a free number between its neighbours.
     int place = 0;
     // Checks the line's values and keeps them in the reading; throws
     // FrameFileError through KeyLine::Fail. A key given twice never gets here

@@ -12,6 +12,7 @@
 #include "methods/MemberCsv.h"
 #include "methods/Methods.h"
 #include "model/Analysis.h"
+#include "modes/ModesCsv.h"
 #include "outputs/GravityOutputs.h"
 #include "outputs/SvgCanvas.h"
 #include "results/ResultTable.h"
@@ -45,6 +46,10 @@ std::vector<std::string> TextOutputLines(const FrameInput& input, const TextRequ
             if (!input.loads)
                 throw NoLoadGenerator();
             return loads::LoadsCsvLines(*input.loads, input.frame, input.units);
+        case TextOutput::Modes:
+            return ModesCsvLines(ComputeModes(input));
+        case TextOutput::Periods:
+            return PeriodsCsvLines(ComputePeriods(input));
         case TextOutput::Results:
             break;
     }
@@ -60,7 +65,8 @@ std::vector<std::string> TextOutputLines(const FrameInput& input, const TextRequ
                                       ? PortalMembers(frame, input.properties.bases)
                                       : RunMethod(request.method, input);
         const std::vector<std::string> checks =
-            MethodCheckLines(request.method, frame, table, decimalSeparator, input.units);
+            MethodCheckLines(request.method, frame, table, decimalSeparator, input.units,
+                             PortalOptionsOf(input.properties));
         lines.insert(lines.end(), checks.begin(), checks.end());
     }
     return lines;

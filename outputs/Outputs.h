@@ -19,6 +19,8 @@ enum class TextOutput {
     Loads,     // the load generator's table as CSV
     Drift,     // the storey drifts as CSV
     Envelope,  // the envelope of the gravity combinations as CSV
+    Modes,     // the periods, participation and shapes of the modes as CSV
+    Periods,   // the exact period beside its estimates as CSV
 };
 
 // Why a frame has no load table: its file names no generator.

@@ -30,6 +30,22 @@ std::int32_t RoundDiv25(std::int64_t a) {
     return static_cast<std::int32_t>(q);
 }
 
+// A hinge on the ground line at x: a triangle whose apex carries a circle of
+// radius 3 (drawn as an octagon, the canvas having lines only); the column
+// ends at the circle's top.
+void DrawHinge(Canvas& canvas, std::int32_t x, std::int32_t yg) {
+    const std::int32_t cy = Sub32(yg, 8);
+    const std::int32_t ring[8][2] = {{3, 0},  {2, -2}, {0, -3}, {-2, -2},
+                                     {-3, 0}, {-2, 2}, {0, 3},  {2, 2}};
+    canvas.MoveTo(Add32(x, ring[0][0]), Add32(cy, ring[0][1]));
+    for (int k = 1; k <= 8; ++k)
+        canvas.LineTo(Add32(x, ring[k % 8][0]), Add32(cy, ring[k % 8][1]));
+    canvas.MoveTo(x, Sub32(yg, 5));
+    canvas.LineTo(Sub32(x, 5), yg);
+    canvas.LineTo(Add32(x, 5), yg);
+    canvas.LineTo(x, Sub32(yg, 5));
+}
+
 void CheckCounts(int columnLines, int storeys) {
     CheckColumnLines(columnLines);
     CheckStoreys(storeys);
@@ -103,7 +119,7 @@ PreviewLayout ComputePreviewLayout(int width, int height, int columnLines, int s
 }
 
 void DrawPreview(Canvas& canvas, int width, int height, int columnLines, int storeys,
-                 const Row& spaceX, const Row& spaceY) {
+                 const Row& spaceX, const Row& spaceY, Bases bases) {
     CheckCounts(columnLines, storeys);
 
     // The field is drawn before the pen turns white, so its outline shows the
@@ -118,9 +134,12 @@ void DrawPreview(Canvas& canvas, int width, int height, int columnLines, int sto
     const std::int32_t yg = l.YG;
     for (int i = 0; i < columnLines; ++i) {
         const std::int32_t x = l.X[static_cast<std::size_t>(i)];
+        const bool pinned = bases == Bases::Pinned;
         canvas.MoveTo(x, l.MT);
-        canvas.LineTo(x, yg);
+        canvas.LineTo(x, pinned ? Sub32(yg, 11) : yg);
         canvas.TextOut(Sub32(x, l.s), l.MT / 2, IntToStr(i + 1));
+        if (pinned)
+            DrawHinge(canvas, x, yg);
         canvas.MoveTo(Sub32(x, 10), yg);
         canvas.LineTo(Add32(x, 10), yg);
         // The hatch of the support: three strokes, each 5 to the left and 5 down.

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "model/FrameModel.h"
+#include "model/Framing.h"
 #include "preview/Canvas.h"
 
 namespace kivrel {
@@ -48,8 +49,9 @@ std::int32_t ScaleToPixels(std::int32_t span, double length, double sum);
 // lines with their numbers and supports, the levels with their numbers and the
 // base mark. The font size comes from the canvas. A floating-point fault
 // leaves the field alone on the canvas and propagates; counts out of range
-// throw std::out_of_range before anything is drawn.
+// throw std::out_of_range before anything is drawn. Pinned bases stand on a
+// hinge, a small circle on a triangle above the ground line.
 void DrawPreview(Canvas& canvas, int width, int height, int columnLines, int storeys,
-                 const Row& spaceX, const Row& spaceY);
+                 const Row& spaceX, const Row& spaceY, Bases bases = Bases::Fixed);
 
 }  // namespace kivrel

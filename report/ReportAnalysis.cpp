@@ -10,7 +10,8 @@ ReportAnalysis AnalyseForReport(const FrameInput& input, bool compare) {
     analysis.input = input;
     RunAnalysis(analysis.input.frame, PortalOptionsOf(input.properties));
     analysis.portal = PortalMembers(analysis.input.frame, input.properties.bases);
-    analysis.portalChecks = CheckEquilibrium(analysis.input.frame);
+    analysis.portalChecks =
+        CheckEquilibrium(analysis.input.frame, PortalOptionsOf(input.properties));
     analysis.memberChecks = CheckMembers(analysis.input.frame, analysis.portal);
     if (compare) {
         try {

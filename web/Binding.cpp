@@ -10,6 +10,7 @@
 #include "frame/ConvertUnits.h"
 #include "frame/FrameFile.h"
 #include "methods/Methods.h"
+#include "modes/Modes.h"
 #include "outputs/Outputs.h"
 #include "outputs/ReportHtml.h"
 #include "report/Report.h"
@@ -40,6 +41,7 @@ Method MethodNamed(const std::string& name, const std::string& option) {
 // `units` ("kN m") when they are given.
 FrameInput ReadFrame(const std::string& text, const std::string& unitWords) {
     FrameInput input = ParseFrameFile(text, "");
+    ResolveStructurePeriod(input);
     if (!unitWords.empty()) {
         const std::size_t blank = unitWords.find(' ');
         const auto force = units::ForceOf(unitWords.substr(0, blank));
@@ -72,6 +74,8 @@ std::string TextFile(std::string frameText, std::string kind, std::string method
                                   : kind == "loads"    ? TextOutput::Loads
                                   : kind == "drift"    ? TextOutput::Drift
                                   : kind == "envelope" ? TextOutput::Envelope
+                                  : kind == "modes"    ? TextOutput::Modes
+                                  : kind == "periods"  ? TextOutput::Periods
                                                        : TextOutput::Results;
         const Method chosen = MethodNamed(method, "method");
         const FrameInput input = ReadFrame(frameText, unitWords);

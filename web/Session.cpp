@@ -9,6 +9,7 @@
 #include "frame/FrameFile.h"
 #include "methods/Methods.h"
 #include "model/Analysis.h"
+#include "modes/Modes.h"
 #include "outputs/SvgCanvas.h"
 #include "preview/Preview.h"
 #include "results/ResultTable.h"
@@ -198,7 +199,7 @@ std::string Session::SpaceYText() const {
 std::string Session::Preview(int width, int height) {
     try {
         DrawPreview(canvas_, width, height, frame_.CountX, frame_.CountY, frame_.SpaceX,
-                    frame_.SpaceY);
+                    frame_.SpaceY, described_.properties.bases);
         return canvas_.Take();
     } catch (const std::exception& e) {
         // What was drawn, the field, stays; the page shows the message once.
@@ -208,7 +209,8 @@ std::string Session::Preview(int width, int height) {
 
 std::string Session::Open(const std::string& text, const std::string& name) {
     return Reported([&] {
-        const FrameInput input = ParseFrameFile(text, name);
+        FrameInput input = ParseFrameFile(text, name);
+        ResolveStructurePeriod(input);
         const std::string spaceX = SpacingText(input.frame.SpaceX[0], separator_);
         const std::string spaceY = SpacingText(input.frame.SpaceY[0], separator_);
         StoreFrameInput(frame_, described_, input, spaceX, spaceY, separator_);

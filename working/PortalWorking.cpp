@@ -15,6 +15,7 @@ class PortalSteps {
 public:
     PortalSteps(const FrameInput& input, const FrameModel& f, const MemberTable& t, char sep)
         : w_(input, sep),
+          options_(PortalOptionsOf(input.properties)),
           f_(f),
           t_(t),
           nx_(static_cast<std::size_t>(f.CountX)),
@@ -38,8 +39,12 @@ public:
     WorkingSection Shears() {
         WorkingSection section{
             "2 Storey shears and column shears",
-            "Each storey's shear is shared among its columns in proportion to their tributary "
-            "widths b, half the width of each bay beside the column, over the total width W.",
+            Twice() ? "Each storey's shear is shared so that every interior column takes twice "
+                      "the shear of an exterior one: an exterior column V_{s} / (2 (n \u2212 "
+                      "1)), an interior one V_{s} / (n \u2212 1), for n column lines."
+                    : "Each storey's shear is shared among its columns in proportion to their "
+                      "tributary widths b, half the width of each bay beside the column, over "
+                      "the total width W.",
             {}};
         double shear = 0.0;
         for (std::size_t s = 0; s < ny_; ++s) {
@@ -61,8 +66,22 @@ public:
         for (std::size_t s = 0; s < ny_; ++s) {
             WorkingGroup group{"Storey " + Index(s + 1), {}};
             const std::string h = "h_{" + Index(s + 1) + "}";
+            const bool hinged = options_.bases == Bases::Pinned && s + 1 == ny_;
             for (std::size_t c = 0; c < nx_; ++c) {
                 const MemberForces& m = t_.Columns[c][s];
+                if (hinged) {
+                    group.steps.push_back(
+                        {ColumnLabel(c, s),
+                         "on a pinned base the point of contraflexure is at the pin: the head "
+                         "carries the shear times the whole storey height, the foot nothing.",
+                         {{"M_{start}", "\u2212V \u00D7 " + h,
+                           "\u2212" + StepWriter::Operand(w_.Result(m.V, Unit::Force)) +
+                               " \u00D7 " +
+                               StepWriter::Operand(w_.Given(f_.SpaceY[s], Unit::Length)),
+                           w_.Result(m.MStart, Unit::Moment)},
+                          {"M_{end}", "0", "", w_.Result(m.MEnd, Unit::Moment)}}});
+                    continue;
+                }
                 group.steps.push_back(
                     {ColumnLabel(c, s),
                      "the shear times half the storey height.",
@@ -127,7 +146,28 @@ public:
     const StepWriter& Writer() const { return w_; }
 
 private:
+    bool Twice() const { return options_.shear == PortalShear::InteriorTwice; }
+
+    // The textbooks' share: V / (2 (n - 1)) outside, V / (n - 1) inside.
+    WorkingStep TwiceShare(std::size_t c, std::size_t s, double shear) const {
+        const bool exterior = c == 0 || c + 1 == nx_;
+        const std::string n = std::to_string(nx_);
+        const std::string v = StepWriter::Operand(w_.Result(shear, Unit::Force));
+        WorkingEquation share =
+            exterior ? WorkingEquation{"V", "V_{s} / (2 \u00D7 (n \u2212 1))",
+                                       v + " / (2 \u00D7 (" + n + " \u2212 1))",
+                                       w_.Result(t_.Columns[c][s].V, Unit::Force)}
+                     : WorkingEquation{"V", "V_{s} / (n \u2212 1)", v + " / (" + n + " \u2212 1)",
+                                       w_.Result(t_.Columns[c][s].V, Unit::Force)};
+        return {ColumnLabel(c, s),
+                exterior ? "an exterior column takes half an interior one's share."
+                         : "an interior column takes twice an exterior one's share.",
+                {std::move(share)}};
+    }
+
     WorkingStep ColumnShear(std::size_t c, std::size_t s, double shear) const {
+        if (Twice())
+            return TwiceShare(c, s, shear);
         const Row& L = f_.SpaceX;
         WorkingEquation width;
         std::string sentence;
@@ -178,6 +218,7 @@ private:
     }
 
     StepWriter w_;
+    PortalOptions options_;
     const FrameModel& f_;
     const MemberTable& t_;
     std::size_t nx_, ny_;
@@ -192,11 +233,19 @@ Working PortalWorking(const FrameInput& input, char decimalSeparator) {
     const MemberTable table = PortalMembers(frame, input.properties.bases);
     PortalSteps steps(input, frame, table, decimalSeparator);
     Working working{"Worked solution by the portal method", CommonNotes(input), {}};
-    working.notes.insert(
-        working.notes.begin(),
+    const PortalOptions options = PortalOptionsOf(input.properties);
+    std::string method =
         "The portal method takes the point of contraflexure of every column at mid-height and "
-        "of every beam at mid-span, and shares each storey's shear among its columns by their "
-        "tributary widths. The steps follow the program's own order of calculation.");
+        "of every beam at mid-span, and shares each storey's shear among its columns ";
+    method += options.shear == PortalShear::InteriorTwice
+                  ? "so that every interior column takes twice an exterior one's shear."
+                  : "by their tributary widths.";
+    if (options.bases == Bases::Pinned)
+        method +=
+            " The bases are pinned: the ground storey's columns inflect at the pins, so their "
+            "heads carry the whole of their shear times the storey height.";
+    method += " The steps follow the program's own order of calculation.";
+    working.notes.insert(working.notes.begin(), method);
     working.sections.push_back(steps.TotalWidth());
     working.sections.push_back(steps.Shears());
     working.sections.push_back(steps.ColumnMoments());

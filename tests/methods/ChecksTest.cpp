@@ -56,6 +56,35 @@ TEST(CheckEquilibrium, IrregularFrameBalancesToRounding) {
     EXPECT_LE(std::fabs(checks.jointResidual), rounding);
 }
 
+// On pins the lowest level takes the ground storey's whole V h: the share
+// by hand is (V2 h2 + V1 h1 / 2) / W, and the analysis meets it. Under the
+// interior-twice rule there is no share by width to meet, so no levels.
+TEST(CheckEquilibrium, PinnedBasesAndTheTextbooksRule) {
+    const double bays[] = {3.7, 5.3, 4.1};
+    FrameModel pinned = MakeFrame({bays[0], bays[1], bays[2]}, {3.3, 4.4}, {800, 1300});
+    RunAnalysis(pinned, {PortalShear::Tributary, Bases::Pinned});
+    const EquilibriumChecks checks =
+        CheckEquilibrium(pinned, {PortalShear::Tributary, Bases::Pinned});
+    ASSERT_EQ(checks.levels.size(), 2u);
+    const double width = bays[0] + bays[1] + bays[2];
+    EXPECT_NEAR(checks.levels[1].share, (2100 * 4.4 + 800 * 3.3 / 2) / width, 1e-11);
+    EXPECT_LE(std::fabs(checks.levels[1].difference), 1e-11);
+    EXPECT_LE(std::fabs(checks.jointResidual), 1e-11);
+
+    FrameModel twice = MakeFrame({bays[0], bays[1], bays[2]}, {3.3, 4.4}, {800, 1300});
+    RunAnalysis(twice, {PortalShear::InteriorTwice, Bases::Fixed});
+    const EquilibriumChecks twiceChecks =
+        CheckEquilibrium(twice, {PortalShear::InteriorTwice, Bases::Fixed});
+    EXPECT_TRUE(twiceChecks.levels.empty());
+    EXPECT_LE(std::fabs(twiceChecks.jointResidual), 1e-11);
+    const std::vector<std::string> lines = MethodCheckLines(
+        Method::Portal, twice, PortalMembers(twice), '.', {}, {PortalShear::InteriorTwice});
+    EXPECT_TRUE(std::none_of(lines.begin(), lines.end(),
+                             [](const std::string& l) { return l.starts_with("Levels:"); }));
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.starts_with("Joints:"); }));
+}
+
 // Each check sees a fault planted in the results, at its place and size.
 TEST(CheckEquilibrium, ShowsAFaultInTheResults) {
     FrameModel f = IrregularFrame();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -155,6 +157,44 @@ TEST(DrawPreview, DrawsTheSameFrame) {
         DrawPreview(canvas, 520, 457, 4, 5, v.bays, v.storeys);
         EXPECT_EQ(canvas.Transcript(), kWorkedExample) << v.name;
     }
+}
+
+// A pinned base: the column stops at the top of a circle of radius 3 whose
+// centre stands 8 pixels above the ground line, on a triangle 10 wide whose
+// base is the ground line; the ground line and its hatch stay.
+TEST(DrawPreview, PinnedBasesStandOnHinges) {
+    RecordingCanvas pinned;
+    DrawPreview(pinned, 520, 457, 4, 5, kBays, kStoreys, Bases::Pinned);
+    auto has = [&](int x1, int y1, int x2, int y2) {
+        for (const RecordingCanvas::Segment& g : pinned.segments)
+            if ((g.x1 == x1 && g.y1 == y1 && g.x2 == x2 && g.y2 == y2) ||
+                (g.x1 == x2 && g.y1 == y2 && g.x2 == x1 && g.y2 == y1))
+                return true;
+        return false;
+    };
+    const int yg = 439;
+    for (int x : {42, 194, 346, 498}) {
+        SCOPED_TRACE("line at x " + std::to_string(x));
+        EXPECT_TRUE(has(x, 37, x, yg - 11));
+        EXPECT_FALSE(has(x, 37, x, yg));
+        EXPECT_TRUE(has(x, yg - 5, x - 5, yg));
+        EXPECT_TRUE(has(x - 5, yg, x + 5, yg));
+        EXPECT_TRUE(has(x + 5, yg, x, yg - 5));
+        EXPECT_TRUE(has(x - 10, yg, x + 10, yg));  // the ground line
+        EXPECT_TRUE(has(x, yg, x - 5, yg + 5));    // its hatch
+        int ring = 0;
+        for (const RecordingCanvas::Segment& g : pinned.segments) {
+            const int dx = g.x1 - x, dy = g.y1 - (yg - 8);
+            if (std::abs(dx) <= 3 && std::abs(dy) <= 3 && dx * dx + dy * dy >= 8 && g.y1 < yg - 4 &&
+                g.y2 < yg - 4)
+                ++ring;
+        }
+        EXPECT_EQ(ring, 8);
+    }
+    // Fixed bases are drawn as they always were.
+    RecordingCanvas fixed;
+    DrawPreview(fixed, 520, 457, 4, 5, kBays, kStoreys, Bases::Fixed);
+    EXPECT_EQ(fixed.Transcript(), kWorkedExample);
 }
 
 TEST(DrawPreview, OutlineTakesThePenLeftFromTheDrawingBefore) {

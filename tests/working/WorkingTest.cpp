@@ -205,6 +205,36 @@ TEST(Working, PortalStepsHoldTheHandResultsOfTheExamples) {
     EXPECT_EQ(Result(oneBay, Base(1) + " | V"), "437.500");
 }
 
+// The textbooks' shares and the pinned ground storey, worked by hand:
+// bays of 4 and 8 m, storeys of 3 and 4 m, 1000 and 2000 kg. Interior
+// twice: storey 1 shares 1000 / 4 = 250 and 1000 / 2 = 500; storey 2
+// 750 and 1500. On pins the ground heads carry V h: 750 x 4 = 3000 and
+// 1500 x 4 = 6000; level 2's first beam 3000 + 375 = 3375.
+TEST(Working, InteriorTwiceOnPinsByHand) {
+    FrameInput input = Input(MakeFrame({4, 8}, {3, 4}, {1000, 2000}));
+    input.properties.portalShear = PortalShear::InteriorTwice;
+    input.properties.bases = Bases::Pinned;
+    const Working working = BuildWorking(input, Method::Portal, '.');
+    const Reading r = Read(WorkingText(working));
+    EXPECT_EQ(Result(r, Column(0, 0) + " | V"), "250.000");
+    EXPECT_EQ(Result(r, Column(1, 0) + " | V"), "500.000");
+    EXPECT_EQ(Result(r, Column(2, 1) + " | V"), "750.000");
+    EXPECT_EQ(Result(r, Column(0, 0) + " | M_end"), "375.000");
+    EXPECT_EQ(Result(r, Column(0, 1) + " | M_start"), "-3000.000");
+    EXPECT_EQ(Result(r, Column(1, 1) + " | M_start"), "-6000.000");
+    EXPECT_EQ(Result(r, Column(1, 1) + " | M_end"), "0.000");
+    EXPECT_EQ(Result(r, Beam(0, 1) + " | M_start"), "3375.000");
+    EXPECT_EQ(Result(r, Base(0) + " | M"), "0.000");
+    // Every value of the table is still a step's result.
+    FrameModel analysed = input.frame;
+    RunAnalysis(analysed, PortalOptionsOf(input.properties));
+    ExpectTableIn(r, PortalMembers(analysed, Bases::Pinned), '.', "kg", "kg\u00B7m");
+    const std::string text = WorkingText(working);
+    EXPECT_NE(text.find("every interior column takes twice"), std::string::npos);
+    EXPECT_NE(text.find("The bases are pinned"), std::string::npos);
+    EXPECT_EQ(text.find("tributary width"), std::string::npos);
+}
+
 TEST(Working, CantileverCentroidAndAxialForcesByHand) {
     // Lines at 0, 4 and 12 m, equal areas: centroid 16/3 m.
     const Reading r = Read(WorkingText(
