@@ -23,7 +23,7 @@ namespace kivrel {
 
 std::vector<std::string> ResultLines(FrameModel& frame, char decimalSeparator,
                                      PortalOptions options) {
-    RunAnalysis(frame, options);
+    RunAnalysisSayingWhere(frame, options);
     MemoryTable table;
     FillResultTable(frame, table, decimalSeparator);
     return BuildResultLines(table);
@@ -75,7 +75,7 @@ std::vector<std::string> TextOutputLines(const FrameInput& input, const TextRequ
 PictureDiagram MakePictureDiagram(const FrameInput& input, const PictureOptions& request,
                                   char decimalSeparator) {
     FrameInput analysed = input;
-    RunAnalysis(analysed.frame, PortalOptionsOf(input.properties));
+    RunAnalysisSayingWhere(analysed.frame, PortalOptionsOf(input.properties));
     DiagramSession session(analysed);
     session.SetQuantity(request.quantity);
     session.SetMethod(request.method);

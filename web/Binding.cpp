@@ -5,6 +5,7 @@
 #include <ctime>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "diagrams/Diagram.h"
 #include "frame/ConvertUnits.h"
@@ -142,6 +143,14 @@ std::string Report(std::string frameText, int separator, std::string title, std:
     });
 }
 
+// A frame file as its bytes, as the desktop reads it: text decoded by the
+// browser would turn bytes that are not UTF-8 into U+FFFD.
+std::string OpenBytes(Session& session, const emscripten::val& bytes, const std::string& name) {
+    const std::vector<unsigned char> data =
+        emscripten::convertJSArrayToNumberVector<unsigned char>(bytes);
+    return session.Open(std::string(data.begin(), data.end()), name);
+}
+
 }  // namespace
 }  // namespace kivrel::web
 
@@ -155,8 +164,8 @@ EMSCRIPTEN_BINDINGS(kivrel) {
         .constructor<char>()
         .function("setColumnLines", &Session::SetColumnLines)
         .function("setStoreys", &Session::SetStoreys)
-        .function("storeBays", &Session::StoreBays)
-        .function("storeHeights", &Session::StoreHeights)
+        .function("storeSpacing", &Session::StoreSpacing)
+        .function("checkNumber", &Session::CheckNumber)
         .function("storeForces", &Session::StoreForces)
         .function("storeSections", &Session::StoreSections)
         .function("setUnits", &Session::SetUnits)
@@ -171,6 +180,7 @@ EMSCRIPTEN_BINDINGS(kivrel) {
         .function("spaceY", &Session::SpaceYText)
         .function("preview", &Session::Preview)
         .function("open", &Session::Open)
+        .function("openBytes", &kivrel::web::OpenBytes)
         .function("frameFile", &Session::FrameFile)
         .function("analyse", &Session::Analyse)
         .function("drift", &Session::Drift)

@@ -320,7 +320,9 @@ protected:
 TEST_F(ReportOfAFrame, PortalFailureStopsTheReport) {
     FrameInput input = StartUp();
     input.frame.SpaceX.fill(0);
-    EXPECT_EQ(testing_support::ErrorOf([&] { AnalyseForReport(input, true); }), kInvalidOpMessage);
+    EXPECT_EQ(testing_support::ErrorOf([&] { AnalyseForReport(input, true); }),
+              "portal method: the bays add up to a width of 0, which leaves no tributary width to "
+              "share the storey shears by");
 }
 
 TEST_F(ReportOfAFrame, MemberTablesAreThePortalMethods) {

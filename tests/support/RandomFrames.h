@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <random>
+
+#include "frame/FrameInput.h"
+
+namespace kivrel::testing_support {
+
+// Frames at the edges of the number line, the same sequence on every
+// machine: mt19937_64's output is fixed by the standard, and only its raw
+// bits are used (the library's distributions are not).
+class RandomFrames {
+public:
+    explicit RandomFrames(std::uint64_t seed) : engine_(seed) {}
+
+    FrameInput Next() {
+        FrameInput input;
+        FrameModel& f = input.frame;
+        f.CountX = Whole(2, 6);
+        f.CountY = Whole(1, 5);
+        const int bayKind = Whole(0, 3);
+        const int heightKind = Whole(0, 3);
+        for (int b = 0; b + 1 < f.CountX; ++b)
+            f.SpaceX[Index(b)] = Length(bayKind);
+        for (int s = 0; s < f.CountY; ++s) {
+            f.SpaceY[Index(s)] = Length(heightKind);
+            f.ForceX[Index(s)] = (Whole(0, 5) == 0 ? -1.0 : 1.0) * Scaled(-3, 6);
+        }
+        if (Whole(0, 1) == 1)
+            for (int c = 0; c < f.CountX; ++c)
+                input.properties.ColumnArea[Index(c)] = Scaled(-300, 300);
+        else if (Whole(0, 1) == 1)
+            for (int c = 0; c < f.CountX; ++c)
+                input.properties.ColumnArea[Index(c)] = Scaled(-12, 12);
+        for (int s = 0; s < f.CountY; ++s) {
+            input.properties.ColumnInertia[Index(s)] = Scaled(-3, 3);
+            input.properties.BeamInertia[Index(s)] = Scaled(-3, 3);
+            input.gravity.DeadLoad[Index(s)] = Whole(0, 2) == 0 ? 0.0 : Scaled(0, 4);
+            input.gravity.LiveLoad[Index(s)] = Whole(0, 2) == 0 ? 0.0 : Scaled(0, 4);
+        }
+        return input;
+    }
+
+private:
+    static std::size_t Index(int k) { return static_cast<std::size_t>(k); }
+
+    // In [lo, hi], near enough uniformly for a test.
+    int Whole(int lo, int hi) {
+        return lo + static_cast<int>(engine_() % static_cast<std::uint64_t>(hi - lo + 1));
+    }
+    double Unit() { return static_cast<double>(engine_() >> 11) * 0x1p-53; }
+    // A mantissa in [1, 10) times ten to a whole power in [lo, hi].
+    double Scaled(int lo, int hi) { return (1.0 + 9.0 * Unit()) * std::pow(10.0, Whole(lo, hi)); }
+
+    // Ordinary spans; huge ones; tiny ones; and any of them mixed, with now
+    // and then a zero.
+    double Length(int kind) {
+        switch (kind) {
+            case 0:
+                return Scaled(0, 1);
+            case 1:
+                return Scaled(100, 300);
+            case 2:
+                return Scaled(-300, -20);
+            default:
+                return Whole(0, 9) == 0 ? 0.0 : Scaled(-40, 300);
+        }
+    }
+
+    std::mt19937_64 engine_;
+};
+
+}  // namespace kivrel::testing_support
