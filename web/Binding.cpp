@@ -70,14 +70,16 @@ std::string Answer(Make make) {
 std::string TextFile(std::string frameText, std::string kind, std::string method, bool check,
                      std::string caseName, int separator, std::string unitWords) {
     return Answer([&] {
-        const TextOutput output = kind == "members"    ? TextOutput::Members
-                                  : kind == "compare"  ? TextOutput::Compare
-                                  : kind == "loads"    ? TextOutput::Loads
-                                  : kind == "drift"    ? TextOutput::Drift
-                                  : kind == "envelope" ? TextOutput::Envelope
-                                  : kind == "modes"    ? TextOutput::Modes
-                                  : kind == "periods"  ? TextOutput::Periods
-                                                       : TextOutput::Results;
+        const TextOutput output = kind == "members"            ? TextOutput::Members
+                                  : kind == "compare"          ? TextOutput::Compare
+                                  : kind == "loads"            ? TextOutput::Loads
+                                  : kind == "drift"            ? TextOutput::Drift
+                                  : kind == "envelope"         ? TextOutput::Envelope
+                                  : kind == "modes"            ? TextOutput::Modes
+                                  : kind == "periods"          ? TextOutput::Periods
+                                  : kind == "spectrum"         ? TextOutput::Spectrum
+                                  : kind == "spectrum-members" ? TextOutput::SpectrumMembers
+                                                               : TextOutput::Results;
         const Method chosen = MethodNamed(method, "method");
         const FrameInput input = ReadFrame(frameText, unitWords);
         return ResultFileText(

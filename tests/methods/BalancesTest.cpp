@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
-#include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "methods/Checks.h"
 #include "methods/Methods.h"
@@ -97,7 +98,25 @@ std::string Describe(const FrameInput& input) {
 
 // A refusal says where: a storey, column line, bay, level or member, or
 // the bays as a whole.
-const std::regex kPlace("(storey|column line|bay|level|beam|column)s? [0-9]+|the bays|every bay");
+// Searched by hand: std::regex trips GCC 12's maybe-uninitialized warning
+// under the sanitizers.
+bool NamesAPlace(const std::string& message) {
+    if (message.find("the bays") != std::string::npos ||
+        message.find("every bay") != std::string::npos)
+        return true;
+    for (const char* place : {"storey", "column line", "bay", "level", "beam", "column"}) {
+        for (std::size_t at = message.find(place); at != std::string::npos;
+             at = message.find(place, at + 1)) {
+            std::size_t next = at + std::string_view(place).size();
+            if (next < message.size() && message[next] == 's')
+                ++next;
+            if (next + 1 < message.size() && message[next] == ' ' &&
+                std::isdigit(static_cast<unsigned char>(message[next + 1])))
+                return true;
+        }
+    }
+    return false;
+}
 
 TEST(Balances, EveryTableOfRandomExtremeFramesBalancesOrTheRefusalSaysWhere) {
     RandomFrames frames(20270103);
@@ -112,7 +131,7 @@ TEST(Balances, EveryTableOfRandomExtremeFramesBalancesOrTheRefusalSaysWhere) {
                 ExpectBalanced(input.frame, table);
                 ++written;
             } catch (const Error& e) {
-                EXPECT_TRUE(std::regex_search(e.what(), kPlace)) << e.what();
+                EXPECT_TRUE(NamesAPlace(e.what())) << e.what();
             }
             if (HasFatalFailure() || testing::Test::HasFailure())
                 return;
@@ -153,7 +172,7 @@ TEST_P(Extreme, EveryMethodBalances) {
         } catch (const Error& e) {
             // Only the stiffness analysis may find such a frame too ill-conditioned.
             EXPECT_EQ(method, Method::Stiffness) << e.what();
-            EXPECT_TRUE(std::regex_search(e.what(), kPlace)) << e.what();
+            EXPECT_TRUE(NamesAPlace(e.what())) << e.what();
         }
     }
 }
