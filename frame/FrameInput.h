@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "gravity/GravityInput.h"
+#include "gravity/StabilityInput.h"
 #include "loads/LoadGenerator.h"
 #include "loads/ModalInput.h"
 #include "model/FrameStructure.h"
@@ -20,6 +21,7 @@ struct FrameInput : FrameStructure {
     // The level forces wait for the generator's period from the structure,
     // which the modes resolve (no `forces` in the file).
     bool forcesPending = false;
+    StabilityInput stability = {};
 };
 
 }  // namespace kivrel
