@@ -1,9 +1,12 @@
 #include "gravity/VerticalCheck.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 
+#include "methods/Methods.h"
+#include "methods/Statics.h"
 #include "runtime/Conversions.h"
 #include "runtime/Extended.h"
 
@@ -49,6 +52,56 @@ CaseChecks CheckCase(const FrameInput& input, const CaseTable& table, const Comb
         }
     checks.jointResidual = largest;
     return checks;
+}
+
+void RefuseUnbalancedCase(const std::string& who, const FrameInput& input, const CaseTable& t,
+                          const Combination& factors) {
+    const CaseChecks checks = CheckCase(input, t, factors);
+    const auto nx = static_cast<std::size_t>(t.CountX);
+    const auto ny = static_cast<std::size_t>(t.CountY);
+    auto refuse = [&](const std::string& cause) {
+        throw MethodError(who + ": " + cause + ", the digits lost to rounding");
+    };
+    auto kept = [](double difference, double largest) {
+        return std::fabs(difference) <= 1e-9 * largest;
+    };
+    double moments = 0;
+    for (std::size_t s = 0; s < ny; ++s) {
+        const CaseChecks::Storey& st = checks.storeys[s];
+        double shears = std::fabs(st.shear);
+        double axial = std::fabs(st.gravity);
+        const double h = std::fabs(input.frame.SpaceY[s]);
+        for (std::size_t c = 0; c < nx; ++c) {
+            const LoadedForces& column = t.Columns[c][s];
+            shears = std::max({shears, std::fabs(column.VStart), std::fabs(column.MStart) / h,
+                               std::fabs(column.MEnd) / h});
+            axial = std::max(axial, std::fabs(column.N));
+            moments = std::max({moments, std::fabs(column.MStart), std::fabs(column.MEnd)});
+            if (c + 1 < nx) {
+                const LoadedForces& beam = t.Beams[c][s];
+                moments = std::max({moments, std::fabs(beam.MStart), std::fabs(beam.MEnd)});
+                axial = std::max({axial, std::fabs(beam.VStart), std::fabs(beam.VEnd)});
+                for (std::size_t level : {s, s + 1})
+                    if (level < ny) {
+                        const LoadedForces& at = t.Beams[c][level];
+                        shears =
+                            std::max({shears, std::fabs(at.MStart) / h, std::fabs(at.MEnd) / h});
+                    }
+            }
+        }
+        const std::string storey = "storey " + std::to_string(s + 1);
+        if (!kept(st.columnShear - st.shear, shears))
+            refuse("the column shears of " + storey + " add up to " +
+                   detail::MessageNumber(st.columnShear) + " against a storey shear of " +
+                   detail::MessageNumber(st.shear));
+        if (!kept(st.axial - st.gravity, axial))
+            refuse("the columns of " + storey + " carry " + detail::MessageNumber(st.axial) +
+                   " against a load of " + detail::MessageNumber(st.gravity));
+    }
+    if (!kept(checks.jointResidual, moments))
+        refuse("the joint at column line " + std::to_string(checks.jointColumnLine) + ", level " +
+               std::to_string(checks.jointLevel) + " is out of balance by " +
+               detail::MessageNumber(checks.jointResidual));
 }
 
 std::vector<std::string> CaseCheckLines(const CaseChecks& checks, const std::string& caseName,

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <sstream>
+#include <string>
 
 #include "model/FrameInput.h"
 
@@ -71,5 +73,27 @@ private:
 
     std::mt19937_64 engine_;
 };
+
+// The frame's numbers, to rerun a failure by hand.
+inline std::string Describe(const FrameInput& input) {
+    const FrameModel& f = input.frame;
+    std::ostringstream out;
+    out.precision(17);
+    auto row = [&](const char* key, const Row& r, int n) {
+        out << "\n" << key;
+        for (int k = 0; k < n; ++k)
+            out << ' ' << r[static_cast<std::size_t>(k)];
+    };
+    out << "columns " << f.CountX << "\nstoreys " << f.CountY;
+    row("bays", f.SpaceX, f.CountX - 1);
+    row("heights", f.SpaceY, f.CountY);
+    row("forces", f.ForceX, f.CountY);
+    row("column-areas", input.properties.ColumnArea, f.CountX);
+    row("dead-load", input.gravity.DeadLoad, f.CountY);
+    row("live-load", input.gravity.LiveLoad, f.CountY);
+    row("column-inertia", input.properties.ColumnInertia, f.CountY);
+    row("beam-inertia", input.properties.BeamInertia, f.CountY);
+    return out.str();
+}
 
 }  // namespace kivrel::testing_support
