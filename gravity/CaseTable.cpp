@@ -90,7 +90,7 @@ std::string NonFiniteEntry(const CaseTable& table) {
     };
     auto first = [](const LoadedForces& m) -> const char* {
         if (!std::isfinite(m.MStart) || !std::isfinite(m.MMid) || !std::isfinite(m.MEnd))
-            return "the moments of ";
+            return "a moment of ";
         if (!std::isfinite(m.VStart) || !std::isfinite(m.VEnd))
             return "the shear of ";
         if (!std::isfinite(m.N))
