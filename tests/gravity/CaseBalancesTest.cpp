@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <regex>
 #include <string>
 
 #include "gravity/LoadCases.h"
@@ -67,8 +66,6 @@ void ExpectBalanced(const FrameInput& input, const CaseTable& t, const Combinati
         << "joint at column line " << checks.jointColumnLine << ", level " << checks.jointLevel;
 }
 
-const std::regex kPlace("(storey|column line|bay|level|beam|column)s? [0-9]+|the bays|every bay");
-
 TEST(CaseBalances, EveryCaseAndCombinationOfRandomExtremeFramesBalancesOrSaysWhere) {
     RandomFrames frames(20270104);
     int written = 0;
@@ -85,7 +82,7 @@ TEST(CaseBalances, EveryCaseAndCombinationOfRandomExtremeFramesBalancesOrSaysWhe
                 }
                 ++written;
             } catch (const Error& e) {
-                EXPECT_TRUE(std::regex_search(e.what(), kPlace)) << e.what();
+                EXPECT_TRUE(testing_support::NamesAPlace(e.what())) << e.what();
             }
             if (testing::Test::HasFailure())
                 return;

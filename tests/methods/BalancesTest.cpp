@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <regex>
 #include <string>
 
 #include "methods/Checks.h"
@@ -78,10 +77,6 @@ void ExpectBalanced(const FrameModel& frame, const MemberTable& t) {
     EXPECT_TRUE(Balances(checks.baseDifference, base)) << "base";
 }
 
-// A refusal says where: a storey, column line, bay, level or member, or
-// the bays as a whole.
-const std::regex kPlace("(storey|column line|bay|level|beam|column)s? [0-9]+|the bays|every bay");
-
 TEST(Balances, EveryTableOfRandomExtremeFramesBalancesOrTheRefusalSaysWhere) {
     RandomFrames frames(20270103);
     int written = 0;
@@ -95,7 +90,7 @@ TEST(Balances, EveryTableOfRandomExtremeFramesBalancesOrTheRefusalSaysWhere) {
                 ExpectBalanced(input.frame, table);
                 ++written;
             } catch (const Error& e) {
-                EXPECT_TRUE(std::regex_search(e.what(), kPlace)) << e.what();
+                EXPECT_TRUE(testing_support::NamesAPlace(e.what())) << e.what();
             }
             if (HasFatalFailure() || testing::Test::HasFailure())
                 return;
@@ -136,7 +131,7 @@ TEST_P(Extreme, EveryMethodBalances) {
         } catch (const Error& e) {
             // Only the stiffness analysis may find such a frame too ill-conditioned.
             EXPECT_EQ(method, Method::Stiffness) << e.what();
-            EXPECT_TRUE(std::regex_search(e.what(), kPlace)) << e.what();
+            EXPECT_TRUE(testing_support::NamesAPlace(e.what())) << e.what();
         }
     }
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "model/FrameInput.h"
 
@@ -94,6 +96,27 @@ inline std::string Describe(const FrameInput& input) {
     row("column-inertia", input.properties.ColumnInertia, f.CountY);
     row("beam-inertia", input.properties.BeamInertia, f.CountY);
     return out.str();
+}
+
+// Whether a refusal says where: a storey, column line, bay, level or
+// member with its number, or the bays as a whole. Searched by hand:
+// std::regex trips GCC 12's maybe-uninitialized warning under the sanitizers.
+inline bool NamesAPlace(const std::string& message) {
+    if (message.find("the bays") != std::string::npos ||
+        message.find("every bay") != std::string::npos)
+        return true;
+    for (const char* place : {"storey", "column line", "bay", "level", "beam", "column"}) {
+        for (std::size_t at = message.find(place); at != std::string::npos;
+             at = message.find(place, at + 1)) {
+            std::size_t next = at + std::string_view(place).size();
+            if (next < message.size() && message[next] == 's')
+                ++next;
+            if (next + 1 < message.size() && message[next] == ' ' &&
+                std::isdigit(static_cast<unsigned char>(message[next + 1])))
+                return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace kivrel::testing_support
