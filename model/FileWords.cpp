@@ -1,6 +1,7 @@
 #include "model/FileWords.h"
 
 #include <cstddef>
+#include <cstdint>
 
 #include "runtime/Conversions.h"
 
@@ -118,6 +119,12 @@ std::string Located(const std::string& file, int line) {
 }
 
 }  // namespace
+
+std::string ValueCount(std::size_t n) {
+    if (n == 0)
+        return "none";
+    return IntToStr(static_cast<std::int64_t>(n)) + (n == 1 ? " value" : " values");
+}
 
 FrameFileError::FrameFileError(const std::string& file, int line, const std::string& reason)
     : Error(Located(file, line) + ": " + reason), file_(file), line_(line), reason_(reason) {}

@@ -38,12 +38,6 @@ bool IsUnitWord(std::string_view word) {
     return !(IsDigit(c) || c == '+' || c == '-' || c == '.') && IsDigit(word.back());
 }
 
-std::string ValueCount(std::size_t n) {
-    if (n == 0)
-        return "none";
-    return IntToStr(static_cast<std::int64_t>(n)) + (n == 1 ? " value" : " values");
-}
-
 }  // namespace
 
 void StructureReading::Fail(int line, const std::string& reason) const {
@@ -266,11 +260,6 @@ std::string InertiaWordOf(const MemberProperties& p) {
     return p.InertiaUnit ? units::InertiaWord(p.InertiaUnit) : std::string();
 }
 
-template <Key K>
-void ReadKey(StructureReading& reading, const KeyLine& line) {
-    reading.Read(K, line);
-}
-
 void WriteUnits(std::string& text, const FrameStructure& s, const FrameStructure&) {
     if (!s.units.IsDefault())
         text += std::string(kKeyNames[StructureReading::kUnits]) + ' ' +
@@ -328,18 +317,12 @@ void WriteDriftLimit(std::string& text, const FrameStructure& s, const FrameStru
                 ShortestText(s.properties.DriftLimit) + '\n';
 }
 
-using StructureKey = FileKey<StructureReading, FrameStructure>;
-
 template <Key K>
-StructureKey KeyRow(int place,
-                    void (*write)(std::string&, const FrameStructure&, const FrameStructure&),
-                    bool required = false) {
-    return StructureKey{.name = kKeyNames[K],
-                        .place = place,
-                        .read = &ReadKey<K>,
-                        .write = write,
-                        .required = required,
-                        .repeats = false};
+FileKey<StructureReading, FrameStructure> KeyRow(int place,
+                                                 void (*write)(std::string&, const FrameStructure&,
+                                                               const FrameStructure&),
+                                                 bool required = false) {
+    return KeyReadAs<K, StructureReading>(kKeyNames[K], place, write, required);
 }
 
 }  // namespace
