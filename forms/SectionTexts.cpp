@@ -7,7 +7,7 @@
 
 #include "runtime/Conversions.h"
 #include "runtime/Errors.h"
-#include "units/FrameUnits.h"
+#include "model/Sections.h"
 
 namespace kivrel {
 namespace {
