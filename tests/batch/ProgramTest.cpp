@@ -228,7 +228,7 @@ TEST(Program, FullStandardOutput) {
     TempDir dir;
     const Outcome run = RunProgram(dir, {"-"}, kStartUpFrameFile, "C", "/dev/full");
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "kivrel-batch: Stream write error\n");
+    EXPECT_EQ(run.err, "kivrel-batch: Cannot write to standard output. No space left on device\n");
 }
 
 // The width and height a PNG's header gives.
