@@ -19,6 +19,7 @@
 #include "render/PictureWriter.h"
 #include "results/TextExport.h"
 #include "runtime/FileBytes.h"
+#include "spectrum/Spectrum.h"
 #include "units/FrameUnits.h"
 #include "working/Working.h"
 
@@ -195,6 +196,14 @@ void CheckCombination(const BatchOptions& options) {
                              " writes its table alone, not with --modes or --periods together, "
                              "--members, --compare, --check, --picture, --report, --method, "
                              "--loads, --drift, --envelope or --working");
+    if (options.spectrum &&
+        (options.compare || options.check || report || !options.picture.empty() || options.method ||
+         options.loads || options.drift || options.working || options.envelope || options.modes ||
+         options.periods || options.caseName))
+        throw UsageError(
+            "--spectrum writes the response spectrum alone, or with --members its member forces: "
+            "not with --compare, --check, --picture, --report, --method, --case, --loads, "
+            "--drift, --modes, --periods, --envelope or --working");
     if (options.check && (options.members || options.compare))
         throw UsageError("--check adds to the result file, not to --members or --compare");
     if (options.method && options.compare)
@@ -264,6 +273,8 @@ BatchOptions ParseBatchOptions(const std::vector<std::string>& args) {
             options.modes = true;
         } else if (isOption && arg == "--periods") {
             options.periods = true;
+        } else if (isOption && arg == "--spectrum") {
+            options.spectrum = true;
         } else if (isOption && arg == "--compare") {
             options.compare = true;
         } else if (isOption && arg == "--drift") {
@@ -324,7 +335,7 @@ result table byte for byte as File, Save... in KIVREL saves it.
   --members                write the method's member forces as CSV instead
   --compare                write the three methods' end moments instead
   --loads, --drift         write the load table or the storey drifts instead
-  --modes, --periods       write the modes or the periods compared instead
+  --modes, --periods, --spectrum  the modes, the periods or the spectrum's
   --case C, --envelope     case C (W, D, L, a combination); the envelope as CSV
   --picture FILE           draw the forces: PNG, SVG, PDF or DXF by its name
   --diagram Q              moment (default), shear, axial or deflection
@@ -399,11 +410,13 @@ int RunBatch(const std::vector<std::string>& args, char systemSeparator, std::is
                 separator);
             return kExitDone;
         }
-        const TextOutput output = options.modes      ? TextOutput::Modes
-                                  : options.periods  ? TextOutput::Periods
-                                  : options.drift    ? TextOutput::Drift
-                                  : options.loads    ? TextOutput::Loads
-                                  : options.compare  ? TextOutput::Compare
+        const TextOutput output = options.spectrum  ? (options.members ? TextOutput::SpectrumMembers
+                                                                       : TextOutput::Spectrum)
+                                  : options.modes   ? TextOutput::Modes
+                                  : options.periods ? TextOutput::Periods
+                                  : options.drift   ? TextOutput::Drift
+                                  : options.loads   ? TextOutput::Loads
+                                  : options.compare ? TextOutput::Compare
                                   : options.envelope ? TextOutput::Envelope
                                   : options.members  ? TextOutput::Members
                                                      : TextOutput::Results;
@@ -422,6 +435,8 @@ int RunBatch(const std::vector<std::string>& args, char systemSeparator, std::is
     } catch (const DriftError& e) {
         return fail(kExitFailed, name + ": " + e.what());
     } catch (const ModesError& e) {
+        return fail(kExitFailed, name + ": " + e.what());
+    } catch (const SpectrumError& e) {
         return fail(kExitFailed, name + ": " + e.what());
     } catch (const FileError& e) {
         return fail(kExitFailed, e.what());

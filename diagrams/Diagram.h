@@ -49,6 +49,8 @@ struct Displacements {
     // [column line][level], upwards: columns that shorten move their joints;
     // zero where the columns are axially rigid.
     Matrix vertical{};
+    // Each pinned base's rotation; zero on fixed bases.
+    Row baseRotation{};
 };
 
 // One method's answer, as the diagrams draw it.
@@ -79,7 +81,8 @@ struct RealDisplacements {
 // Everything one drawing shows. A method that failed has no result and is
 // not drawn; the frame, its loads and the other method still are.
 struct DiagramInput {
-    FrameModel frame;  // counts, spacings and level forces; its results are not read
+    FrameModel frame;            // counts, spacings and level forces; its results are not read
+    Bases bases = Bases::Fixed;  // a pinned base is drawn as a hinge and has no moment
     Quantity quantity = Quantity::Moment;
     std::optional<MethodResult> first;  // solid, filled, with its values and reactions
     std::optional<MethodResult>
@@ -190,12 +193,12 @@ std::string DiagramValueText(double value, char decimalSeparator);
 void DrawDiagram(VectorCanvas& canvas, const DiagramInput& input, double width, double height);
 
 // The frame alone on a width by height area, laid out as its diagrams are:
-// to scale with its fixed bases and the level forces as arrows with their
+// to scale with its bases and the level forces as arrows with their
 // values, the column lines numbered in bubbles above the roof and the
 // levels beyond the last column line, the bay widths dimensioned below the
 // bases and the storey heights beyond the level numbers, in the frame's units.
 void DrawFrameDrawing(VectorCanvas& canvas, const FrameModel& frame, double width, double height,
-                      char decimalSeparator, units::FrameUnits units);
+                      char decimalSeparator, units::FrameUnits units, Bases bases = Bases::Fixed);
 
 // The member under p on a drawing of that size: the nearest member axis
 // within a few units, else the first method's diagram that contains p.

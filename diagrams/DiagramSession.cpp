@@ -58,9 +58,10 @@ MethodOutcome RunDiagramMethod(Method method, const FrameInput& input) {
                 break;
             case Method::Stiffness: {
                 const StiffnessSolution solution = StiffnessAnalysis(input);
-                outcome.result = MethodResult{
-                    method, solution.members,
-                    Displacements{solution.Sway, solution.Rotation, solution.Vertical}};
+                outcome.result =
+                    MethodResult{method, solution.members,
+                                 Displacements{solution.Sway, solution.Rotation, solution.Vertical,
+                                               solution.BaseRotation}};
                 break;
             }
         }
@@ -238,6 +239,7 @@ const MethodOutcome& DiagramSession::Outcome(Method method) {
 DiagramInput DiagramSession::Input(char decimalSeparator) {
     DiagramInput input;
     input.frame = input_.frame;
+    input.bases = input_.properties.bases;
     input.units = input_.units;
     input.quantity = quantity_;
     input.first = Outcome(ShownMethod()).result;

@@ -10,6 +10,10 @@ CaseTable CombinationTable(const LoadCases& cases, const Combination& combinatio
     AddScaled(table, cases.D, combination.dead);
     AddScaled(table, cases.L, combination.live);
     AddScaled(table, cases.W, combination.wind);
+    // Factors as large as a double allows can take a sum beyond it.
+    if (const std::string entry = detail::NonFiniteEntry(table); !entry.empty())
+        throw MethodError("combination " + combination.name + ": " + entry +
+                          " is beyond the range of a double");
     return table;
 }
 

@@ -27,6 +27,14 @@ struct CaseChecks {
 };
 CaseChecks CheckCase(const FrameInput& input, const CaseTable& table, const Combination& factors);
 
+// A case's table that misses one of these balances by more than 1e-9 of the
+// largest value entering it (a column's shear enters by the end moments at
+// its joints over its height, an axial force by the beams' shears, a joint
+// by the table's largest moment) lost its digits to arithmetic a double
+// cannot hold: throws MethodError "WHO: ..." naming the storey or joint.
+void RefuseUnbalancedCase(const std::string& who, const FrameInput& input, const CaseTable& table,
+                          const Combination& factors);
+
 // The checks as lines in the result file's 12-character fields, the
 // heading naming the case.
 std::vector<std::string> CaseCheckLines(const CaseChecks& checks, const std::string& caseName,

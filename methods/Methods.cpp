@@ -18,7 +18,7 @@ MemberTable RunMethod(Method method, const FrameInput& input) {
             return StiffnessAnalysis(input).members;
     }
     FrameModel analysed = input.frame;
-    RunAnalysis(analysed, PortalOptionsOf(input.properties));
+    RunAnalysisSayingWhere(analysed, PortalOptionsOf(input.properties));
     return PortalMembers(analysed, input.properties.bases);
 }
 

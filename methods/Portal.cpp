@@ -1,5 +1,6 @@
 #include <cstddef>
 
+#include "methods/Balance.h"
 #include "methods/Methods.h"
 #include "methods/Statics.h"
 
@@ -28,6 +29,9 @@ MemberTable PortalMembers(const FrameModel& analysed, Bases bases) {
     detail::BeamAxialForces(analysed.ForceX, table);
     detail::SupportReactions(table);
     detail::Finish(table);
+    // Shares by tributary width balance the storeys, but a beam shear that
+    // underflows can leave the base without its digits.
+    detail::RefuseUnbalanced("portal method", analysed, "", table);
     return table;
 }
 

@@ -81,6 +81,14 @@ void SupportReactions(Table& table) {
 // zeros, so that no "-0" is ever written.
 void Finish(MemberTable& table);
 
+// The first entry of `table` that is not finite, named ("the axial force of
+// the column of column line 2, storey 1"), or "" when there is none.
+std::string NonFiniteEntry(const MemberTable& table);
+
+// Finish, a non-finite entry refused as "WHO: NAMED ENTRY is beyond the
+// range of a double" (MethodError).
+void FinishNamed(const std::string& who, MemberTable& table);
+
 // A number in a refusal's message, with "." whatever the regional settings;
 // "NaN" or "INF" for what a frame file never gives but a caller might.
 std::string MessageNumber(double value);

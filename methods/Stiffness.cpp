@@ -1,3 +1,4 @@
+#include "methods/Balance.h"
 #include "methods/Methods.h"
 #include "methods/Statics.h"
 #include "methods/StiffnessSystem.h"
@@ -13,11 +14,9 @@ StiffnessSolution StiffnessAnalysis(const FrameInput& input) {
     detail::ColumnAxialForces(table);
     detail::BeamAxialForces(input.frame.ForceX, table);
     detail::SupportReactions(table);
-    try {
-        detail::Finish(table);
-    } catch (const FloatError&) {
-        throw MethodError("stiffness analysis: the member forces are beyond the range of a double");
-    }
+    detail::FinishNamed("stiffness analysis", table);
+    detail::RefuseUnbalanced("stiffness analysis", input.frame, units::Word(input.units.length),
+                             table);
     return solution;
 }
 

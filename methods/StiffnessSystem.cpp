@@ -491,8 +491,24 @@ StiffnessSolution StiffnessSystem::Solve(const JointLoads& loads) const {
     const State& st = *state_;
     const Vector load = LoadVector(loads).cwiseProduct(st.scale);
     const Vector q = st.scale.cwiseProduct(st.Solve(load));
-    if (!q.allFinite())
-        Refuse("the forces move the frame beyond the range of a double");
+    if (!q.allFinite()) {
+        // Name the first displacement out of range, roof first.
+        const auto nx = static_cast<std::size_t>(st.frame.CountX);
+        const auto ny = static_cast<std::size_t>(st.frame.CountY);
+        std::string what = "the displacements";
+        for (std::size_t s = 0; s < ny && what == "the displacements"; ++s) {
+            if (!std::isfinite(q[SwayFreedom(s)]))
+                what = "the sway of " + Numbered("level", s);
+            for (std::size_t c = 0; c < nx && what == "the displacements"; ++c) {
+                const int v = VerticalFreedom(s, c);
+                if (!std::isfinite(q[RotationFreedom(s, c)]) || (v >= 0 && !std::isfinite(q[v])))
+                    what = "the movement of the joint at " + Numbered("column line", c) + ", " +
+                           Numbered("level", s);
+            }
+        }
+        Refuse("the forces move the frame beyond the range of a double: " + what +
+               " cannot be held in one");
+    }
     return Members(q);
 }
 

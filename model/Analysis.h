@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "model/FrameModel.h"
 #include "model/Framing.h"
 
@@ -13,5 +15,15 @@ namespace kivrel {
 // nothing else. Throws FloatError at the first division by zero or
 // overflow; the entries stored before it keep their new values.
 void RunAnalysis(FrameModel& frame, PortalOptions options = {});
+
+// RunAnalysis for the outputs that say where a frame fails: its FloatError
+// then names the quantity that could not be computed ("portal method: the
+// shear of storey 2 leaves the range of a double"). The main window keeps
+// RunAnalysis's own messages.
+void RunAnalysisSayingWhere(FrameModel& frame, PortalOptions options = {});
+
+// Which quantity of the analysis of `frame` (its inputs) fails, or `fallback`.
+std::string AnalysisFault(const FrameModel& frame, PortalOptions options,
+                          const std::string& fallback);
 
 }  // namespace kivrel

@@ -7,6 +7,7 @@
 #include "loads/ModalInput.h"
 #include "model/FrameModel.h"
 #include "model/Framing.h"
+#include "stability/StabilityInput.h"
 #include "units/Units.h"
 
 namespace kivrel {
@@ -59,6 +60,7 @@ struct FrameInput {
     // The level forces wait for the generator's period from the structure,
     // which the modes resolve (no `forces` in the file).
     bool forcesPending = false;
+    StabilityInput stability = {};
 };
 
 }  // namespace kivrel

@@ -18,12 +18,13 @@
 #include "results/ResultTable.h"
 #include "results/StringTable.h"
 #include "results/TextExport.h"
+#include "spectrum/SpectrumCsv.h"
 
 namespace kivrel {
 
 std::vector<std::string> ResultLines(FrameModel& frame, char decimalSeparator,
                                      PortalOptions options) {
-    RunAnalysis(frame, options);
+    RunAnalysisSayingWhere(frame, options);
     MemoryTable table;
     FillResultTable(frame, table, decimalSeparator);
     return BuildResultLines(table);
@@ -50,6 +51,10 @@ std::vector<std::string> TextOutputLines(const FrameInput& input, const TextRequ
             return ModesCsvLines(ComputeModes(input));
         case TextOutput::Periods:
             return PeriodsCsvLines(ComputePeriods(input));
+        case TextOutput::Spectrum:
+            return SpectrumCsvLines(ComputeSpectrum(input), input.units);
+        case TextOutput::SpectrumMembers:
+            return MemberCsvLines(ComputeSpectrum(input).members, input.units);
         case TextOutput::Results:
             break;
     }
@@ -75,7 +80,7 @@ std::vector<std::string> TextOutputLines(const FrameInput& input, const TextRequ
 PictureDiagram MakePictureDiagram(const FrameInput& input, const PictureOptions& request,
                                   char decimalSeparator) {
     FrameInput analysed = input;
-    RunAnalysis(analysed.frame, PortalOptionsOf(input.properties));
+    RunAnalysisSayingWhere(analysed.frame, PortalOptionsOf(input.properties));
     DiagramSession session(analysed);
     session.SetQuantity(request.quantity);
     session.SetMethod(request.method);

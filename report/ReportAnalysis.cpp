@@ -8,7 +8,7 @@ namespace kivrel {
 ReportAnalysis AnalyseForReport(const FrameInput& input, bool compare) {
     ReportAnalysis analysis;
     analysis.input = input;
-    RunAnalysis(analysis.input.frame, PortalOptionsOf(input.properties));
+    RunAnalysisSayingWhere(analysis.input.frame, PortalOptionsOf(input.properties));
     analysis.portal = PortalMembers(analysis.input.frame, input.properties.bases);
     analysis.portalChecks =
         CheckEquilibrium(analysis.input.frame, PortalOptionsOf(input.properties));

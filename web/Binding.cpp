@@ -5,6 +5,7 @@
 #include <ctime>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "diagrams/Diagram.h"
 #include "methods/Methods.h"
@@ -69,14 +70,16 @@ std::string Answer(Make make) {
 std::string TextFile(std::string frameText, std::string kind, std::string method, bool check,
                      std::string caseName, int separator, std::string unitWords) {
     return Answer([&] {
-        const TextOutput output = kind == "members"    ? TextOutput::Members
-                                  : kind == "compare"  ? TextOutput::Compare
-                                  : kind == "loads"    ? TextOutput::Loads
-                                  : kind == "drift"    ? TextOutput::Drift
-                                  : kind == "envelope" ? TextOutput::Envelope
-                                  : kind == "modes"    ? TextOutput::Modes
-                                  : kind == "periods"  ? TextOutput::Periods
-                                                       : TextOutput::Results;
+        const TextOutput output = kind == "members"            ? TextOutput::Members
+                                  : kind == "compare"          ? TextOutput::Compare
+                                  : kind == "loads"            ? TextOutput::Loads
+                                  : kind == "drift"            ? TextOutput::Drift
+                                  : kind == "envelope"         ? TextOutput::Envelope
+                                  : kind == "modes"            ? TextOutput::Modes
+                                  : kind == "periods"          ? TextOutput::Periods
+                                  : kind == "spectrum"         ? TextOutput::Spectrum
+                                  : kind == "spectrum-members" ? TextOutput::SpectrumMembers
+                                                               : TextOutput::Results;
         const Method chosen = MethodNamed(method, "method");
         const FrameInput input = ReadFrame(frameText, unitWords);
         return ResultFileText(
@@ -142,6 +145,14 @@ std::string Report(std::string frameText, int separator, std::string title, std:
     });
 }
 
+// A frame file as its bytes, as the desktop reads it: text decoded by the
+// browser would turn bytes that are not UTF-8 into U+FFFD.
+std::string OpenBytes(Session& session, const emscripten::val& bytes, const std::string& name) {
+    const std::vector<unsigned char> data =
+        emscripten::convertJSArrayToNumberVector<unsigned char>(bytes);
+    return session.Open(std::string(data.begin(), data.end()), name);
+}
+
 }  // namespace
 }  // namespace kivrel::web
 
@@ -155,8 +166,8 @@ EMSCRIPTEN_BINDINGS(kivrel) {
         .constructor<char>()
         .function("setColumnLines", &Session::SetColumnLines)
         .function("setStoreys", &Session::SetStoreys)
-        .function("storeBays", &Session::StoreBays)
-        .function("storeHeights", &Session::StoreHeights)
+        .function("storeSpacing", &Session::StoreSpacing)
+        .function("checkNumber", &Session::CheckNumber)
         .function("storeForces", &Session::StoreForces)
         .function("storeSections", &Session::StoreSections)
         .function("setUnits", &Session::SetUnits)
@@ -171,6 +182,7 @@ EMSCRIPTEN_BINDINGS(kivrel) {
         .function("spaceY", &Session::SpaceYText)
         .function("preview", &Session::Preview)
         .function("open", &Session::Open)
+        .function("openBytes", &kivrel::web::OpenBytes)
         .function("frameFile", &Session::FrameFile)
         .function("analyse", &Session::Analyse)
         .function("drift", &Session::Drift)

@@ -90,39 +90,46 @@ FrameInput Session::Current() const {
     return input;
 }
 
-std::string Session::SetColumnLines(int count, const std::string& spaceX) {
-    return Reported([&] { ApplyDirX(frame_, count, spaceX, separator_); });
-}
-
-std::string Session::SetStoreys(int count, const std::string& spaceY) {
-    return Reported([&] { ApplyDirY(frame_, count, spaceY, separator_); });
-}
-
-std::string Session::StoreBays(const std::string& lines) {
+// A change made on a copy and kept only whole: the desktop's handlers store
+// up to the first bad text, the page keeps the last good frame instead.
+template <typename Change>
+std::string Session::Changed(Change change) {
     return Reported([&] {
-        MemoryTable sgL, sgH;
-        FillSpacingGrids(frame_, sgL, sgH, separator_, described_.units);
-        SetColumn(sgL, lines);
-        StoreSpacingGrids(frame_, sgL, sgH, separator_);
+        FrameModel changed = frame_;
+        change(changed);
+        frame_ = changed;
     });
 }
 
-std::string Session::StoreHeights(const std::string& lines) {
-    return Reported([&] {
+std::string Session::SetColumnLines(int count, const std::string& spaceX) {
+    return Changed([&](FrameModel& frame) { ApplyDirX(frame, count, spaceX, separator_); });
+}
+
+std::string Session::SetStoreys(int count, const std::string& spaceY) {
+    return Changed([&](FrameModel& frame) { ApplyDirY(frame, count, spaceY, separator_); });
+}
+
+std::string Session::StoreSpacing(const std::string& bays, const std::string& heights) {
+    return Changed([&](FrameModel& frame) {
         MemoryTable sgL, sgH;
-        FillSpacingGrids(frame_, sgL, sgH, separator_, described_.units);
-        SetColumn(sgH, lines);
-        StoreSpacingGrids(frame_, sgL, sgH, separator_);
+        FillSpacingGrids(frame, sgL, sgH, separator_, described_.units);
+        SetColumn(sgL, bays);
+        SetColumn(sgH, heights);
+        StoreSpacingGrids(frame, sgL, sgH, separator_);
     });
 }
 
 std::string Session::StoreForces(const std::string& lines) {
-    return Reported([&] {
+    return Changed([&](FrameModel& frame) {
         MemoryTable sgF;
-        FillForcesGrid(frame_, sgF, separator_, described_.units);
+        FillForcesGrid(frame, sgF, separator_, described_.units);
         SetColumn(sgF, lines);
-        StoreForcesGrid(frame_, sgF, separator_);
+        StoreForcesGrid(frame, sgF, separator_);
     });
+}
+
+std::string Session::CheckNumber(const std::string& text) const {
+    return Reported([&] { StrToFloat(text, separator_); });
 }
 
 std::string Session::Bays() const {
@@ -224,7 +231,7 @@ std::string Session::FrameFile() const {
 std::string Session::CaseChoices() const {
     try {
         FrameInput analysed = Current();
-        RunAnalysis(analysed.frame, PortalOptionsOf(analysed.properties));
+        RunAnalysisSayingWhere(analysed.frame, PortalOptionsOf(analysed.properties));
         std::string text;
         for (const std::string& name : DiagramSession(analysed).CaseChoices())
             text += name + '\n';
@@ -261,7 +268,7 @@ std::string Session::Drift(int chartWidth) const {
 
 std::string Session::Analyse() {
     try {
-        RunAnalysis(frame_, PortalOptionsOf(described_.properties));
+        RunAnalysisSayingWhere(frame_, PortalOptionsOf(described_.properties));
         MemoryTable table;
         FillResultTable(frame_, table, separator_);
         std::string cells;

@@ -34,13 +34,15 @@ class Session {
 public:
     explicit Session(char decimalSeparator);
 
-    // Each returns "" or the text of the desktop's error box.
+    // Each returns "" or the text of the desktop's error box; a change
+    // that fails leaves the frame as it was.
     std::string SetColumnLines(int count, const std::string& spaceX);
     std::string SetStoreys(int count, const std::string& spaceY);
     // The values of the spacing and forces dialogs, one a line.
-    std::string StoreBays(const std::string& lines);
-    std::string StoreHeights(const std::string& lines);
+    std::string StoreSpacing(const std::string& bays, const std::string& heights);
     std::string StoreForces(const std::string& lines);
+    // "" when a cell's text reads as a number, else the desktop's message.
+    std::string CheckNumber(const std::string& text) const;
     // The sections dialog: three lists one a line, then the modulus, its
     // unit, the inertia unit, the area unit and the drift limit.
     std::string StoreSections(const std::string& columnInertia, const std::string& beamInertia,
@@ -104,6 +106,8 @@ public:
 
 private:
     FrameInput Current() const;
+    template <typename Change>
+    std::string Changed(Change change);
 
     char separator_;
     FrameModel frame_{};

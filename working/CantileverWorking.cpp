@@ -1,4 +1,6 @@
+#include <cmath>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "methods/Methods.h"
@@ -6,6 +8,16 @@
 
 namespace kivrel::detail {
 namespace {
+
+// The method itself works in units of the widest bay and cannot overflow;
+// the working shows the textbook's quantities in the frame's units, where a
+// frame of huge spans can leave a double's range.
+double Shown(double value, const std::string& what) {
+    if (!std::isfinite(value))
+        throw MethodError("cantilever method: the working cannot show " + what +
+                          ", which is beyond the range of a double in the frame's units");
+    return value;
+}
 
 // The steps of CantileverMembers, whose table is given; the centroid, the
 // distances and the overturning moments are worked again here by the
@@ -50,7 +62,9 @@ public:
                                w_.Given(area_[c], Unit::None) + " \u00D7 " +
                                    StepWriter::Operand(w_.Result(x_[c], Unit::Length))});
         }
-        centroid_ = firstMoment / areaSum;
+        Shown(areaSum, "the sum of the areas");
+        Shown(firstMoment, "the first moment of the areas");
+        centroid_ = Shown(firstMoment / areaSum, "the centroid of the areas");
         steps.push_back({"Areas",
                          "the column areas added up.",
                          {SumEquation("\u03A3A", areas, w_.Result(areaSum, Unit::None))}});
@@ -72,6 +86,7 @@ public:
         for (std::size_t c = 0; c < nx_; ++c) {
             d_[c] = x_[c] - centroid_;
             secondMoment_ += area_[c] * d_[c] * d_[c];
+            Shown(secondMoment_, "the second moment of the areas");
             const std::string k = Index(c + 1);
             steps.push_back({"Column line " + Index(c + 1),
                              "its distance from the centroid, negative on the left.",

@@ -229,7 +229,7 @@ private:
 
 Working PortalWorking(const FrameInput& input, char decimalSeparator) {
     FrameModel frame = input.frame;
-    RunAnalysis(frame, PortalOptionsOf(input.properties));
+    RunAnalysisSayingWhere(frame, PortalOptionsOf(input.properties));
     const MemberTable table = PortalMembers(frame, input.properties.bases);
     PortalSteps steps(input, frame, table, decimalSeparator);
     Working working{"Worked solution by the portal method", CommonNotes(input), {}};

@@ -194,13 +194,20 @@ void PrintTo(const FailureCase& c, std::ostream* os) {
 
 const FailureCase kAnalysisFailures[] = {
     {"EveryBayZero", "columns 3\nstoreys 2\nbays 0\nheights 3\n",
-     "kivrel-batch: <stdin>: Invalid floating point operation\n"},
+     "kivrel-batch: <stdin>: portal method: the bays add up to a width of 0, which leaves no "
+     "tributary width to share the storey shears by\n"},
     {"WidthsCancel", "columns 3\nstoreys 1\nbays 4 -4\nheights 3\n",
-     "kivrel-batch: <stdin>: Floating point division by zero\n"},
+     "kivrel-batch: <stdin>: portal method: the bays add up to a width of 0, which leaves no "
+     "tributary width to share the storey shears by\n"},
     {"OneBayZero", "columns 3\nstoreys 1\nbays 0 4\nheights 3\n",
-     "kivrel-batch: <stdin>: Invalid floating point operation\n"},
-    {"StoreyShearOverflows", "columns 2\nstoreys 2\nbays 4\nheights 3\nforces 1e308\n",
-     "kivrel-batch: <stdin>: Floating point overflow\n"},
+     "kivrel-batch: <stdin>: portal method: bay 1 has a width of 0, and a beam's shear is its "
+     "end moments over half its span\n"},
+    {"StoreyShearOverflows", "columns 2\nstoreys 2\nbays 1\nheights 3\nforces 1e308\n",
+     "kivrel-batch: <stdin>: portal method: the shear of storey 2 leaves the range of a "
+     "double\n"},
+    {"ColumnShearOverflows", "columns 2\nstoreys 1\nbays 4\nheights 3\nforces 1.7e308\n",
+     "kivrel-batch: <stdin>: portal method: the shear of the column of column line 1, storey 1 "
+     "leaves the range of a double\n"},
 };
 
 // What the methods of --members and --compare cannot solve.
@@ -240,7 +247,8 @@ const MethodFailureCase kMethodFailures[] = {
     {"PortalMembersZeroWidth",
      {"--members", "-"},
      "columns 3\nstoreys 2\nbays 0\nheights 3\n",
-     "kivrel-batch: <stdin>: Invalid floating point operation\n"},
+     "kivrel-batch: <stdin>: portal method: the bays add up to a width of 0, which leaves no "
+     "tributary width to share the storey shears by\n"},
 };
 
 class MethodFailure : public testing::TestWithParam<MethodFailureCase> {};

@@ -139,7 +139,8 @@ const RefusedCase kRefusedCases[] = {
      {"-o", "OUT", "FRAME"},
      "columns 3\nstoreys 2\nbays 0 0\nheights 3\n",
      1,
-     "FRAME: Invalid floating point operation"},
+     "FRAME: portal method: the bays add up to a width of 0, which leaves no tributary width to "
+     "share the storey shears by"},
     {"ColumnInertiaTooMany",
      {"--members", "--method", "stiffness", "-o", "OUT", "FRAME"},
      "columns 3\nstoreys 2\nbays 4\nheights 3\ncolumn-inertia 1 2 3\n",
@@ -386,7 +387,9 @@ TEST(Program, ReportOutcomes) {
     run = RunProgram(dir, {"--report", none.string(), "-"},
                      "columns 3\nstoreys 1\nbays 0\nheights 3\n");
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "kivrel-batch: <stdin>: Invalid floating point operation\n");
+    EXPECT_EQ(run.err,
+              "kivrel-batch: <stdin>: portal method: the bays add up to a width of 0, which leaves "
+              "no tributary width to share the storey shears by\n");
     EXPECT_FALSE(fs::exists(none));
 
     const fs::path missing = dir / "missing" / "report.pdf";

@@ -123,6 +123,21 @@ TEST(PortalOnPins, GroundStoreyInflectsAtTheBase) {
     EXPECT_NEAR(t.Reactions[1].V, level1 + level2, 1e-9);
 }
 
+// The cantilever method on pins by hand: bay of 6 m, storey of 4 m, 1000 kg,
+// equal areas. The cut is at the bases: M = 1000 x 4 = 4000 about the
+// centroid 3 m from each line, so N = 4000 x 3 / (2 x 3^2) = 666.667; the
+// shear is 500 a column, the heads carry 500 x 4 = 2000, the pins nothing.
+TEST(CantileverOnPins, OneStoreyByHand) {
+    const MemberTable t = RunMethod(Method::Cantilever, Pinned(MakeFrame({6}, {4}, {1000})));
+    const double N = 4000.0 * 3 / 18;
+    ExpectForces(t.Columns[0][0], {-2000, 0, 500, N}, 1e-9, "column 1");
+    ExpectForces(t.Columns[1][0], {-2000, 0, 500, -N}, 1e-9, "column 2");
+    ExpectForces(t.Beams[0][0], {2000, -2000, -N, -500}, 1e-9, "beam");
+    for (int c = 0; c < 2; ++c)
+        EXPECT_EQ(t.Reactions[c].M, 0.0);
+    EXPECT_NEAR(t.Reactions[0].V, -N, 1e-9);
+}
+
 // Interior columns twice the exterior ones by hand on bays of 4 m and 8 m,
 // storeys of 3 m and 4 m, forces 1000 and 2000 kg: storey 1, V = 1000,
 // shears 250, 500, 250, moments 375, 750, 375; storey 2, V = 3000, shears
@@ -226,6 +241,7 @@ const BalanceCase kBalanceCases[] = {
     {"PortalTwice", Method::Portal, Bases::Fixed, PortalShear::InteriorTwice},
     {"PortalTwicePinned", Method::Portal, Bases::Pinned, PortalShear::InteriorTwice},
     {"StiffnessPinned", Method::Stiffness, Bases::Pinned, PortalShear::Tributary},
+    {"CantileverPinned", Method::Cantilever, Bases::Pinned, PortalShear::Tributary},
 };
 
 INSTANTIATE_TEST_SUITE_P(Methods, FramesAsBuiltBalance, testing::ValuesIn(kBalanceCases),

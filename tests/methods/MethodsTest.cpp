@@ -380,7 +380,8 @@ const RefusalCase kRefusals[] = {
      "stiffness analysis: the stiffness of the columns of storey 1 is beyond the range of a "
      "double (inertia 1, height 1E-200 m)"},
     {"StiffnessForcesBeyondDoubles", Method::Stiffness, HugeForces,
-     "stiffness analysis: the forces move the frame beyond the range of a double"},
+     "stiffness analysis: the forces move the frame beyond the range of a double: the sway of "
+     "level 1 cannot be held in one"},
     {"CantileverZeroHeight", Method::Cantilever, ZeroHeight,
      "cantilever method: storey 2 has a height of 0 m, and a column's shear is its end moments' "
      "difference over its height"},
@@ -389,9 +390,14 @@ const RefusalCase kRefusals[] = {
      "others"},
     {"CantileverZeroArea", Method::Cantilever, ZeroArea,
      "cantilever method: column line 2 has an area of 0; every area must be positive"},
-    {"CantileverOverflow", Method::Cantilever, HugeForces, "Floating point overflow"},
-    {"PortalZeroSpan", Method::Portal, ZeroSpan, "Invalid floating point operation"},
-    {"PortalOverflow", Method::Portal, HugeForces, "Floating point overflow"},
+    {"CantileverOverflow", Method::Cantilever, HugeForces,
+     "cantilever method: the shear of storey 2 is beyond the range of a double"},
+    {"PortalZeroSpan", Method::Portal, ZeroSpan,
+     "portal method: bay 2 has a width of 0, and a beam's shear is its end moments over half its "
+     "span"},
+    {"PortalOverflow", Method::Portal, HugeForces,
+     "portal method: the shear of the column of column line 1, storey 1 leaves the range of a "
+     "double"},
 };
 
 class Refusal : public testing::TestWithParam<RefusalCase> {};
@@ -411,9 +417,9 @@ std::string Thrown(Method method, const FrameInput& input) {
 TEST_P(Refusal, NamesTheCause) {
     const RefusalCase& c = GetParam();
     const std::string thrown = Thrown(c.method, c.input());
-    // The hand methods' arithmetic faults are the program's floating-point
-    // errors; what a method cannot do is its own error.
-    const bool floating = std::string(c.message).find(':') == std::string::npos;
+    // The portal analysis's arithmetic faults are the program's
+    // floating-point errors; what a method cannot do is its own error.
+    const bool floating = c.method == Method::Portal;
     EXPECT_EQ(thrown, (floating ? "FloatError: " : "MethodError: ") + std::string(c.message));
 }
 

@@ -346,7 +346,8 @@ TEST(Working, MethodsRefuseAsTheirTablesDo) {
     FrameModel zeroWidth = MakeFrame({0, 0}, {3}, {1000});
     EXPECT_EQ(
         testing_support::ErrorOf([&] { BuildWorking(Input(zeroWidth), Method::Portal, '.'); }),
-        "Invalid floating point operation");
+        "portal method: the bays add up to a width of 0, which leaves no tributary width to share "
+        "the storey shears by");
 }
 
 TEST(Working, FormatFollowsTheExtension) {

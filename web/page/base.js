@@ -129,3 +129,64 @@ function fillCases(select, session, withEnvelope) {
   }
   select.value = Array.from(select.options).some((o) => o.value === keep) ? keep : "W";
 }
+
+// A field or cell whose text does not read: kept as typed, marked, and
+// its message beside it when the field has a place for one.
+function markInvalid(input, message) {
+  input.classList.toggle("invalid", Boolean(message));
+  if (message) input.setAttribute("aria-invalid", "true");
+  else input.removeAttribute("aria-invalid");
+  const note = $(input.id + "Message");
+  if (note) note.textContent = message || "";
+}
+
+// The first cell of a grid whose text is not a number, named as
+// label(row) gives it: { message, cell }, or null when every cell reads.
+function firstBadCell(session, table, label) {
+  const cells = Array.from(table.querySelectorAll("input"));
+  for (let k = 0; k < cells.length; ++k) {
+    const message = session.checkNumber(cells[k].value);
+    if (message) return { message: label(k + 1) + ": " + message, cell: cells[k] };
+  }
+  return null;
+}
+
+// The line of a dialog that says why its OK did not store.
+function dialogMessage(dialog) {
+  let note = dialog.querySelector(".dialog-message");
+  if (!note) {
+    note = document.createElement("p");
+    note.className = "dialog-message";
+    note.setAttribute("role", "alert");
+    dialog.querySelector("menu").before(note);
+  }
+  return note;
+}
+
+function openDialog(dialog) {
+  dialogMessage(dialog).textContent = "";
+  for (const cell of dialog.querySelectorAll(".invalid")) markInvalid(cell, "");
+  dialog.showModal();
+}
+
+// OK (or Apply) of a dialog: commit() stores what was typed and returns ""
+// or why not, a message or { message, cell }. A failure keeps the dialog
+// open with every edit, the message in it and the cell it names selected.
+function commitButton(dialog, button, commit, { stayOpen = false } = {}) {
+  button.addEventListener("click", (e) => {
+    for (const cell of dialog.querySelectorAll(".invalid")) markInvalid(cell, "");
+    const failure = commit();
+    const { message, cell } = typeof failure === "string" ? { message: failure } : failure;
+    dialogMessage(dialog).textContent = message || "";
+    if (!message) {
+      if (stayOpen) e.preventDefault();
+      return;
+    }
+    e.preventDefault();
+    if (cell) {
+      markInvalid(cell, message);
+      cell.focus();
+      cell.select();
+    }
+  });
+}

@@ -1,17 +1,19 @@
 // The main window's editor: Dir X and Dir Y, Space X and Space Y, the
 // preview drawn from the core's commands, and the units shown beside them.
+// A field is read when it is committed (Enter, or leaving it), never at
+// each keystroke; a text that does not read stays as typed, marked, with
+// its message beside it, and the frame keeps its last good value.
 pagePart((page) => {
   const { session } = page;
   const painter = new PreviewPainter($("pbPreview"));
-  let lastFailure = "";
 
   page.drawPreview = () => {
     const canvas = $("pbPreview");
-    const failure = painter.draw(session.preview(canvas.width, canvas.height));
-    // The same frame fails at every drawing: shown once until it changes.
-    if (failure && failure !== lastFailure) report(failure);
-    lastFailure = failure;
+    // What was drawn stays; why the rest could not be, below it.
+    $("lblPreviewMessage").textContent = painter.draw(session.preview(canvas.width, canvas.height));
   };
+
+  page.listeners.push(() => page.drawPreview());
 
   page.showUnits = () => {
     const [force, length] = session.units().split(" ");
@@ -21,13 +23,28 @@ pagePart((page) => {
     $("cbLength").value = length;
   };
 
+  // The fields from the frame, marks cleared: after a file, an undo, units.
   page.showFrame = () => {
     $("seX").value = session.columnLines();
     $("seY").value = session.storeys();
     $("edX").value = session.spaceX();
     $("edY").value = session.spaceY();
+    for (const id of ["edX", "edY"]) {
+      markInvalid($(id), "");
+      $(id).dataset.committed = $(id).value;
+    }
     page.showUnits();
     page.drawPreview();
+  };
+
+  // The field that does not read, as Analyse names it: "" when none.
+  const names = { edX: "Space X", edY: "Space Y" };
+  page.invalidField = () => {
+    for (const id of ["edX", "edY"]) {
+      const note = $(id + "Message").textContent;
+      if (note) return names[id] + ": " + note;
+    }
+    return "";
   };
 
   function count(input) {
@@ -36,12 +53,24 @@ pagePart((page) => {
     return Number.isFinite(value) ? Math.min(high, Math.max(low, value)) : low;
   }
 
-  const xChange = () => report(session.setColumnLines(count($("seX")), $("edX").value)) || page.drawPreview();
-  const yChange = () => report(session.setStoreys(count($("seY")), $("edY").value)) || page.drawPreview();
-  $("seX").addEventListener("input", xChange);
-  $("edX").addEventListener("input", xChange);
-  $("seY").addEventListener("input", yChange);
-  $("edY").addEventListener("input", yChange);
-  for (const id of ["seX", "seY"])
-    $(id).addEventListener("change", () => { $(id).value = count($(id)); });
+  // Dir X with Space X sets every bay, as on the desktop.
+  function commit(counter, field, set) {
+    counter.value = count(counter);
+    const message = set(count(counter), field.value);
+    markInvalid(field, message);
+    field.dataset.committed = field.value;
+    // Heard even when it fails: the output hides its results while a field does not read.
+    page.changed();
+  }
+  const xCommit = () => commit($("seX"), $("edX"), (n, text) => session.setColumnLines(n, text));
+  const yCommit = () => commit($("seY"), $("edY"), (n, text) => session.setStoreys(n, text));
+  $("seX").addEventListener("change", xCommit);
+  $("edX").addEventListener("change", xCommit);
+  $("seY").addEventListener("change", yCommit);
+  $("edY").addEventListener("change", yCommit);
+  // Enter commits the field where it stands, as leaving it does.
+  for (const id of ["seX", "seY", "edX", "edY"])
+    $(id).addEventListener("keydown", (e) => {
+      if (e.key === "Enter") $(id).dispatchEvent(new Event("change"));
+    });
 });

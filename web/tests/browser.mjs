@@ -64,12 +64,52 @@ export async function openPage(session, { path = "/", locale } = {}) {
       request.abort();
     }
   });
+  // Whatever the page says on its console, or throws, is a fault to show.
+  const messages = [];
+  page.on("console", (m) => messages.push(m.type() + ": " + m.text()));
+  page.on("pageerror", (e) => messages.push("error: " + e.message));
   await page.goto(session.origin + path);
-  await page.waitForFunction(() => window.kivrel && window.kivrelPage);
-  return { page, foreign };
+  await pageReady(page);
+  return { page, foreign, messages };
 }
 
 // What kivrel-batch writes for the file and options, as bytes.
 export function batch(file, args = []) {
   return execFileSync(BATCH, [...args, file], { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" } });
+}
+
+// Selected whole and typed over, as a user replaces a value (not yet
+// committed: Enter or leaving the field does that).
+export async function typeInto(page, selector, text) {
+  await page.click(selector, { clickCount: 3 });
+  await page.type(selector, text);
+}
+
+// Typed over and committed with Enter.
+export async function commitInto(page, selector, text) {
+  await typeInto(page, selector, text);
+  await page.keyboard.press("Enter");
+}
+
+// The message of a dialog whose OK did not store; the dialog is still open.
+export async function dialogMessage(page, id) {
+  await page.waitForFunction((d) => document.querySelector("#" + d + " .dialog-message")?.textContent, {}, id);
+  const { open, text } = await page.$eval("#" + id, (d) => ({ open: d.open, text: d.querySelector(".dialog-message").textContent }));
+  if (!open) throw new Error(id + " closed on a bad OK");
+  return text;
+}
+
+// The modal error box's text, closed with its OK.
+export async function errorBox(page) {
+  await page.waitForSelector("#errorBox[open]");
+  const text = await page.$eval("#errorText", (e) => e.textContent);
+  await page.click("#errorOK");
+  await page.waitForFunction(() => !document.querySelector("#errorBox").open);
+  return text;
+}
+
+// The page's parts started and a frame given by a link opened.
+export async function pageReady(page) {
+  await page.waitForFunction(() => window.kivrel && window.kivrelPage);
+  await page.evaluate(() => window.kivrelPage.opened);
 }

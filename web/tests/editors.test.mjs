@@ -7,7 +7,7 @@ import assert from "node:assert/strict";
 import { mkdtempSync, writeFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { launch, openPage, batch } from "./browser.mjs";
+import { launch, openPage, batch, typeInto, dialogMessage } from "./browser.mjs";
 
 let work;
 
@@ -16,18 +16,6 @@ before(() => {
 });
 after(() => rmSync(work, { recursive: true, force: true }));
 
-async function typeInto(page, selector, text) {
-  await page.click(selector, { clickCount: 3 });
-  await page.type(selector, text);
-}
-
-async function errorBox(page) {
-  await page.waitForSelector("#errorBox[open]");
-  const text = await page.$eval("#errorText", (e) => e.textContent);
-  await page.click("#errorOK");
-  await page.waitForFunction(() => !document.querySelector("#errorBox").open);
-  return text;
-}
 
 const isOpen = (page, id) => page.$eval("#" + id, (d) => d.open);
 const frameText = (page) => page.evaluate(() => window.kivrelPage.session.frameFile());
@@ -126,7 +114,7 @@ test("the wind generator with a profile sets the forces of kivrel-batch --loads"
   }
 });
 
-test("a bad generator value: its message under the table, the error box on OK, nothing stored", async () => {
+test("a bad generator value: its message under the table and in the dialog on OK, nothing stored", async () => {
   const session = await launch();
   try {
     const { page } = await openPage(session);
@@ -144,8 +132,7 @@ test("a bad generator value: its message under the table, the error box on OK, n
       assert.equal(await page.$eval("#lbMessage", (e) => e.textContent), message);
       assert.equal(await page.$$eval("#sgGenerated tr", (r) => r.length), 0);
       await page.click("#loadsOK");
-      assert.equal(await errorBox(page), message);
-      assert.equal(await isOpen(page, "frmLoads"), true);
+      assert.equal(await dialogMessage(page, "frmLoads"), message);
     }
     await page.click("#frmLoads button[value=cancel]");
     assert.equal(await frameText(page), before);
@@ -171,8 +158,7 @@ test("gravity loads and a combination entered: the cases and the envelope of kiv
     // A value that does not read: the message names the cell, the dialog stays.
     await typeInto(page, "#sgDead input[name=sgDead_1]", "2x");
     await page.click("#gravityOK");
-    assert.equal(await errorBox(page), "Dead load, level 1: '2x' is not a valid floating point value.");
-    assert.equal(await isOpen(page, "frmGravity"), true);
+    assert.equal(await dialogMessage(page, "frmGravity"), "Dead load, level 1: '2x' is not a valid floating point value.");
     await typeInto(page, "#sgDead input[name=sgDead_1]", "2000");
     await typeInto(page, "#sgDead input[name=sgDead_2]", "3000");
     await typeInto(page, "#sgLive input[name=sgLive_1]", "500");
@@ -188,7 +174,7 @@ test("gravity loads and a combination entered: the cases and the envelope of kiv
       await page.click("#btnRemove");
     }
     await page.click("#combinationsOK");
-    assert.equal(await errorBox(page), "At least one combination is needed; Defaults puts back the default list.");
+    assert.equal(await dialogMessage(page, "frmCombinations"), "At least one combination is needed; Defaults puts back the default list.");
     await page.click("#btnDefaults");
     const defaults = await page.$$eval("#sgCombinations tr", (r) => r.length - 1);
     assert.ok(defaults >= 1);
@@ -198,7 +184,7 @@ test("gravity loads and a combination entered: the cases and the envelope of kiv
     // A name used twice is refused with the row it is on.
     await typeInto(page, cell(1), "0.9D+1.0W");
     await page.click("#combinationsOK");
-    assert.equal(await errorBox(page), "Combination " + row + ": the combination '0.9D+1.0W' is given twice.");
+    assert.equal(await dialogMessage(page, "frmCombinations"), "Combination " + row + ": the combination '0.9D+1.0W' is given twice.");
     await typeInto(page, cell(1), "1.1D+0.5L+0.8W");
     await typeInto(page, cell(2), "1.1");
     await typeInto(page, cell(3), "0.5");

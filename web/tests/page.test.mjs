@@ -6,7 +6,7 @@ import assert from "node:assert/strict";
 import { readFileSync, mkdtempSync, writeFileSync, rmSync, existsSync, readdirSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { launch, openPage, batch } from "./browser.mjs";
+import { launch, openPage, batch, typeInto, commitInto, errorBox, dialogMessage } from "./browser.mjs";
 import { svgElements } from "./svg.mjs";
 
 let work;
@@ -28,19 +28,6 @@ async function downloaded(folder, name) {
   return readFileSync(file);
 }
 
-async function typeInto(page, selector, text) {
-  // Selected whole and typed over, as a user replaces a value.
-  await page.click(selector, { clickCount: 3 });
-  await page.type(selector, text);
-}
-
-async function errorBox(page) {
-  await page.waitForSelector("#errorBox[open]");
-  const text = await page.$eval("#errorText", (e) => e.textContent);
-  await page.click("#errorOK");
-  await page.waitForFunction(() => !document.querySelector("#errorBox").open);
-  return text;
-}
 
 // The canvas's colour at every pixel the core's preview commands draw a
 // line through, sampled: the adapter draws what the core drew.
@@ -94,20 +81,43 @@ test("the start-up frame is drawn white on black as the core lays it out", async
   }
 });
 
-test("a frame typed in, a bad value's message, Analyse, the table and the result file", async () => {
+test("a frame typed in: fields read when committed, a bad value marked beside its field, Analyse", async () => {
   const session = await launch();
   try {
     const { page, foreign } = await openPage(session);
     await downloadsTo(page, work);
-    await typeInto(page, "#seX", "3");
-    await typeInto(page, "#seY", "2");
-    await typeInto(page, "#edX", "5");
-    // A bad spacing: the desktop's message, and nothing stored.
+    const frame = () => page.evaluate(() => window.kivrelPage.session.frameFile());
+    const field = (id) => page.$eval("#" + id, (i) => ({ value: i.value, invalid: i.classList.contains("invalid"),
+      message: document.getElementById(i.id + "Message").textContent }));
+    await commitInto(page, "#seX", "3");
+    await commitInto(page, "#seY", "2");
+    // Typed a key at a time, read once: 0 alone is never refused on the way to 0.5.
+    await page.click("#edX", { clickCount: 3 });
+    await page.keyboard.type("0.5");
+    assert.match(await frame(), /^bays 4 4$/m);
+    await page.keyboard.press("Enter");
+    assert.match(await frame(), /^bays 0\.5 0\.5$/m);
+    // Text that does not read, committed by leaving the field: kept as typed,
+    // marked, the desktop's message beside it, the frame as it was.
+    for (const text of ["", "1e"]) {
+      await typeInto(page, "#edX", text || " ");
+      if (!text) await page.keyboard.press("Backspace");
+      await page.click("#edY");
+      assert.deepEqual(await field("edX"), { value: text, invalid: true, message: "'" + text + "' is not a valid floating point value." });
+      assert.match(await frame(), /^bays 0\.5 0\.5$/m);
+    }
+    // Analyse says which field does not read, and shows no results.
+    await page.click("#btnAnalys");
+    assert.equal(await page.$eval("#lblOutputMessage", (e) => e.textContent), "Space X: '1e' is not a valid floating point value.");
+    assert.equal(await page.$$eval("#output .view", (v) => v.every((e) => e.hidden)), true);
+    await commitInto(page, "#edX", "5");
+    assert.deepEqual(await field("edX"), { value: "5", invalid: false, message: "" });
     await page.focus("#edY");
     await page.keyboard.press("End");
     await page.keyboard.type("x");
-    assert.equal(await errorBox(page), "'3x' is not a valid floating point value.");
-    await typeInto(page, "#edY", "3.5");
+    await page.keyboard.press("Enter");
+    assert.deepEqual(await field("edY"), { value: "3x", invalid: true, message: "'3x' is not a valid floating point value." });
+    await commitInto(page, "#edY", "3.5");
     assert.deepEqual((await previewMatchesCommands(page)).wrong, []);
     // The first level's force in the forces dialog.
     await page.click("#btnF");
@@ -115,12 +125,12 @@ test("a frame typed in, a bad value's message, Analyse, the table and the result
     await typeInto(page, "#sgF input[name=sgF_1]", "2000");
     await page.click("#forcesOK");
     await page.waitForFunction(() => !document.getElementById("frmF").open);
-    await page.click("#btnAnalys");
-    await page.waitForSelector("#output:not([hidden])");
+    // The frame is analysed since the first Analyse: the table is already this frame's.
+    await page.waitForFunction(() => !document.getElementById("lblOutputMessage").textContent);
 
-    const frame = join(work, "typed.txt");
-    writeFileSync(frame, "columns 3\nstoreys 2\nbays 5\nheights 3.5\nforces 2000 1000\n");
-    const expected = batch(frame);
+    const typed = join(work, "typed.txt");
+    writeFileSync(typed, "columns 3\nstoreys 2\nbays 5\nheights 3.5\nforces 2000 1000\n");
+    const expected = batch(typed);
     // The table's cells are the result file's fields.
     const cells = await page.$$eval("#sgOut tr", (rows) => rows.map((r) => Array.from(r.cells, (c) => c.textContent)));
     const fields = expected.toString("latin1").split("\r\n").slice(0, -1)
@@ -140,16 +150,16 @@ test("the browser's language sets the decimal separator", async () => {
     const { page } = await openPage(session, { locale: "de-DE" });
     const folder = mkdtempSync(join(work, "de-"));
     await downloadsTo(page, folder);
-    await typeInto(page, "#edY", "3,5");
+    await commitInto(page, "#edY", "3,5");
     await page.click("#btnAnalys");
     await page.waitForSelector("#output:not([hidden])");
     const frame = join(work, "comma.txt");
     writeFileSync(frame, "columns 4\nstoreys 5\nbays 4\nheights 3.5\n");
     await page.click("#Save1");
     assert.ok((await downloaded(folder, "result.txt")).equals(batch(frame, ["--decimal-separator", ","])));
-    // A point is no separator here: the box comes up as it is typed.
-    await typeInto(page, "#edX", "4.");
-    assert.equal(await errorBox(page), "'4.' is not a valid floating point value.");
+    // A point is no separator here: the field says so once committed.
+    await commitInto(page, "#edX", "4.");
+    assert.equal(await page.$eval("#edXMessage", (e) => e.textContent), "'4.' is not a valid floating point value.");
   } finally {
     await session.close();
   }
@@ -161,7 +171,7 @@ test("frame files open from the picker and by a drop, and save", async () => {
     const { page } = await openPage(session);
     const folder = mkdtempSync(join(work, "files-"));
     await downloadsTo(page, folder);
-    const file = join(folder, "irregular.kivrel");
+    const file = join(mkdtempSync(join(work, "src-")), "irregular.kivrel");
     const text = "columns 4\nstoreys 3\nbays 4 8 5\nheights 3 4 5\nforces 1000 2000 1500\ncolumn-inertia 1 2 3\nbeam-inertia 2 2 3\ncolumn-areas 1 2 2 1\n";
     writeFileSync(file, text);
     const [chooser] = await Promise.all([page.waitForFileChooser(), page.click("#Open1")]);
@@ -169,9 +179,11 @@ test("frame files open from the picker and by a drop, and save", async () => {
     await page.waitForFunction(() => document.getElementById("seY").value === "3");
     assert.deepEqual(await page.$$eval("#seX, #seY, #edX, #edY", (e) => e.map((i) => i.value)), ["4", "3", "4", "3"]);
     assert.deepEqual((await previewMatchesCommands(page)).wrong, []);
+    assert.equal(await page.title(), "irregular.kivrel - KIVREL");
+    // Saved under the name it was opened with.
     await page.click("#SaveFrame1");
     const saved = join(folder, "saved.kivrel");
-    writeFileSync(saved, await downloaded(folder, "frame.kivrel"));
+    writeFileSync(saved, await downloaded(folder, "irregular.kivrel"));
     // The saved file is the same frame: kivrel-batch gives the same outputs.
     for (const options of [[], ["--members", "--method", "stiffness"], ["--compare"]])
       assert.ok(batch(saved, options).equals(batch(file, options)), options.join(" "));
@@ -288,7 +300,7 @@ test("units converted, a frame with a load generator, its table and sections ref
     await page.waitForSelector("#frmSections[open]");
     await typeInto(page, "#sgColumnInertia input[name=sgColumnInertia_1]", "0");
     await page.click("#sectionsOK");
-    const message = await errorBox(page);
+    const message = await dialogMessage(page, "frmSections");
     assert.equal(message, "Column inertia, storey 1: 0 is not greater than 0.");
     assert.equal(await page.evaluate(() => window.kivrelPage.session.frameFile()), before);
   } finally {

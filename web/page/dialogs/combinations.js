@@ -17,7 +17,7 @@ pagePart((page) => {
   $("Combinations1").addEventListener("click", () => {
     tableRows($("sgCombinations"), combinationHeadings, combinationRows(session.combinations()));
     currentCombination = null;
-    $("frmCombinations").showModal();
+    openDialog($("frmCombinations"));
   });
   $("btnAdd").addEventListener("click", () => {
     addGridRow($("sgCombinations"), ["", "0", "0", "0"]);
@@ -34,7 +34,9 @@ pagePart((page) => {
     tableRows($("sgCombinations"), combinationHeadings, combinationRows(session.defaultCombinations()));
     currentCombination = null;
   });
-  $("combinationsOK").addEventListener("click", (e) => {
-    if (report(session.storeCombinations(tableValues($("sgCombinations"))))) e.preventDefault();
+  commitButton($("frmCombinations"), $("combinationsOK"), () => {
+    const message = session.storeCombinations(tableValues($("sgCombinations")));
+    if (!message) page.changed();
+    return message;
   });
 });

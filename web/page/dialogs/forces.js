@@ -12,9 +12,13 @@ pagePart((page) => {
     const m = session.storeys();
     const force = session.units().split(" ")[0];
     gridRows($("sgF"), "Forces (UNIT = " + (force === "kg" ? "Kg" : force) + ")", Array.from({ length: m }, (_, i) => String(i + 1)), lines(session.forces()));
-    $("frmF").showModal();
+    openDialog($("frmF"));
   });
-  $("frmF").addEventListener("close", () => {
-    if ($("frmF").returnValue === "ok") report(session.storeForces(gridValues($("sgF"))));
+  commitButton($("frmF"), $("forcesOK"), () => {
+    const bad = firstBadCell(session, $("sgF"), (k) => "Level " + k);
+    if (bad) return bad;
+    const message = session.storeForces(gridValues($("sgF")));
+    if (!message) page.changed();
+    return message;
   });
 });

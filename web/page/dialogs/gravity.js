@@ -17,9 +17,11 @@ pagePart((page) => {
     const levels = Array.from({ length: session.storeys() }, (_, i) => String(i + 1));
     gridRows($("sgDead"), dead[0], levels, dead.slice(1));
     gridRows($("sgLive"), live[0], levels, live.slice(1));
-    $("frmGravity").showModal();
+    openDialog($("frmGravity"));
   });
-  $("gravityOK").addEventListener("click", (e) => {
-    if (report(session.storeGravity(gridValues($("sgDead")), gridValues($("sgLive"))))) e.preventDefault();
+  commitButton($("frmGravity"), $("gravityOK"), () => {
+    const message = session.storeGravity(gridValues($("sgDead")), gridValues($("sgLive")));
+    if (!message) page.changed();
+    return message;
   });
 });

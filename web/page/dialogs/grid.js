@@ -16,11 +16,15 @@ pagePart((page) => {
     const length = session.units().split(" ")[1];
     gridRows($("sgL"), "Value (" + length + ")", Array.from({ length: n - 1 }, (_, i) => (i + 1) + " to " + (i + 2)), lines(session.bays()));
     gridRows($("sgH"), "Value (" + length + ")", Array.from({ length: m }, (_, i) => (i + 1) + " to " + (i + 2)), lines(session.heights()));
-    $("frmGrid").showModal();
+    openDialog($("frmGrid"));
   });
-  $("frmGrid").addEventListener("close", () => {
-    if ($("frmGrid").returnValue !== "ok") return;
-    report(session.storeBays(gridValues($("sgL")))) || report(session.storeHeights(gridValues($("sgH"))));
-    page.drawPreview();
+  // Every cell read before anything is stored: one bad cell keeps them all.
+  commitButton($("frmGrid"), $("gridOK"), () => {
+    const bad = firstBadCell(session, $("sgL"), (k) => "Bay " + k) ||
+      firstBadCell(session, $("sgH"), (k) => "Storey " + k);
+    if (bad) return bad;
+    const message = session.storeSpacing(gridValues($("sgL")), gridValues($("sgH")));
+    if (!message) page.changed();
+    return message;
   });
 });

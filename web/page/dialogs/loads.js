@@ -60,9 +60,15 @@ pagePart((page) => {
     $("edPeriod").disabled = !$("rbPeriod").checked && !$("cbTopForce").checked;
     $("edPressure").disabled = !$("rbUniform").checked;
     for (const input of $("sgProfile").querySelectorAll("input")) input.disabled = $("rbUniform").checked;
-    const table = session.loadsTable(...loadsArguments());
     const grid = $("sgGenerated");
     grid.replaceChildren();
+    // Weights not yet typed are what is still to do, not a fault.
+    const weights = Array.from($("sgWeights").querySelectorAll("input"));
+    if (!$("tsWind").checked && weights.some((input) => input.value.trim() === "")) {
+      $("lbMessage").textContent = "Enter the seismic weight of every level";
+      return;
+    }
+    const table = session.loadsTable(...loadsArguments());
     if (table.startsWith("!")) {
       $("lbMessage").textContent = table.slice(1);
       return;
@@ -101,13 +107,15 @@ pagePart((page) => {
     while (points.length < 20) points.push(["", ""]);
     tableRows($("sgProfile"), ["", "Height (" + length + ")", "Pressure (" + pressure + ")"], points);
     updateLoads();
-    $("frmLoads").showModal();
+    openDialog($("frmLoads"));
   });
   $("frmLoads").addEventListener("input", updateLoads);
   $("frmLoads").addEventListener("change", updateLoads);
   // OK and Apply set every level's force; a value that does not read keeps the dialog open.
   for (const id of ["loadsOK", "loadsApply"])
-    $(id).addEventListener("click", (e) => {
-      if (report(session.storeLoads(...loadsArguments())) || id === "loadsApply") e.preventDefault();
-    });
+    commitButton($("frmLoads"), $(id), () => {
+      const message = session.storeLoads(...loadsArguments());
+      if (!message) page.changed();
+      return message;
+    }, { stayOpen: id === "loadsApply" });
 });

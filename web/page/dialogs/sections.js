@@ -29,12 +29,13 @@ pagePart((page) => {
     $("cbInertiaUnit").value = inertiaUnit;
     $("cbAreaUnit").value = areaUnit;
     $("edDriftLimit").value = drift;
-    $("frmSections").showModal();
+    openDialog($("frmSections"));
   });
-  $("frmSections").addEventListener("close", () => {
-    if ($("frmSections").returnValue !== "ok") return;
-    report(session.storeSections(gridValues($("sgColumnInertia")), gridValues($("sgBeamInertia")),
+  commitButton($("frmSections"), $("sectionsOK"), () => {
+    const message = session.storeSections(gridValues($("sgColumnInertia")), gridValues($("sgBeamInertia")),
       gridValues($("sgColumnAreas")), $("edModulus").value, $("cbModulusUnit").value,
-      $("cbInertiaUnit").value, $("cbAreaUnit").value, $("edDriftLimit").value));
+      $("cbInertiaUnit").value, $("cbAreaUnit").value, $("edDriftLimit").value);
+    if (!message) page.changed();
+    return message;
   });
 });

@@ -10,10 +10,13 @@ pagePart((page) => {
   <menu><button value="ok" id="unitsOK">OK</button><button value="cancel">Cancel</button></menu>
 </form></dialog>`);
 
-  $("Units1").addEventListener("click", () => { page.showUnits(); $("frmUnits").showModal(); });
-  $("frmUnits").addEventListener("close", () => {
-    if ($("frmUnits").returnValue !== "ok") return;
-    report(session.setUnits($("cbForce").value, $("cbLength").value, $("cbConvert").checked));
+  $("Units1").addEventListener("click", () => { page.showUnits(); openDialog($("frmUnits")); });
+  commitButton($("frmUnits"), $("unitsOK"), () => {
+    const before = session.frameFile();
+    const message = session.setUnits($("cbForce").value, $("cbLength").value, $("cbConvert").checked);
+    if (message) return message;
     page.showFrame();
+    if (session.frameFile() !== before) page.changed();
+    return "";
   });
 });
