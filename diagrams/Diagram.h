@@ -9,6 +9,7 @@
 #include "gravity/Envelope.h"
 #include "methods/MemberTable.h"
 #include "model/FrameModel.h"
+#include "preview/Inks.h"
 #include "preview/VectorCanvas.h"
 #include "units/Units.h"
 
@@ -109,15 +110,6 @@ struct DiagramLayout {
     std::array<double, MaxCount + 1> Y{};  // y of every level from the roof; Y[storeys] is the base
     double valueSpan = 0;                  // what the largest value spans, drawing units
 };
-
-// The inks of a diagram: the first method's outline, fill and values, the
-// second method's dashes and values, the frame, the loads and the reactions.
-inline constexpr Color kFirstMethodInk{31, 94, 170};
-inline constexpr Color kFirstMethodTint{205, 219, 236};  // a fifth of the ink on white
-inline constexpr Color kSecondMethodInk{214, 96, 0};
-inline constexpr Color kFrameInk{64, 64, 64};
-inline constexpr Color kLoadInk{176, 32, 32};
-inline constexpr Color kReactionInk{24, 122, 52};
 
 // Fraction of the smallest bay or storey that the largest value of a
 // diagram spans, so that neighbouring diagrams never meet.

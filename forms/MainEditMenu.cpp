@@ -9,7 +9,7 @@
 #include "forms/ErrorReport.h"
 #include "forms/UMain.h"
 #include "forms/WindowFrame.h"
-#include "model/FrameFile.h"
+#include "frame/FrameFile.h"
 
 namespace kivrel {
 

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "forms/FrameDocument.h"
+#include "frame/FrameInput.h"
 #include "history/History.h"
-#include "model/FrameInput.h"
 #include "model/FrameModel.h"
 #include "render/QtCanvas.h"
 

@@ -5,8 +5,8 @@
 #include "gravity/LoadCases.h"
 #include "methods/Methods.h"
 #include "methods/Statics.h"
+#include "model/Sections.h"
 #include "runtime/Errors.h"
-#include "units/FrameUnits.h"
 
 namespace kivrel {
 namespace {
@@ -23,7 +23,7 @@ constexpr double kSmallestMoment = DBL_MIN * 0x1p53;
 
 }  // namespace
 
-CaseTable ApproximateVertical(const FrameInput& input, const Row& load) {
+CaseTable ApproximateVertical(const FrameStructure& input, const Row& load) {
     const FrameModel& frame = input.frame;
     (void)detail::EmptyTable(frame);
     CaseTable table;

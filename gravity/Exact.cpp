@@ -51,17 +51,18 @@ JointLoads SpanLoads(const FrameModel& frame, const Row& load) {
 
 }  // namespace detail
 
-LoadCases RunLoadCases(Method method, const FrameInput& input) {
+LoadCases RunLoadCases(Method method, const FrameStructure& input, const GravityInput& gravity) {
     LoadCases cases;
-    const GravityInput& gravity = input.gravity;
     const Combination dead{.name = "D", .dead = 1, .live = 0, .wind = 0};
     const Combination live{.name = "L", .dead = 0, .live = 1, .wind = 0};
     if (method != Method::Stiffness) {
         cases.W = FromLateral(RunMethod(method, input));
         cases.D = ApproximateVertical(input, gravity.DeadLoad);
         cases.L = ApproximateVertical(input, gravity.LiveLoad);
-        RefuseUnbalancedCase("approximate method for vertical loads", input, cases.D, dead);
-        RefuseUnbalancedCase("approximate method for vertical loads", input, cases.L, live);
+        RefuseUnbalancedCase("approximate method for vertical loads", input, gravity, cases.D,
+                             dead);
+        RefuseUnbalancedCase("approximate method for vertical loads", input, gravity, cases.L,
+                             live);
         return cases;
     }
     const detail::StiffnessSystem system(input);
@@ -81,8 +82,8 @@ LoadCases RunLoadCases(Method method, const FrameInput& input) {
     cases.L = detail::StiffnessCase(
         frame, system.Solve(detail::SpanLoads(frame, gravity.LiveLoad)).members, gravity.LiveLoad,
         Row{});
-    RefuseUnbalancedCase("stiffness analysis", input, cases.D, dead);
-    RefuseUnbalancedCase("stiffness analysis", input, cases.L, live);
+    RefuseUnbalancedCase("stiffness analysis", input, gravity, cases.D, dead);
+    RefuseUnbalancedCase("stiffness analysis", input, gravity, cases.L, live);
     return cases;
 }
 

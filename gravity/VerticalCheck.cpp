@@ -15,7 +15,8 @@
 
 namespace kivrel {
 
-CaseChecks CheckCase(const FrameInput& input, const CaseTable& table, const Combination& f) {
+CaseChecks CheckCase(const FrameStructure& input, const GravityInput& loads, const CaseTable& table,
+                     const Combination& f) {
     const FrameModel& frame = input.frame;
     const auto nx = static_cast<std::size_t>(frame.CountX);
     const auto ny = static_cast<std::size_t>(frame.CountY);
@@ -26,9 +27,8 @@ CaseChecks CheckCase(const FrameInput& input, const CaseTable& table, const Comb
     Extended shear = 0, gravity = 0;
     for (std::size_t s = 0; s < ny; ++s) {
         shear += Extended(f.wind) * frame.ForceX[s];
-        gravity += (Extended(f.dead) * input.gravity.DeadLoad[s] +
-                    Extended(f.live) * input.gravity.LiveLoad[s]) *
-                   width;
+        gravity +=
+            (Extended(f.dead) * loads.DeadLoad[s] + Extended(f.live) * loads.LiveLoad[s]) * width;
         Extended columnShear = 0, axial = 0;
         for (std::size_t c = 0; c < nx; ++c) {
             columnShear += table.Columns[c][s].VStart;
@@ -57,9 +57,10 @@ CaseChecks CheckCase(const FrameInput& input, const CaseTable& table, const Comb
     return checks;
 }
 
-void RefuseUnbalancedCase(const std::string& who, const FrameInput& input, const CaseTable& t,
+void RefuseUnbalancedCase(const std::string& who, const FrameStructure& input,
+                          const GravityInput& gravity, const CaseTable& t,
                           const Combination& factors) {
-    const CaseChecks checks = CheckCase(input, t, factors);
+    const CaseChecks checks = CheckCase(input, gravity, t, factors);
     const auto nx = static_cast<std::size_t>(t.CountX);
     const auto ny = static_cast<std::size_t>(t.CountY);
     auto refuse = [&](const std::string& cause) {

@@ -8,7 +8,7 @@
 #include "methods/Balance.h"
 #include "methods/Methods.h"
 #include "methods/Statics.h"
-#include "units/FrameUnits.h"
+#include "model/Sections.h"
 
 namespace kivrel {
 namespace {
@@ -108,7 +108,7 @@ CutShares SharesOf(const Row& area, const Row& span, std::size_t nx) {
 // rather than a running difference that loses the digits of a low storey.
 // Where the storeys' areas differ, each storey's cut takes its own, and the
 // columns' moments come from the joints' balance from the roof down.
-MemberTable CantileverMembers(const FrameInput& input) {
+MemberTable CantileverMembers(const FrameStructure& input) {
     const FrameModel& frame = input.frame;
     MemberTable table = detail::EmptyTable(frame);
     const auto nx = static_cast<std::size_t>(frame.CountX);

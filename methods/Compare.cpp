@@ -112,7 +112,7 @@ std::vector<std::string> ComparisonLines(const MemberTable& portal, const Member
     return lines;
 }
 
-std::vector<std::string> CompareMethods(const FrameInput& input, char decimalSeparator) {
+std::vector<std::string> CompareMethods(const FrameStructure& input, char decimalSeparator) {
     const MemberTable portal = RunMethod(Method::Portal, input);
     const MemberTable cantilever = RunMethod(Method::Cantilever, input);
     const MemberTable stiffness = RunMethod(Method::Stiffness, input);

@@ -33,7 +33,7 @@ std::size_t Index(int k) {
 // out of balance; an axial force by the beams' shears); the joints as
 // --check shows them, one residual for all.
 void ExpectBalanced(const FrameInput& input, const CaseTable& t, const Combination& factors) {
-    const CaseChecks checks = CheckCase(input, t, factors);
+    const CaseChecks checks = CheckCase(input, input.gravity, t, factors);
     double moments = 0;
     for (int s = 0; s < t.CountY; ++s) {
         const CaseChecks::Storey& st = checks.storeys[Index(s)];
@@ -75,10 +75,11 @@ TEST(CaseBalances, EveryCaseAndCombinationOfRandomExtremeFramesBalancesOrSaysWhe
             SCOPED_TRACE("frame " + std::to_string(k) + ", " + std::string(MethodName(method)) +
                          ":\n" + testing_support::Describe(input));
             try {
-                const LoadCases cases = RunLoadCases(method, input);
-                for (const std::string& name : CaseNames(input)) {
+                const LoadCases cases = RunLoadCases(method, input, input.gravity);
+                for (const std::string& name : CaseNames(input.gravity)) {
                     SCOPED_TRACE(name);
-                    ExpectBalanced(input, CaseByName(cases, input, name), *FactorsOf(input, name));
+                    ExpectBalanced(input, CaseByName(cases, input.gravity, name),
+                                   *FactorsOf(input.gravity, name));
                 }
                 ++written;
             } catch (const Error& e) {

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "frame/FrameFile.h"
 #include "methods/Checks.h"
 #include "methods/Compare.h"
 #include "methods/Methods.h"
 #include "model/Analysis.h"
-#include "model/FrameFile.h"
 #include "runtime/Conversions.h"
 
 namespace kivrel {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/FrameInput.h"
+#include "frame/FrameInput.h"
 
 namespace kivrel::testing_support {
 
