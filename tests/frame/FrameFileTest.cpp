@@ -61,9 +61,9 @@ TEST(ParseFrameFile, SampleIsTheStartUpFrame) {
 // Old Mac line ends, and all three mixed: each reads as the LF file does.
 TEST(ParseFrameFile, EveryLineEndInAnyMix) {
     const FrameInput lf = ParseFrameFile("columns 2\nstoreys 1\nbays 4\nheights 3\n", "f.txt");
-    for (const char* text : {"columns 2\rstoreys 1\rbays 4\rheights 3\r",
-                             "columns 2\r\nstoreys 1\rbays 4\nheights 3",
-                             "columns 2\n\rstoreys 1\r\n\rbays 4\r\rheights 3\r\n"}) {
+    for (const char* text :
+         {"columns 2\rstoreys 1\rbays 4\rheights 3\r", "columns 2\r\nstoreys 1\rbays 4\nheights 3",
+          "columns 2\n\rstoreys 1\r\n\rbays 4\r\rheights 3\r\n"}) {
         const FrameInput read = ParseFrameFile(text, "f.txt");
         EXPECT_EQ(read.frame.CountX, 2) << text;
         EXPECT_EQ(read.frame.CountY, 1) << text;
