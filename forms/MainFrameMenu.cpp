@@ -197,6 +197,7 @@ void TfrmMain::MakeFrameMenu() {
             this->*entry.action = action;
         connect(action, &QAction::triggered, this, [this, open = entry.open] {
             try {
+                CommitPending();
                 open(*this);
             } catch (const std::exception& e) {
                 ReportError(e);

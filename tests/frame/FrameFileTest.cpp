@@ -58,6 +58,20 @@ TEST(ParseFrameFile, SampleIsTheStartUpFrame) {
                     startUp);
 }
 
+// Old Mac line ends, and all three mixed: each reads as the LF file does.
+TEST(ParseFrameFile, EveryLineEndInAnyMix) {
+    const FrameInput lf = ParseFrameFile("columns 2\nstoreys 1\nbays 4\nheights 3\n", "f.txt");
+    for (const char* text :
+         {"columns 2\rstoreys 1\rbays 4\rheights 3\r", "columns 2\r\nstoreys 1\rbays 4\nheights 3",
+          "columns 2\n\rstoreys 1\r\n\rbays 4\r\rheights 3\r\n"}) {
+        const FrameInput read = ParseFrameFile(text, "f.txt");
+        EXPECT_EQ(read.frame.CountX, 2) << text;
+        EXPECT_EQ(read.frame.CountY, 1) << text;
+        EXPECT_EQ(read.frame.SpaceX[0], lf.frame.SpaceX[0]) << text;
+        EXPECT_EQ(read.frame.SpaceY[0], lf.frame.SpaceY[0]) << text;
+    }
+}
+
 TEST(ParseFrameFile, IrregularFrameInAnyOrderWithForeignLineEnds) {
     const FrameModel f = ParseFrameFile(
                              "\xEF\xBB\xBF# a frame from another machine\r\n"
@@ -165,6 +179,10 @@ const BadCase kBadCases[] = {
      "f.txt:4: 'columns' given again (first on line 1)"},
     {"LinesCountedAcrossCrLf", "# frame\r\n\r\ncolumns 3\r\nrows 2\r\n",
      "f.txt:4: unknown key 'rows'"},
+    {"LinesCountedAcrossCr", "# frame\r\rcolumns 3\rrows 2\r", "f.txt:4: unknown key 'rows'"},
+    // CR LF, CR, LF, then LF CR: two line ends, so rows is on line 6.
+    {"LinesCountedAcrossAMix", "# frame\r\ncolumns 3\rstoreys 2\nbays 4\n\rrows 2\n",
+     "f.txt:6: unknown key 'rows'"},
     {"ColumnsBelowRange", "columns 1\n", "f.txt:1: columns '1' is out of range 2 to 20"},
     {"ColumnsAboveRange", "columns 21\n", "f.txt:1: columns '21' is out of range 2 to 20"},
     {"ColumnsNegative", "columns -3\n", "f.txt:1: columns '-3' is out of range 2 to 20"},
