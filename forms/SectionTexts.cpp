@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "model/Sections.h"
 #include "runtime/Conversions.h"
 #include "runtime/Errors.h"
-#include "model/Sections.h"
 
 namespace kivrel {
 namespace {
