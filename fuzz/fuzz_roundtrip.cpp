@@ -6,12 +6,12 @@
 // infinity anywhere.
 #include <cctype>
 #include <cstdint>
-#include <functional>
-#include <vector>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "frame/FrameFile.h"
 #include "outputs/Outputs.h"
@@ -69,8 +69,8 @@ void ExpectFiniteOutputs(const kivrel::FrameInput& input) {
         Expect([&] { return Joined(kivrel::TextOutputLines(input, {output}, '.')); });
     for (Method method : {Method::Portal, Method::Cantilever, Method::Stiffness}) {
         Expect([&] {
-            return Joined(kivrel::TextOutputLines(
-                input, {TextOutput::Results, method, true, "W"}, '.'));
+            return Joined(
+                kivrel::TextOutputLines(input, {TextOutput::Results, method, true, "W"}, '.'));
         });
         Expect([&] {
             return Joined(
