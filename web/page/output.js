@@ -35,6 +35,16 @@ pagePart((page) => {
   page.listeners.push(() => {
     if (analysed) run();
   });
+  // The pictures are drawn for the width they have: again when it changes.
+  let resized = 0;
+  let width = window.innerWidth;
+  window.addEventListener("resize", () => {
+    clearTimeout(resized);
+    resized = setTimeout(() => {
+      if (analysed && window.innerWidth !== width) run();
+      width = window.innerWidth;
+    }, 150);
+  });
   $("btnAnalys").addEventListener("click", () => {
     analysed = true;
     run();
