@@ -14,7 +14,7 @@ pagePart((page) => {
     const box = $("GroupBox3");
     const style = getComputedStyle(box);
     const room = box.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
-    const width = window.matchMedia("(max-width: 720px)").matches ? Math.max(160, Math.min(520, Math.floor(room))) : 520;
+    const width = window.matchMedia("(max-width: 719px)").matches ? Math.max(160, Math.min(520, Math.floor(room))) : 520;
     const height = Math.round((width * 457) / 520);
     if (canvas.width === width && canvas.height === height) return false;
     canvas.width = width;
