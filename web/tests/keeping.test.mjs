@@ -46,6 +46,8 @@ test("after Analyse every committed change redraws the views with the frame show
     await page.waitForSelector("#output:not([hidden])");
     await page.select("#cbMethod", "stiffness");
     const shows = async (text) => {
+      // Views out of sight are drawn just after those in sight.
+      await page.waitForFunction(() => !document.querySelector(".view[data-stale]"));
       const file = writeFrame("live.kivrel", text);
       assert.deepEqual(await cellsOf(page, "sgOut"), resultCells(batch(file)));
       assert.deepEqual(await cellsOf(page, "sgMembers"), memberRows(batch(file, ["--members", "--method", "stiffness"])));
