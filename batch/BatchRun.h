@@ -34,6 +34,7 @@ struct BatchOptions {
     bool loads = false;               // the load generator's table as CSV instead
     bool modes = false;               // the modes as CSV instead
     bool periods = false;             // the periods compared as CSV instead
+    bool spectrum = false;            // the response spectrum as CSV instead (or its members)
     std::optional<Method> method;     // of --check, --members and --picture; portal when not given
     std::string picture;              // --picture: the diagram picture instead, PNG, SVG or PDF
     std::optional<Quantity> diagram;  // what it draws; moment when not given

@@ -1,9 +1,11 @@
 // The modes of the largest frame with shortening columns: the condensation
-// to the level sways (a solve a level) and the eigenproblem included.
+// to the level sways (a solve a level) and the eigenproblem included; and
+// its response spectrum, twenty modes and every member combined.
 #include <benchmark/benchmark.h>
 
 #include "bench/LargestFrame.h"
 #include "modes/Modes.h"
+#include "spectrum/Spectrum.h"
 
 namespace {
 
@@ -46,5 +48,16 @@ void BM_ComputePeriods(benchmark::State& state) {
         benchmark::DoNotOptimize(kivrel::ComputePeriods(input));
 }
 BENCHMARK(BM_ComputePeriods)->Unit(benchmark::kMicrosecond);
+
+void BM_ComputeSpectrum(benchmark::State& state) {
+    FrameInput input = LargestFrame();
+    input.spectrum.design = kivrel::DesignSpectrum{0.9, 0.45, 8};
+    input.spectrum.reduction = 8;
+    input.spectrum.importance = 1;
+    input.spectrum.scaleToStatic = true;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(kivrel::ComputeSpectrum(input));
+}
+BENCHMARK(BM_ComputeSpectrum)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

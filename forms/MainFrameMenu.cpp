@@ -21,9 +21,9 @@
 #include "forms/UUnits.h"
 #include "forms/UnitSettings.h"
 #include "forms/WindowFrame.h"
+#include "frame/ConvertUnits.h"
+#include "frame/FrameFile.h"
 #include "loads/LoadTexts.h"
-#include "model/FrameFile.h"
-#include "units/FrameUnits.h"
 
 namespace kivrel {
 namespace {
@@ -168,6 +168,7 @@ void TfrmMain::MakeFrameMenu() {
             this->*entry.action = action;
         connect(action, &QAction::triggered, this, [this, open = entry.open] {
             try {
+                CommitPending();
                 open(*this);
             } catch (const std::exception& e) {
                 ReportError(e);

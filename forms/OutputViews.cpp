@@ -8,6 +8,7 @@
 #include "forms/UDiagrams.h"
 #include "forms/UDrift.h"
 #include "forms/UMain.h"
+#include "forms/UStability.h"
 #include "forms/UWorking.h"
 #include "forms/WindowFrame.h"
 
@@ -39,6 +40,7 @@ const ViewEntry kViews[] = {
     {"Diagrams1", "&Diagrams...", Qt::CTRL | Qt::Key_D, &ShowView<TfrmDiagrams>,
      &TfrmAnalys::Diagrams1},
     {"Drift1", "D&rift...", Qt::CTRL | Qt::Key_T, &ShowView<TfrmDrift>, &TfrmAnalys::Drift1},
+    {"Stability1", "S&tability...", Qt::CTRL | Qt::Key_B, &ShowView<TfrmStability>},
     {"Working1", "&Worked Solution...", Qt::CTRL | Qt::Key_K, &ShowView<TfrmWorking>,
      &TfrmAnalys::Working1},
 };

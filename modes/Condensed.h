@@ -3,8 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "frame/FrameInput.h"
 #include "methods/Methods.h"
-#include "model/FrameInput.h"
+#include "modes/Modes.h"
 
 namespace kivrel::detail {
 
@@ -37,5 +38,8 @@ private:
     int levels_ = 0;
     std::vector<double> flexibility_;  // row-major, symmetric
 };
+
+// The modes of `input` (its requirements checked) from its condensed frame.
+ModesResult CondensedModes(const FrameInput& input, const CondensedFrame& frame);
 
 }  // namespace kivrel::detail

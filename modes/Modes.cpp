@@ -8,8 +8,8 @@
 
 #include "loads/Levels.h"
 #include "loads/LoadTable.h"
+#include "model/Sections.h"
 #include "modes/Condensed.h"
-#include "units/FrameUnits.h"
 
 namespace kivrel {
 namespace {
@@ -57,7 +57,9 @@ void Check(bool finite) {
         throw ModesError("the modes are beyond the range of a double");
 }
 
-ModesResult ModesOf(const FrameInput& input, const detail::CondensedFrame& frame) {
+}  // namespace
+
+ModesResult detail::CondensedModes(const FrameInput& input, const detail::CondensedFrame& frame) {
     const int n = frame.Levels();
     ModesResult result;
     result.gravity = GravityIn(input.units.length);
@@ -125,6 +127,8 @@ ModesResult ModesOf(const FrameInput& input, const detail::CondensedFrame& frame
     return result;
 }
 
+namespace {
+
 void Require(const FrameInput& input) {
     if (const std::string missing = ModesMissing(input); !missing.empty())
         throw ModesError(missing);
@@ -147,7 +151,7 @@ std::string ModesMissing(const FrameInput& input) {
 ModesResult ComputeModes(const FrameInput& input) {
     Require(input);
     const detail::CondensedFrame frame(input);
-    return ModesOf(input, frame);
+    return detail::CondensedModes(input, frame);
 }
 
 double PeriodDifferencePercent(double estimate, double exact) {
@@ -164,7 +168,7 @@ double FormulaPeriod(const PeriodFormula& formula, const FrameModel& frame) {
 PeriodsResult ComputePeriods(const FrameInput& input) {
     Require(input);
     const detail::CondensedFrame frame(input);
-    const ModesResult modes = ModesOf(input, frame);
+    const ModesResult modes = detail::CondensedModes(input, frame);
     PeriodsResult result;
     result.exact = modes.modes.front().period;
 

@@ -18,6 +18,7 @@
 #include "results/ResultTable.h"
 #include "results/StringTable.h"
 #include "results/TextExport.h"
+#include "spectrum/SpectrumCsv.h"
 
 namespace kivrel {
 
@@ -50,6 +51,10 @@ std::vector<std::string> TextOutputLines(const FrameInput& input, const TextRequ
             return ModesCsvLines(ComputeModes(input));
         case TextOutput::Periods:
             return PeriodsCsvLines(ComputePeriods(input));
+        case TextOutput::Spectrum:
+            return SpectrumCsvLines(ComputeSpectrum(input), input.units);
+        case TextOutput::SpectrumMembers:
+            return MemberCsvLines(ComputeSpectrum(input).members, input.units);
         case TextOutput::Results:
             break;
     }

@@ -5,22 +5,24 @@
 #include <vector>
 
 #include "diagrams/Diagram.h"
+#include "frame/FrameInput.h"
 #include "methods/MemberTable.h"
-#include "model/FrameInput.h"
 #include "runtime/Errors.h"
 
 namespace kivrel {
 
 // The text outputs of a frame file, each a whole file of lines.
 enum class TextOutput {
-    Results,   // the result table as File, Save... writes it, with the checks on request
-    Members,   // one method's member forces as CSV
-    Compare,   // the three methods' end moments side by side
-    Loads,     // the load generator's table as CSV
-    Drift,     // the storey drifts as CSV
-    Envelope,  // the envelope of the gravity combinations as CSV
-    Modes,     // the periods, participation and shapes of the modes as CSV
-    Periods,   // the exact period beside its estimates as CSV
+    Results,          // the result table as File, Save... writes it, with the checks on request
+    Members,          // one method's member forces as CSV
+    Compare,          // the three methods' end moments side by side
+    Loads,            // the load generator's table as CSV
+    Drift,            // the storey drifts as CSV
+    Envelope,         // the envelope of the gravity combinations as CSV
+    Modes,            // the periods, participation and shapes of the modes as CSV
+    Periods,          // the exact period beside its estimates as CSV
+    Spectrum,         // the response spectrum's storeys as CSV
+    SpectrumMembers,  // the response spectrum's combined member forces as CSV
 };
 
 // Why a frame has no load table: its file names no generator.

@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "diagrams/Diagram.h"
+#include "frame/ConvertUnits.h"
+#include "frame/FrameFile.h"
 #include "methods/Methods.h"
-#include "model/FrameFile.h"
 #include "modes/Modes.h"
 #include "outputs/Outputs.h"
 #include "outputs/ReportHtml.h"
 #include "report/Report.h"
 #include "results/TextExport.h"
 #include "runtime/Errors.h"
-#include "units/FrameUnits.h"
 #include "web/Session.h"
 #include "working/Working.h"
 
@@ -70,14 +70,16 @@ std::string Answer(Make make) {
 std::string TextFile(std::string frameText, std::string kind, std::string method, bool check,
                      std::string caseName, int separator, std::string unitWords) {
     return Answer([&] {
-        const TextOutput output = kind == "members"    ? TextOutput::Members
-                                  : kind == "compare"  ? TextOutput::Compare
-                                  : kind == "loads"    ? TextOutput::Loads
-                                  : kind == "drift"    ? TextOutput::Drift
-                                  : kind == "envelope" ? TextOutput::Envelope
-                                  : kind == "modes"    ? TextOutput::Modes
-                                  : kind == "periods"  ? TextOutput::Periods
-                                                       : TextOutput::Results;
+        const TextOutput output = kind == "members"            ? TextOutput::Members
+                                  : kind == "compare"          ? TextOutput::Compare
+                                  : kind == "loads"            ? TextOutput::Loads
+                                  : kind == "drift"            ? TextOutput::Drift
+                                  : kind == "envelope"         ? TextOutput::Envelope
+                                  : kind == "modes"            ? TextOutput::Modes
+                                  : kind == "periods"          ? TextOutput::Periods
+                                  : kind == "spectrum"         ? TextOutput::Spectrum
+                                  : kind == "spectrum-members" ? TextOutput::SpectrumMembers
+                                                               : TextOutput::Results;
         const Method chosen = MethodNamed(method, "method");
         const FrameInput input = ReadFrame(frameText, unitWords);
         return ResultFileText(

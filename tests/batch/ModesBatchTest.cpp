@@ -1,4 +1,4 @@
-// kivrel-batch --modes and --periods: their bytes, the frames that cannot
+// kivrel-batch --modes, --periods and --spectrum: their bytes, the frames that cannot
 // give them, and the options they do not combine with.
 #include <gtest/gtest.h>
 
@@ -89,6 +89,16 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"NoForces", std::string(kPortal) + kSeismic + "forces 0\n", "--periods",
                 kExitFailed,
                 "<stdin>: Rayleigh's estimate needs level forces, and they are all zero"},
+        Refusal{"SpectrumWithoutModes", "columns 2\nstoreys 1\nbays 6\nheights 4\n", "--spectrum",
+                kExitFailed,
+                "<stdin>: The periods need the seismic weights (Frame, Lateral Loads..., "
+                "Seismic) and the sections in units (Frame, Sections...)"},
+        Refusal{"NoSpectrum", std::string(kPortal) + kSeismic, "--spectrum", kExitFailed,
+                "<stdin>: The response spectrum needs a spectrum in the frame file (spectrum "
+                "design S_DS S_D1 T_L, or spectrum table T1 Sa1 T2 Sa2 ...)"},
+        Refusal{"SpectrumOfZero", std::string(kPortal) + kSeismic + "spectrum table 0 0\n",
+                "--spectrum", kExitFailed,
+                "<stdin>: the response spectrum gives a base shear of zero"},
         Refusal{"StructureWithoutSections",
                 "columns 2\nstoreys 1\nbays 6\nheights 4\nload-generator seismic\n"
                 "seismic-weights 500\nseismic-base-shear 50\nseismic-period structure\n",
@@ -96,6 +106,29 @@ INSTANTIATE_TEST_SUITE_P(
                 "<stdin>:8: seismic-period structure needs the elastic modulus and the inertias "
                 "in units"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ModesBatch, SpectrumAndItsMembers) {
+    const std::string frame = std::string(kPortal) + kSeismic + "spectrum design 1 0.6 6\n";
+    const Outcome storeys = RunIn({"--spectrum", "-"}, frame);
+    ASSERT_EQ(storeys.status, kExitDone) << storeys.err;
+    EXPECT_TRUE(
+        storeys.out.starts_with("level,height_m,displacement_mm,drift_mm,storey_shear_kN,"
+                                "overturning_kNm,elf_storey_shear_kN\r\n1,4,"))
+        << storeys.out;
+    // One storey: the storey shear is the static one's column beside it, 50 kN.
+    EXPECT_TRUE(storeys.out.ends_with(",50\r\n")) << storeys.out;
+    const Outcome members = RunIn({"--spectrum", "--members", "-"}, frame);
+    ASSERT_EQ(members.status, kExitDone) << members.err;
+    EXPECT_TRUE(members.out.starts_with("member,line_or_bay,storey_or_level,M_start_kNm"));
+    EXPECT_NE(members.out.find("\r\nbeam,1,1,"), std::string::npos);
+    for (const std::vector<std::string>& more : std::vector<std::vector<std::string>>{
+             {"--method", "stiffness"}, {"--modes"}, {"--drift"}, {"--compare"}, {"--check"}}) {
+        std::vector<std::string> args{"--spectrum"};
+        args.insert(args.end(), more.begin(), more.end());
+        args.push_back("-");
+        EXPECT_EQ(RunIn(args, frame).status, kExitBadInput) << more.front();
+    }
+}
 
 TEST(ModesBatch, TakesNoOtherOutput) {
     for (const char* option : {"--modes", "--periods"})
