@@ -11,9 +11,9 @@ import { launch, openPage, batch, BATCH, ROOT, SITE } from "./browser.mjs";
 import { svgElements } from "./svg.mjs";
 
 // The reference frames kept with the tests: the member forces', the sections',
-// the load generator's and the gravity loads'.
+// the load generator's, the gravity loads' and the second-order effects'.
 const REFERENCE = join(ROOT, "tests", "data", "reference");
-const FOLDERS = ["members", "loads", "sections", "gravity"];
+const FOLDERS = ["members", "loads", "sections", "gravity", "stability"];
 const STARTUP = "columns 4\nstoreys 5\nbays 4\nheights 3\n";
 const frames = {};
 let session, page, work;
@@ -61,6 +61,8 @@ const textCases = [
   ["envelope", [], ["--envelope"]],
   ["drift", [], ["--drift"]],
   ["drift", [{ units: "kN mm" }], ["--drift", "--units", "kN", "mm"]],
+  ["stability", [], ["--stability"]],
+  ["buckling", [], ["--buckling"]],
 ];
 
 test("the load tables are kivrel-batch's, byte for byte", async () => {
