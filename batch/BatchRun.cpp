@@ -11,8 +11,9 @@
 #include "batch/BatchPicture.h"
 #include "batch/BatchReport.h"
 #include "drift/Drift.h"
+#include "frame/ConvertUnits.h"
+#include "frame/FrameFile.h"
 #include "methods/Methods.h"
-#include "model/FrameFile.h"
 #include "modes/Modes.h"
 #include "outputs/GravityOutputs.h"
 #include "outputs/Outputs.h"
@@ -21,7 +22,6 @@
 #include "runtime/FileBytes.h"
 #include "spectrum/Spectrum.h"
 #include "stability/SecondOrder.h"
-#include "units/FrameUnits.h"
 #include "working/Working.h"
 
 namespace kivrel {
@@ -359,8 +359,7 @@ result table byte for byte as File, Save... in KIVREL saves it.
   --members                write the method's member forces as CSV instead
   --compare                write the three methods' end moments instead
   --loads, --drift         write the load table or the storey drifts instead
-  --modes, --periods, --spectrum  the modes, the periods or the spectrum's
-  --stability, --buckling  second-order storeys or alpha_cr; --second-order
+  --modes, --periods, --spectrum, --stability, --buckling  their CSV instead
   --case C, --envelope     case C (W, D, L, a combination); the envelope as CSV
   --picture FILE           draw the forces: PNG, SVG, PDF or DXF by its name
   --diagram Q              moment (default), shear, axial or deflection

@@ -11,7 +11,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "model/FrameInput.h"
+#include "frame/FrameInput.h"
 #include "render/QtVectorCanvas.h"
 #include "stability/Stability.h"
 

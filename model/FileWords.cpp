@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "runtime/Conversions.h"
+
 namespace kivrel {
 namespace {
 
@@ -108,5 +110,16 @@ std::vector<std::string_view> FileWords(std::string_view line) {
     }
     return words;
 }
+
+namespace {
+
+std::string Located(const std::string& file, int line) {
+    return line > 0 ? file + ":" + IntToStr(line) : file;
+}
+
+}  // namespace
+
+FrameFileError::FrameFileError(const std::string& file, int line, const std::string& reason)
+    : Error(Located(file, line) + ": " + reason), file_(file), line_(line), reason_(reason) {}
 
 }  // namespace kivrel

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "model/FrameInput.h"
+#include "frame/FrameInput.h"
 #include "runtime/Errors.h"
 
 // The frame's free vibration: lumped masses w/g at the floors, each floor

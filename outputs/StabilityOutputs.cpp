@@ -17,8 +17,8 @@ std::vector<std::string> BucklingLines(const FrameInput& input) {
 
 std::vector<std::string> SecondOrderMemberLines(const FrameInput& input,
                                                 const std::string& caseName) {
-    if (!caseName.empty() && !FactorsOf(input, caseName))
-        throw CaseNameError(CaseChoicesMessage(caseName, CaseNames(input)));
+    if (!caseName.empty() && !FactorsOf(input.gravity, caseName))
+        throw CaseNameError(CaseChoicesMessage(caseName, CaseNames(input.gravity)));
     const GeometricLoads loads = caseName.empty() ? StudiedLoads(input, input.stability)
                                                   : LoadsNamed(input, input.stability, caseName);
     return CaseCsvLines(SecondOrderAnalysis(input, loads).members, input.units);

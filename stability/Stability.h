@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "model/FrameInput.h"
+#include "frame/FrameInput.h"
+#include "gravity/StabilityInput.h"
 #include "stability/SecondOrder.h"
-#include "stability/StabilityInput.h"
 #include "units/Units.h"
 
 namespace kivrel {

@@ -7,9 +7,10 @@
 #include "drift/DriftTable.h"
 #include "forms/GridTexts.h"
 #include "forms/SectionTexts.h"
+#include "frame/ConvertUnits.h"
+#include "frame/FrameFile.h"
 #include "methods/Methods.h"
 #include "model/Analysis.h"
-#include "model/FrameFile.h"
 #include "modes/Modes.h"
 #include "outputs/SvgCanvas.h"
 #include "preview/Preview.h"
@@ -20,7 +21,6 @@
 #include "runtime/Errors.h"
 #include "stability/StabilityChart.h"
 #include "stability/StabilityView.h"
-#include "units/FrameUnits.h"
 #include "web/SessionText.h"
 
 namespace kivrel::web {
