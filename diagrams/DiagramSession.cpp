@@ -405,9 +405,10 @@ std::string DiagramSession::CaseStatus(char sep) {
         return MethodTitle(shown) + ", " + drawing->name + (second ? ", second order" : "") +
                ": largest " + QuantityWords(quantity_) + " " + FormatFixed3(value, sep) + " " +
                unit + (where ? ", at " + MemberName(*where) : "") +
-               (second ? AmplificationStatus(CaseByName(*outcome.cases, input_.gravity, drawing->name),
-                                             drawing->forces, sep)
-                       : "");
+               (second
+                    ? AmplificationStatus(CaseByName(*outcome.cases, input_.gravity, drawing->name),
+                                          drawing->forces, sep)
+                    : "");
     }
     const auto [high, highAt] = largestOf(drawing->forces, false, true);
     const auto [low, lowAt] = largestOf(*drawing->smallest, false, false);

@@ -25,8 +25,9 @@ TEST(StabilityKeys, ReadsTheCombinationAndTheLeaningLoadsAndWritesThemBack) {
     EXPECT_EQ(stability.LeaningLoads[0], 100);
     EXPECT_EQ(stability.LeaningLoads[1], -250);
     const std::string text = FrameFileText(input);
-    EXPECT_TRUE(text.ends_with("dead-load 20 20\nstability-combination 0.9D+1.0W\n"
-                               "leaning-loads 100 -250\n"))
+    EXPECT_TRUE(
+        text.ends_with("dead-load 20 20\nstability-combination 0.9D+1.0W\n"
+                       "leaning-loads 100 -250\n"))
         << text;
     EXPECT_EQ(ParseFrameFile(text, "again").stability, stability);
     // Nothing said, nothing written.
