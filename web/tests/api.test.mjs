@@ -11,9 +11,9 @@ import { launch, openPage, batch, BATCH, ROOT, SITE } from "./browser.mjs";
 import { svgElements } from "./svg.mjs";
 
 // The reference frames kept with the tests: the member forces', the sections',
-// the load generator's, the gravity loads' and the second-order effects'.
+// the load generator's and the gravity loads'.
 const REFERENCE = join(ROOT, "tests", "data", "reference");
-const FOLDERS = ["members", "loads", "sections", "gravity", "stability"];
+const FOLDERS = ["members", "loads", "sections", "gravity"];
 const STARTUP = "columns 4\nstoreys 5\nbays 4\nheights 3\n";
 const frames = {};
 let session, page, work;
@@ -117,6 +117,15 @@ const pictureCases = [
   [{ diagram: "deflection", width: 640 }, ["--diagram", "deflection", "--width", "640"]],
   [{ diagram: "moment", method: "stiffness", compareWith: "portal" }, ["--method", "stiffness", "--compare-with", "portal"]],
 ];
+
+test("the second-order tables of the frames with leaning loads and shortening columns are kivrel-batch's", async () => {
+  for (const name of ["leaning-kN.txt", "shortening-kipft.txt"]) {
+    const text = readFileSync(join(REFERENCE, "stability", name), "utf8");
+    writeFileSync(join(work, name), text);
+    for (const fn of ["stability", "buckling"])
+      assert.ok((await call(fn, text)).equals(batch(join(work, name), ["--" + fn])), name + " " + fn);
+  }
+});
 
 test("the pictures draw what kivrel-batch --picture draws", async () => {
   for (const name of Object.keys(frames))
