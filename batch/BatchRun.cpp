@@ -1,6 +1,8 @@
 #include "batch/BatchRun.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <istream>
 #include <iterator>
 #include <ostream>
@@ -14,6 +16,7 @@
 #include "frame/ConvertUnits.h"
 #include "frame/FrameFile.h"
 #include "methods/Methods.h"
+#include "model/FileWords.h"
 #include "modes/Modes.h"
 #include "outputs/GravityOutputs.h"
 #include "outputs/Outputs.h"
@@ -29,7 +32,14 @@ namespace {
 
 constexpr const char* kProgram = "kivrel-batch";
 constexpr const char* kStdinName = "<stdin>";
-constexpr const char* kStreamWriteError = "Stream write error";
+// Standard output that would not take the output: the system's reason where
+// it gave one.
+std::string StandardOutputError(int err) {
+    std::string message = "Cannot write to standard output";
+    if (err != 0)
+        message += std::string(". ") + std::strerror(err);
+    return message;
+}
 
 std::string ReadStream(std::istream& in) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -46,13 +56,17 @@ std::string OptionValue(const std::vector<std::string>& args, std::size_t& i,
     return args[++i];
 }
 
+// A separator that could be read as part of another number is refused: a
+// digit, a sign, the exponent's e, a blank or a control character.
 char SeparatorOption(const std::string& value) {
     const bool printable = value.size() == 1 && value[0] > ' ' && value[0] < 0x7F;
-    if (!printable || (value[0] >= '0' && value[0] <= '9'))
+    const bool numeric = printable && ((value[0] >= '0' && value[0] <= '9') || value[0] == '+' ||
+                                       value[0] == '-' || value[0] == 'e' || value[0] == 'E');
+    if (!printable || numeric)
         throw UsageError(
             "--decimal-separator takes one printable ASCII character other than a "
-            "digit, not '" +
-            value + "'");
+            "digit, a sign or e, not " +
+            QuotedWord(value));
     return value[0];
 }
 
@@ -390,12 +404,14 @@ int RunBatch(const std::vector<std::string>& args, char systemSeparator, std::is
         return fail(kExitBadInput, std::string(e.what()) + " (see kivrel-batch --help)");
     }
     if (options.help) {
+        errno = 0;
         out << BatchHelpText();
-        return out.flush() ? kExitDone : fail(kExitFailed, kStreamWriteError);
+        return out.flush() ? kExitDone : fail(kExitFailed, StandardOutputError(errno));
     }
     if (options.version) {
+        errno = 0;
         out << kProgram << ' ' << KIVREL_VERSION << '\n';
-        return out.flush() ? kExitDone : fail(kExitFailed, kStreamWriteError);
+        return out.flush() ? kExitDone : fail(kExitFailed, StandardOutputError(errno));
     }
 
     const bool fromStdin = options.input == "-";
@@ -423,8 +439,9 @@ int RunBatch(const std::vector<std::string>& args, char systemSeparator, std::is
                 SaveFileBytes(options.output, text);
                 return kExitDone;
             }
+            errno = 0;
             out.write(text.data(), static_cast<std::streamsize>(text.size()));
-            return out.flush() ? kExitDone : fail(kExitFailed, kStreamWriteError);
+            return out.flush() ? kExitDone : fail(kExitFailed, StandardOutputError(errno));
         }
         if (!options.picture.empty()) {
             WriteBatchPicture(
@@ -487,8 +504,9 @@ int RunBatch(const std::vector<std::string>& args, char systemSeparator, std::is
         return kExitDone;
     }
     const std::string text = ResultFileText(lines);
+    errno = 0;
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    return out.flush() ? kExitDone : fail(kExitFailed, kStreamWriteError);
+    return out.flush() ? kExitDone : fail(kExitFailed, StandardOutputError(errno));
 }
 
 }  // namespace kivrel

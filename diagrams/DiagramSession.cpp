@@ -74,7 +74,8 @@ MethodOutcome RunDiagramMethod(Method method, const FrameInput& input) {
 
 bool InertiasGiven(const MemberProperties& properties) {
     const MemberProperties plain;
-    return properties.InertiaUnit.has_value() || properties.ColumnInertia != plain.ColumnInertia ||
+    return properties.InertiaUnit.has_value() || properties.ByMember.has_value() ||
+           properties.ColumnInertia != plain.ColumnInertia ||
            properties.BeamInertia != plain.BeamInertia;
 }
 

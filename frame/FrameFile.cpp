@@ -32,9 +32,14 @@ FrameInput ParseFrameFile(std::string_view text, const std::string& fileName) {
     int lineNumber = 0;
     bool anyKey = false;
     while (!text.empty()) {
-        const std::size_t end = text.find('\n');
+        // CR, LF and CR LF each end a line, in any mix; LF then CR is two.
+        const std::size_t end = text.find_first_of("\r\n");
         std::string_view line = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        std::size_t next = end == std::string_view::npos ? text.size() : end + 1;
+        if (end != std::string_view::npos && text[end] == '\r' && next < text.size() &&
+            text[next] == '\n')
+            ++next;
+        text.remove_prefix(next);
         ++lineNumber;
         if (const std::size_t hash = line.find('#'); hash != std::string_view::npos)
             line = line.substr(0, hash);

@@ -28,12 +28,6 @@ std::string Name(Key key) {
     return std::string(kNames[static_cast<std::size_t>(key)]);
 }
 
-std::string ValueCount(std::size_t n) {
-    if (n == 0)
-        return "none";
-    return IntToStr(static_cast<std::int64_t>(n)) + (n == 1 ? " value" : " values");
-}
-
 }  // namespace
 
 void GeneratorKeys::Fail(int line, const std::string& reason) const {
@@ -285,19 +279,9 @@ void WriteParapet(std::string& text, const Part& part, const FrameStructure&) {
 }
 
 template <Key K>
-void ReadKey(GeneratorKeys& reading, const KeyLine& line) {
-    reading.Read(K, line);
-}
-
-template <Key K>
 FileKey<GeneratorKeys, Part> Row(int place,
                                  void (*write)(std::string&, const Part&, const FrameStructure&)) {
-    return {.name = kNames[K],
-            .place = place,
-            .read = &ReadKey<K>,
-            .write = write,
-            .required = false,
-            .repeats = false};
+    return KeyReadAs<K, GeneratorKeys>(kNames[K], place, write);
 }
 
 }  // namespace

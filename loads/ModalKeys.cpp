@@ -17,12 +17,6 @@ std::string Name(Key key) {
     return std::string(kNames[static_cast<std::size_t>(key)]);
 }
 
-std::string ValueCount(std::size_t n) {
-    if (n == 0)
-        return "none";
-    return IntToStr(static_cast<std::int64_t>(n)) + (n == 1 ? " value" : " values");
-}
-
 std::string Shown(double v) {
     return ShortestText(v);
 }
@@ -219,20 +213,10 @@ void WriteScale(std::string& text, const SpectrumInput& spectrum, const FrameStr
         text += Name(ModalKeys::kScale) + " elf\n";
 }
 
-template <Key K>
-void ReadKey(ModalKeys& reading, const KeyLine& line) {
-    reading.Read(K, line);
-}
-
 template <Key K, class Part>
 FileKey<ModalKeys, Part> Row(int place,
                              void (*write)(std::string&, const Part&, const FrameStructure&)) {
-    return {.name = kNames[K],
-            .place = place,
-            .read = &ReadKey<K>,
-            .write = write,
-            .required = false,
-            .repeats = false};
+    return KeyReadAs<K, ModalKeys>(kNames[K], place, write);
 }
 
 }  // namespace

@@ -49,6 +49,20 @@ struct FileKey {
     bool repeats = false;   // one line an item, as many lines as items
 };
 
+// A key whose lines its reading takes through `reading.Read(K, line)`, as a
+// reading with one enum of keys does.
+template <auto K, class Reading, class Part>
+FileKey<Reading, Part> KeyReadAs(std::string_view name, int place,
+                                 void (*write)(std::string&, const Part&, const FrameStructure&),
+                                 bool required = false) {
+    return {.name = name,
+            .place = place,
+            .read = [](Reading& reading, const KeyLine& line) { reading.Read(K, line); },
+            .write = write,
+            .required = required,
+            .repeats = false};
+}
+
 // A feature's keys and how its part is made of them once every line is read:
 // `build` may check the lines against each other and against the structure
 // (its counts), and throws FrameFileError. Features are built in the order

@@ -1,6 +1,7 @@
 #include "model/FileWords.h"
 
 #include <cstddef>
+#include <cstdint>
 
 #include "runtime/Conversions.h"
 
@@ -96,6 +97,11 @@ bool IsBlank(char c) {
 
 }  // namespace
 
+std::string ShownWord(std::string_view text) {
+    const std::string quoted = QuotedWord(text);
+    return quoted.substr(1, quoted.size() - 2);
+}
+
 std::vector<std::string_view> FileWords(std::string_view line) {
     std::vector<std::string_view> words;
     std::size_t i = 0;
@@ -118,6 +124,12 @@ std::string Located(const std::string& file, int line) {
 }
 
 }  // namespace
+
+std::string ValueCount(std::size_t n) {
+    if (n == 0)
+        return "none";
+    return IntToStr(static_cast<std::int64_t>(n)) + (n == 1 ? " value" : " values");
+}
 
 FrameFileError::FrameFileError(const std::string& file, int line, const std::string& reason)
     : Error(Located(file, line) + ": " + reason), file_(file), line_(line), reason_(reason) {}

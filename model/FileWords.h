@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,13 @@ private:
 // characters are shown as "?", bytes that are not UTF-8 as \xNN, and a word
 // longer than 40 characters is cut there with "...".
 std::string QuotedWord(std::string_view text);
+
+// The same without the quotes, for a name that a message shows bare.
+std::string ShownWord(std::string_view text);
+
+// How many values a line gave, as the messages say it: "none", "1 value",
+// "3 values".
+std::string ValueCount(std::size_t n);
 
 // The words of a line, separated by blanks, tabs and stray carriage returns.
 std::vector<std::string_view> FileWords(std::string_view line);

@@ -164,7 +164,9 @@ std::string Session::StoreSections(const std::string& columnInertia, const std::
         SetColumn(ci, columnInertia);
         SetColumn(bi, beamInertia);
         SetColumn(ca, columnAreas);
-        const SectionChoices choices{modulus, modulusUnit, inertiaUnit, areaUnit, driftLimit};
+        // The bases have their own call; empty keeps them.
+        const SectionChoices choices{modulus,  modulusUnit, inertiaUnit,
+                                     areaUnit, driftLimit,  std::string()};
         described_.properties =
             ReadSections(frame_, described_.properties, ci, bi, ca, choices, separator_);
     });

@@ -217,13 +217,13 @@ test("the methods, the comparison, the diagrams and the report after Analyse", a
     writeFileSync(frame, "columns 4\nstoreys 5\nbays 4\nheights 3\n");
     await page.select("#cbMethod", "stiffness");
     await page.click("#SaveMembers1");
-    assert.ok((await downloaded(folder, "members-stiffness.csv")).equals(batch(frame, ["--members", "--method", "stiffness"])));
+    assert.ok((await downloaded(folder, "members-stiffness-W.csv")).equals(batch(frame, ["--members", "--method", "stiffness"])));
     const rows = await page.$$eval("#sgMembers tr", (r) => r.length);
     assert.equal(rows, 1 + 4 * 5 + 3 * 5);
     await page.select("#cbQuantity", "shear");
     await page.select("#cbCompare", "stiffness");
     await page.click("#ExportPicture1");
-    const svg = (await downloaded(folder, "shear.svg")).toString("utf8");
+    const svg = (await downloaded(folder, "shear-portal-stiffness-W.svg")).toString("utf8");
     assert.match(svg, /<title>KIVREL shear diagram<\/title>/);
     assert.ok(await page.$("#pbDiagram svg"));
     const compare = await page.$eval("#memoCompare", (e) => e.textContent);
@@ -345,12 +345,12 @@ test("a frame with gravity loads: its cases' member forces and diagrams", async 
     await page.select("#cbMembersCase", "1.2D+1.6L");
     await page.select("#cbMethod", "stiffness");
     await page.click("#SaveMembers1");
-    assert.ok((await downloaded(folder, "members-stiffness.csv"))
+    assert.ok((await downloaded(folder, "members-stiffness-1.2D+1.6L.csv"))
       .equals(batch(frame, ["--members", "--method", "stiffness", "--case", "1.2D+1.6L"])));
     await page.select("#cbCase", "Envelope");
     assert.equal(await page.$eval("#cbCompare", (e) => e.disabled), true);
     await page.click("#ExportPicture1");
-    const svg = (await downloaded(folder, "moment.svg")).toString("utf8");
+    const svg = (await downloaded(folder, "moment-portal-Envelope.svg")).toString("utf8");
     const expected = join(folder, "envelope.svg");
     batch(frame, ["--picture", expected, "--case", "Envelope", "--width", "900"]);
     assert.deepEqual(svgElements(svg), svgElements(readFileSync(expected, "utf8")));
