@@ -23,7 +23,8 @@ before(async () => {
   work = mkdtempSync(join(tmpdir(), "kivrel-api-"));
   for (const folder of FOLDERS)
     for (const name of readdirSync(join(REFERENCE, folder)).filter((f) => f.endsWith(".txt")))
-      frames[name] = readFileSync(join(REFERENCE, folder, name), "utf8");
+      // The frames as built share a name with a frame of the stability tests.
+      frames[folder === "frames" ? "built-" + name : name] = readFileSync(join(REFERENCE, folder, name), "utf8");
   frames["startup-window.txt"] = STARTUP;
   for (const [name, text] of Object.entries(frames)) writeFileSync(join(work, name), text);
   session = await launch();
