@@ -8,6 +8,7 @@
 #include "forms/UDiagrams.h"
 #include "forms/UDrift.h"
 #include "forms/UMain.h"
+#include "forms/UModes.h"
 #include "forms/UWorking.h"
 #include "forms/WindowFrame.h"
 
@@ -41,6 +42,7 @@ const ViewEntry kViews[] = {
     {"Drift1", "D&rift...", Qt::CTRL | Qt::Key_T, &ShowView<TfrmDrift>, &TfrmAnalys::Drift1},
     {"Working1", "&Worked Solution...", Qt::CTRL | Qt::Key_K, &ShowView<TfrmWorking>,
      &TfrmAnalys::Working1},
+    {"Modes1", "&Modes...", Qt::CTRL | Qt::Key_Y, &ShowView<TfrmModes>},
 };
 
 }  // namespace
