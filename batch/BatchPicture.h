@@ -4,8 +4,8 @@
 #include <string>
 
 #include "diagrams/Diagram.h"
+#include "frame/FrameInput.h"
 #include "methods/MemberTable.h"
-#include "model/FrameInput.h"
 
 namespace kivrel {
 

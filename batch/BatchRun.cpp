@@ -11,8 +11,9 @@
 #include "batch/BatchPicture.h"
 #include "batch/BatchReport.h"
 #include "drift/Drift.h"
+#include "frame/ConvertUnits.h"
+#include "frame/FrameFile.h"
 #include "methods/Methods.h"
-#include "model/FrameFile.h"
 #include "modes/Modes.h"
 #include "outputs/GravityOutputs.h"
 #include "outputs/Outputs.h"
@@ -20,7 +21,6 @@
 #include "results/TextExport.h"
 #include "runtime/FileBytes.h"
 #include "spectrum/Spectrum.h"
-#include "units/FrameUnits.h"
 #include "working/Working.h"
 
 namespace kivrel {

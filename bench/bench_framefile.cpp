@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "model/FrameFile.h"
+#include "frame/FrameFile.h"
 
 namespace {
 

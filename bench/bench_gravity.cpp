@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/LargestFrame.h"
+#include "frame/FrameInput.h"
 #include "gravity/Envelope.h"
 #include "gravity/LoadCases.h"
 
@@ -26,7 +27,8 @@ FrameInput LoadedFrame() {
 void BM_GravityCasesAndEnvelope_Stiffness(benchmark::State& state) {
     const FrameInput input = LoadedFrame();
     for (auto _ : state) {
-        const kivrel::LoadCases cases = kivrel::RunLoadCases(kivrel::Method::Stiffness, input);
+        const kivrel::LoadCases cases =
+            kivrel::RunLoadCases(kivrel::Method::Stiffness, input, input.gravity);
         benchmark::DoNotOptimize(kivrel::EnvelopeOf(cases, input.gravity.Combinations));
     }
 }
@@ -46,7 +48,8 @@ void BM_GravityCasesAndEnvelope_StiffnessAxial(benchmark::State& state) {
         input.properties.ColumnArea[k] = 150;
     }
     for (auto _ : state) {
-        const kivrel::LoadCases cases = kivrel::RunLoadCases(kivrel::Method::Stiffness, input);
+        const kivrel::LoadCases cases =
+            kivrel::RunLoadCases(kivrel::Method::Stiffness, input, input.gravity);
         benchmark::DoNotOptimize(kivrel::EnvelopeOf(cases, input.gravity.Combinations));
     }
 }
@@ -55,7 +58,8 @@ BENCHMARK(BM_GravityCasesAndEnvelope_StiffnessAxial)->Unit(benchmark::kMicroseco
 void BM_GravityCasesAndEnvelope_Portal(benchmark::State& state) {
     const FrameInput input = LoadedFrame();
     for (auto _ : state) {
-        const kivrel::LoadCases cases = kivrel::RunLoadCases(kivrel::Method::Portal, input);
+        const kivrel::LoadCases cases =
+            kivrel::RunLoadCases(kivrel::Method::Portal, input, input.gravity);
         benchmark::DoNotOptimize(kivrel::EnvelopeOf(cases, input.gravity.Combinations));
     }
 }

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "frame/FrameFile.h"
 #include "loads/LoadTable.h"
-#include "model/FrameFile.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 
 namespace {
 
-using kivrel::FrameInput;
+using kivrel::FrameStructure;
 
 // The analysis's largest frame, with stiffer lower columns and stiffer beams.
-FrameInput LargestFrame() {
-    FrameInput input;
+FrameStructure LargestFrame() {
+    FrameStructure input;
     input.frame = kivrel::bench::LargestFrame();
     for (int k = 0; k < kivrel::MaxCount; ++k) {
         input.properties.ColumnInertia[k] = 1.0 + 0.1 * k;
@@ -22,7 +22,7 @@ FrameInput LargestFrame() {
 }
 
 void BM_StiffnessAnalysis(benchmark::State& state) {
-    const FrameInput input = LargestFrame();
+    const FrameStructure input = LargestFrame();
     for (auto _ : state)
         benchmark::DoNotOptimize(kivrel::StiffnessAnalysis(input));
 }
@@ -31,7 +31,7 @@ BENCHMARK(BM_StiffnessAnalysis)->Unit(benchmark::kMicrosecond);
 // The same frame in kN and m with steel sections and column areas in
 // units: every joint also moves vertically, twice the unknowns.
 void BM_StiffnessAnalysis_Axial(benchmark::State& state) {
-    FrameInput input = LargestFrame();
+    FrameStructure input = LargestFrame();
     input.units = {kivrel::units::Force::kN, kivrel::units::Length::m};
     input.properties.Modulus =
         kivrel::ElasticModulus{.value = 200, .unit = kivrel::units::Modulus::GPa};
@@ -48,7 +48,7 @@ void BM_StiffnessAnalysis_Axial(benchmark::State& state) {
 BENCHMARK(BM_StiffnessAnalysis_Axial)->Unit(benchmark::kMicrosecond);
 
 void BM_CantileverMembers(benchmark::State& state) {
-    const FrameInput input = LargestFrame();
+    const FrameStructure input = LargestFrame();
     for (auto _ : state)
         benchmark::DoNotOptimize(kivrel::CantileverMembers(input));
 }

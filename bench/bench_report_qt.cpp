@@ -7,7 +7,7 @@
 #include <string>
 
 #include "bench/QtBenchmarkMain.h"
-#include "model/FrameInput.h"
+#include "frame/FrameInput.h"
 #include "model/FrameModel.h"
 #include "render/ReportPdf.h"
 #include "report/Report.h"

@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/LargestFrame.h"
-#include "model/FrameInput.h"
+#include "frame/FrameInput.h"
 #include "working/Working.h"
 
 namespace {

@@ -188,7 +188,7 @@ std::vector<Point> DeflectedMember(const DiagramLayout& layout, const FrameModel
         const double length = std::fabs(frame.SpaceY[j]);
         const double u0 = shape.sway[j], r0 = shape.rotation[i][j];
         const double u1 = onBase ? 0.0 : shape.sway[j + 1];
-        const double r1 = onBase ? 0.0 : shape.rotation[i][j + 1];
+        const double r1 = onBase ? shape.baseRotation[i] : shape.rotation[i][j + 1];
         // A column that shortens moves along itself, evenly.
         const double v0 = shape.vertical[i][j];
         const double v1 = onBase ? 0.0 : shape.vertical[i][j + 1];

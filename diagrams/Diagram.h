@@ -9,6 +9,7 @@
 #include "gravity/Envelope.h"
 #include "methods/MemberTable.h"
 #include "model/FrameModel.h"
+#include "preview/Inks.h"
 #include "preview/VectorCanvas.h"
 #include "units/Units.h"
 
@@ -49,6 +50,8 @@ struct Displacements {
     // [column line][level], upwards: columns that shorten move their joints;
     // zero where the columns are axially rigid.
     Matrix vertical{};
+    // Each pinned base's rotation; zero on fixed bases.
+    Row baseRotation{};
 };
 
 // One method's answer, as the diagrams draw it.
@@ -79,7 +82,8 @@ struct RealDisplacements {
 // Everything one drawing shows. A method that failed has no result and is
 // not drawn; the frame, its loads and the other method still are.
 struct DiagramInput {
-    FrameModel frame;  // counts, spacings and level forces; its results are not read
+    FrameModel frame;            // counts, spacings and level forces; its results are not read
+    Bases bases = Bases::Fixed;  // a pinned base is drawn as a hinge and has no moment
     Quantity quantity = Quantity::Moment;
     std::optional<MethodResult> first;  // solid, filled, with its values and reactions
     std::optional<MethodResult>
@@ -106,15 +110,6 @@ struct DiagramLayout {
     std::array<double, MaxCount + 1> Y{};  // y of every level from the roof; Y[storeys] is the base
     double valueSpan = 0;                  // what the largest value spans, drawing units
 };
-
-// The inks of a diagram: the first method's outline, fill and values, the
-// second method's dashes and values, the frame, the loads and the reactions.
-inline constexpr Color kFirstMethodInk{31, 94, 170};
-inline constexpr Color kFirstMethodTint{205, 219, 236};  // a fifth of the ink on white
-inline constexpr Color kSecondMethodInk{214, 96, 0};
-inline constexpr Color kFrameInk{64, 64, 64};
-inline constexpr Color kLoadInk{176, 32, 32};
-inline constexpr Color kReactionInk{24, 122, 52};
 
 // Fraction of the smallest bay or storey that the largest value of a
 // diagram spans, so that neighbouring diagrams never meet.
@@ -190,12 +185,12 @@ std::string DiagramValueText(double value, char decimalSeparator);
 void DrawDiagram(VectorCanvas& canvas, const DiagramInput& input, double width, double height);
 
 // The frame alone on a width by height area, laid out as its diagrams are:
-// to scale with its fixed bases and the level forces as arrows with their
+// to scale with its bases and the level forces as arrows with their
 // values, the column lines numbered in bubbles above the roof and the
 // levels beyond the last column line, the bay widths dimensioned below the
 // bases and the storey heights beyond the level numbers, in the frame's units.
 void DrawFrameDrawing(VectorCanvas& canvas, const FrameModel& frame, double width, double height,
-                      char decimalSeparator, units::FrameUnits units);
+                      char decimalSeparator, units::FrameUnits units, Bases bases = Bases::Fixed);
 
 // The member under p on a drawing of that size: the nearest member axis
 // within a few units, else the first method's diagram that contains p.

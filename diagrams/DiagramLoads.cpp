@@ -55,7 +55,10 @@ void DiagramPainter::Loads() {
 
 void DiagramPainter::Reactions(const MemberTable& table) {
     canvas_.Layer(DrawingLayer::Reactions);
-    const double base = layout_.Y[static_cast<std::size_t>(layout_.storeys)];
+    // Below a hinge the arrows keep clear of it; a pin has no moment to show.
+    const bool pinned = input_.bases == Bases::Pinned;
+    const double base =
+        layout_.Y[static_cast<std::size_t>(layout_.storeys)] + (pinned ? kHingeHeight : 0.0);
     const char sep = input_.decimalSeparator;
     for (int c = 0; c < layout_.columnLines; ++c) {
         const SupportReaction& r = table.Reactions[static_cast<std::size_t>(c)];
@@ -86,7 +89,8 @@ void DiagramPainter::Reactions(const MemberTable& table) {
             label->layer = DrawingLayer::Reactions;
         fixedLabels_.push_back(std::move(h));
         fixedLabels_.push_back(std::move(v));
-        fixedLabels_.push_back(std::move(m));
+        if (!pinned)
+            fixedLabels_.push_back(std::move(m));
     }
 }
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
+#include <vector>
 
 namespace kivrel {
 namespace diagram_parts {
@@ -158,11 +160,27 @@ void DiagramPainter::Frame(bool ghost) {
         const Point beams[] = {{layout_.X[0], y}, {layout_.X[static_cast<std::size_t>(n - 1)], y}};
         Line(beams, pen);
     }
-    // Fixed bases: a ground line with its hatching.
+    // Fixed bases: a ground line with its hatching. Pinned ones stand on a
+    // hinge, a small circle on a triangle, with the ground line below it.
     const Pen ground{kFrameInk, 1.5, LineStyle::Solid};
     const Pen hatch{kFrameInk, 1.0, LineStyle::Solid};
+    const bool pinned = input_.bases == Bases::Pinned;
     for (int c = 0; c < n; ++c) {
         const double x = layout_.X[static_cast<std::size_t>(c)];
+        if (pinned) {
+            Hinge({x, base});
+            // The ground line and its hatch move down under the triangle.
+            const double below = base + kHingeHeight;
+            const Point line[] = {{x - 12, below}, {x + 12, below}};
+            canvas_.Polyline(line, ground);
+            for (int k = 0; k < 5; ++k) {
+                const double x0 = x - 8 + 6 * k;
+                const Point stroke[] = {{x0, below}, {x0 - 5, below + 6}};
+                canvas_.Polyline(stroke, hatch);
+            }
+            placer_.AddBox({x - 17, base - kHingeRadius, x + 12, below + 6});
+            continue;
+        }
         const Point line[] = {{x - 12, base}, {x + 12, base}};
         canvas_.Polyline(line, ground);
         for (int k = 0; k < 5; ++k) {
@@ -172,6 +190,21 @@ void DiagramPainter::Frame(bool ghost) {
         }
         placer_.AddBox({x - 17, base - 1, x + 12, base + 6});
     }
+}
+
+void DiagramPainter::Hinge(Point pin) {
+    const Pen pen{kFrameInk, 1.0, LineStyle::Solid};
+    const Point triangle[] = {{pin.x, pin.y + kHingeRadius},
+                              {pin.x - 7, pin.y + kHingeHeight},
+                              {pin.x + 7, pin.y + kHingeHeight}};
+    canvas_.Polygon(triangle, Fill{kPaper}, pen);
+    constexpr int steps = 16;
+    std::vector<Point> circle;
+    for (int k = 0; k <= steps; ++k) {
+        const double a = 2 * std::numbers::pi * k / steps;
+        circle.push_back({pin.x + kHingeRadius * std::cos(a), pin.y - kHingeRadius * std::sin(a)});
+    }
+    canvas_.Polygon(circle, Fill{kPaper}, pen);
 }
 
 void DiagramPainter::DeflectedShape(const Displacements& shape) {
@@ -216,9 +249,10 @@ void DrawDiagram(VectorCanvas& canvas, const DiagramInput& input, double width, 
 }
 
 void DrawFrameDrawing(VectorCanvas& canvas, const FrameModel& frame, double width, double height,
-                      char decimalSeparator, units::FrameUnits units) {
+                      char decimalSeparator, units::FrameUnits units, Bases bases) {
     DiagramInput input;
     input.frame = frame;
+    input.bases = bases;
     input.decimalSeparator = decimalSeparator;
     input.units = units;
     diagram_parts::DiagramPainter(canvas, input, width, height).DrawFrameOnly();

@@ -43,6 +43,10 @@ private:
     void CaseDiagrams(const CaseDrawing& drawing);
     void SecondDiagrams(const MethodResult& result);
     void Frame(bool ghost);
+    // A pinned base's hinge: a circle about the pin on a triangle below it.
+    static constexpr double kHingeRadius = 3;
+    static constexpr double kHingeHeight = 12;
+    void Hinge(Point pin);
     void DeflectedShape(const Displacements& shape);
     // Each level's displacement beside its displaced last joint.
     void LevelDisplacements(const Displacements& shape, double exaggeration);

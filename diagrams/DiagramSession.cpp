@@ -5,8 +5,8 @@
 #include <exception>
 #include <utility>
 
-#include "drift/Drift.h"
 #include "methods/Methods.h"
+#include "model/Sections.h"
 #include "runtime/Conversions.h"
 #include "runtime/Errors.h"
 #include "units/FrameUnits.h"
@@ -58,9 +58,10 @@ MethodOutcome RunDiagramMethod(Method method, const FrameInput& input) {
                 break;
             case Method::Stiffness: {
                 const StiffnessSolution solution = StiffnessAnalysis(input);
-                outcome.result = MethodResult{
-                    method, solution.members,
-                    Displacements{solution.Sway, solution.Rotation, solution.Vertical}};
+                outcome.result =
+                    MethodResult{method, solution.members,
+                                 Displacements{solution.Sway, solution.Rotation, solution.Vertical,
+                                               solution.BaseRotation}};
                 break;
             }
         }
@@ -171,7 +172,7 @@ const DiagramSession::CasesOutcome& DiagramSession::Cases(Method method) {
             kept->error = ratioError_;
         } else {
             try {
-                kept->cases = RunLoadCases(method, WithRatio(ratio_.value_or(1)));
+                kept->cases = RunLoadCases(method, WithRatio(ratio_.value_or(1)), input_.gravity);
             } catch (const std::exception& e) {
                 kept->error = e.what();
             }
@@ -190,7 +191,7 @@ std::optional<CaseDrawing> DiagramSession::Drawing() {
     CaseDrawing drawing;
     drawing.name = shown;
     if (shown != "Envelope") {
-        drawing.forces = CaseByName(*outcome.cases, input_, shown);
+        drawing.forces = CaseByName(*outcome.cases, input_.gravity, shown);
         return drawing;
     }
     drawing.envelope = EnvelopeOf(*outcome.cases, input_.gravity.Combinations);
@@ -238,6 +239,7 @@ const MethodOutcome& DiagramSession::Outcome(Method method) {
 DiagramInput DiagramSession::Input(char decimalSeparator) {
     DiagramInput input;
     input.frame = input_.frame;
+    input.bases = input_.properties.bases;
     input.units = input_.units;
     input.quantity = quantity_;
     input.first = Outcome(ShownMethod()).result;
@@ -253,7 +255,7 @@ DiagramInput DiagramSession::Input(char decimalSeparator) {
     input.loaded = Drawing();
     if (ShownCase() != "W" && !input.loaded)
         input.first.reset();  // the case failed: nothing of it, and not W in its place
-    if (const std::optional<Combination> factors = FactorsOf(input_, ShownCase())) {
+    if (const std::optional<Combination> factors = FactorsOf(input_.gravity, ShownCase())) {
         // The level forces the case carries.
         for (double& force : input.frame.ForceX)
             force *= factors->wind;

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "diagrams/Diagram.h"
+#include "frame/FrameInput.h"
 #include "gravity/LoadCases.h"
 #include "methods/MemberTable.h"
-#include "model/FrameInput.h"
 #include "model/FrameModel.h"
 
 namespace kivrel {

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "model/FrameInput.h"
+#include "frame/FrameInput.h"
 #include "preview/VectorCanvas.h"
 
 namespace kivrel {

@@ -5,15 +5,11 @@
 #include <limits>
 
 #include "methods/Methods.h"
+#include "model/Sections.h"
 #include "runtime/Conversions.h"
 #include "units/FrameUnits.h"
 
 namespace kivrel {
-
-units::Length DisplacementUnit(units::Length frameLength) {
-    using units::Length;
-    return frameLength == Length::ft || frameLength == Length::in ? Length::in : Length::mm;
-}
 
 DriftResult ComputeDrift(const FrameInput& input) {
     if (!HasRealSections(input.properties))

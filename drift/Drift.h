@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "model/FrameInput.h"
+#include "frame/FrameInput.h"
 #include "runtime/Errors.h"
+#include "units/FrameUnits.h"
 #include "units/Units.h"
 
 namespace kivrel {
@@ -51,10 +52,6 @@ struct DriftResult {
     double roofLimit = 0;              // H / N, displacement unit
     bool roofWithin = false;           // |roof displacement| / H <= 1 / N
 };
-
-// The small unit displacements are shown in: mm for frames in m, cm and mm,
-// in for frames in ft and in.
-units::Length DisplacementUnit(units::Length frameLength);
 
 // The drift of every storey and the roof's displacement, exactly by the
 // stiffness analysis and by the racking estimate

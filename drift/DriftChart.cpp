@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "diagrams/Diagram.h"
+#include "preview/Inks.h"
 #include "runtime/Conversions.h"
 
 namespace kivrel {

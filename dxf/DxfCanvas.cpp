@@ -13,12 +13,15 @@
 #include <dime/tables/Table.h>
 
 #include <array>
+#include <cfloat>
+#include <cmath>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
 #include "runtime/Errors.h"
+#include "runtime/FloatText.h"
 
 namespace kivrel {
 namespace {
@@ -144,9 +147,24 @@ void DxfCanvas::Layer(DrawingLayer layer) {
 
 namespace {
 
+// dime carries every number as a float: a value beyond its range would be
+// written as inf or 0.0, so the drawing is refused instead (FloatError,
+// which every output reports as a result out of range).
+dxfdouble Carried(double value) {
+    if (!(std::fabs(value) <= FLT_MAX))
+        throw FloatError("Cannot make the DXF drawing: a coordinate of " +
+                         ScientificChars(value, 3) + " is beyond " + ScientificChars(FLT_MAX, 3) +
+                         ", the largest number a DXF file of this writer holds");
+    if (value != 0 && std::fabs(value) < FLT_MIN)
+        throw FloatError("Cannot make the DXF drawing: a coordinate of " +
+                         ScientificChars(value, 3) + " is below " + ScientificChars(FLT_MIN, 3) +
+                         ", the smallest number a DXF file of this writer holds");
+    return static_cast<dxfdouble>(value);
+}
+
 dimeVec3f Place(const DxfPlacement& placement, Point p) {
-    return dimeVec3f((p.x - placement.origin.x) / placement.scale,
-                     (placement.origin.y - p.y) / placement.scale, 0);
+    return dimeVec3f(Carried((p.x - placement.origin.x) / placement.scale),
+                     Carried((placement.origin.y - p.y) / placement.scale), 0);
 }
 
 }  // namespace
@@ -202,7 +220,7 @@ void DxfCanvas::Text(Point anchor, std::string_view text, const TextStyle& style
     const dimeVec3f at = Place(placement_, anchor);
     entity->setOrigin(at);
     // DXF's height is the capitals', about 0.73 of the font's size.
-    entity->setHeight(0.73 * style.size / placement_.scale);
+    entity->setHeight(Carried(0.73 * style.size / placement_.scale));
     entity->setRotation(style.angle);
     const int h = style.h == HAlign::Left ? 0 : style.h == HAlign::Center ? 1 : 2;
     const int v = style.v == VAlign::Top ? 3 : style.v == VAlign::Middle ? 2 : 1;

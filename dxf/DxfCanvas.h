@@ -39,6 +39,8 @@ struct DxfPlacement {
 // longer ones as POLYLINE, areas as closed polylines (an area whose edge the
 // drawing strokes anyway is left to that stroke), texts as TEXT with their
 // alignment and angle. Every part on its layer; the background is not drawn.
+// dime holds numbers as floats: a coordinate beyond their range throws
+// FloatError naming the limit rather than being written as inf or 0.0.
 class DxfCanvas : public VectorCanvas {
 public:
     DxfCanvas(DxfPlacement placement, units::Length length, TextMeasure measure);

@@ -20,11 +20,11 @@ std::string DiagramDxf(const DiagramInput& input, const TextMeasure& measure) {
 }
 
 std::string FrameDrawingDxf(const FrameModel& frame, units::FrameUnits units, char decimalSeparator,
-                            const TextMeasure& measure) {
+                            const TextMeasure& measure, Bases bases) {
     const double width = kDxfLayoutWidth;
     const double height = DiagramPictureHeight(frame, kDxfLayoutWidth);
     DxfCanvas canvas(DxfPlacementOf(frame, width, height), units.length, measure);
-    DrawFrameDrawing(canvas, frame, width, height, decimalSeparator, units);
+    DrawFrameDrawing(canvas, frame, width, height, decimalSeparator, units, bases);
     return canvas.Bytes();
 }
 

@@ -25,7 +25,7 @@ std::string DiagramDxf(const DiagramInput& input, const TextMeasure& measure);
 
 // The frame drawing (numbers and dimension lines, no diagram) as a DXF file.
 std::string FrameDrawingDxf(const FrameModel& frame, units::FrameUnits units, char decimalSeparator,
-                            const TextMeasure& measure);
+                            const TextMeasure& measure, Bases bases = Bases::Fixed);
 
 // DiagramDxf written through SaveFileBytes: a failed write leaves an old
 // file as it was. Throws its FileError.

@@ -19,7 +19,7 @@
 #include "forms/ErrorReport.h"
 #include "forms/GridTexts.h"
 #include "forms/WindowFrame.h"
-#include "model/FrameFile.h"
+#include "frame/FrameFile.h"
 #include "modes/Modes.h"
 #include "runtime/FileBytes.h"
 

@@ -21,9 +21,9 @@
 #include "forms/UUnits.h"
 #include "forms/UnitSettings.h"
 #include "forms/WindowFrame.h"
+#include "frame/ConvertUnits.h"
+#include "frame/FrameFile.h"
 #include "loads/LoadTexts.h"
-#include "model/FrameFile.h"
-#include "units/FrameUnits.h"
 
 namespace kivrel {
 namespace {

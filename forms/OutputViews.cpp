@@ -9,6 +9,7 @@
 #include "forms/UDrift.h"
 #include "forms/UMain.h"
 #include "forms/UModes.h"
+#include "forms/UStability.h"
 #include "forms/UWorking.h"
 #include "forms/WindowFrame.h"
 
@@ -40,6 +41,7 @@ const ViewEntry kViews[] = {
     {"Diagrams1", "&Diagrams...", Qt::CTRL | Qt::Key_D, &ShowView<TfrmDiagrams>,
      &TfrmAnalys::Diagrams1},
     {"Drift1", "D&rift...", Qt::CTRL | Qt::Key_T, &ShowView<TfrmDrift>, &TfrmAnalys::Drift1},
+    {"Stability1", "S&tability...", Qt::CTRL | Qt::Key_B, &ShowView<TfrmStability>},
     {"Working1", "&Worked Solution...", Qt::CTRL | Qt::Key_K, &ShowView<TfrmWorking>,
      &TfrmAnalys::Working1},
     {"Modes1", "&Modes...", Qt::CTRL | Qt::Key_Y, &ShowView<TfrmModes>},

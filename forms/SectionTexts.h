@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "model/FrameInput.h"
+#include "frame/FrameInput.h"
 #include "results/StringTable.h"
 #include "units/Units.h"
 

@@ -21,7 +21,7 @@
 #include "diagrams/Diagram.h"
 #include "diagrams/DiagramSession.h"
 #include "forms/UAnalys.h"
-#include "model/FrameInput.h"
+#include "frame/FrameInput.h"
 #include "model/FrameModel.h"
 #include "render/QtVectorCanvas.h"
 

@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "drift/Drift.h"
-#include "model/FrameInput.h"
+#include "frame/FrameInput.h"
 #include "render/QtVectorCanvas.h"
 
 namespace kivrel {

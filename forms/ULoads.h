@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <optional>
 
-#include "model/FrameInput.h"
+#include "frame/FrameInput.h"
 
 #include "loads/LoadGenerator.h"
 #include "model/FrameModel.h"

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "forms/FrameDocument.h"
-#include "model/FrameInput.h"
+#include "frame/FrameInput.h"
 #include "model/FrameModel.h"
 #include "render/QtCanvas.h"
 

@@ -11,7 +11,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "model/FrameInput.h"
+#include "frame/FrameInput.h"
 #include "preview/VectorCanvas.h"
 #include "render/QtVectorCanvas.h"
 

@@ -10,7 +10,7 @@
 #include <QTextBrowser>
 #include <optional>
 
-#include "model/FrameInput.h"
+#include "frame/FrameInput.h"
 #include "working/Working.h"
 
 namespace kivrel {

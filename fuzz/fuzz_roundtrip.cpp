@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/FrameFile.h"
+#include "frame/FrameFile.h"
 
 namespace {
 

@@ -1,10 +1,12 @@
+#include <cfloat>
+#include <cmath>
 #include <cstddef>
 
 #include "gravity/LoadCases.h"
 #include "methods/Methods.h"
 #include "methods/Statics.h"
+#include "model/Sections.h"
 #include "runtime/Errors.h"
-#include "units/FrameUnits.h"
 
 namespace kivrel {
 namespace {
@@ -13,6 +15,7 @@ namespace {
 // the moments the rule gives.
 constexpr double kMidSpanMoment = 0.08;  // w (0.8 L)² / 8
 constexpr double kEndMoment = -0.045;    // hogging: w L²/2 · 0.1 · 0.9
+constexpr double kSmallestMoment = DBL_MIN * 0x1p53;
 
 [[noreturn]] void Refuse(const std::string& cause) {
     throw MethodError("approximate method for vertical loads: " + cause);
@@ -20,7 +23,7 @@ constexpr double kEndMoment = -0.045;    // hogging: w L²/2 · 0.1 · 0.9
 
 }  // namespace
 
-CaseTable ApproximateVertical(const FrameInput& input, const Row& load) {
+CaseTable ApproximateVertical(const FrameStructure& input, const Row& load) {
     const FrameModel& frame = input.frame;
     (void)detail::EmptyTable(frame);
     CaseTable table;
@@ -49,6 +52,11 @@ CaseTable ApproximateVertical(const FrameInput& input, const Row& load) {
             beam.MMid = kMidSpanMoment * w * L * L;
             beam.VStart = w * L / 2;
             beam.VEnd = 0.0 - beam.VStart;
+            // Below the normal doubles a moment keeps too few digits to balance its joints.
+            if (w != 0 && std::fabs(beam.MStart) < kSmallestMoment)
+                Refuse("the moments of the beam of bay " + std::to_string(b + 1) + ", level " +
+                       std::to_string(s + 1) + " (w L\u00B2 = " + detail::MessageNumber(w * L * L) +
+                       ") are too small for a double to hold their digits");
         }
     // The ratios I/h of the joint's own columns decide the shares, so
     // relative and absolute sections give the same.
@@ -61,9 +69,14 @@ CaseTable ApproximateVertical(const FrameInput& input, const Row& load) {
             const double below = sections.ColumnInertia[c][s] / frame.SpaceY[s];
             const double above =
                 s > 0 ? sections.ColumnInertia[c][s - 1] / frame.SpaceY[s - 1] : 0.0;
-            table.Columns[c][s].MStart = unbalanced * below / (above + below);
+            // The shares first where the product alone would overflow.
+            auto share = [&](double stiffness) {
+                const double m = unbalanced * stiffness / (above + below);
+                return std::isfinite(m) ? m : unbalanced * (stiffness / (above + below));
+            };
+            table.Columns[c][s].MStart = share(below);
             if (s > 0)
-                table.Columns[c][s - 1].MEnd = 0.0 - unbalanced * above / (above + below);
+                table.Columns[c][s - 1].MEnd = 0.0 - share(above);
         }
     // A fixed base takes half the head's moment carried over; a pin none.
     const bool pinned = input.properties.bases == Bases::Pinned;
@@ -74,7 +87,7 @@ CaseTable ApproximateVertical(const FrameInput& input, const Row& load) {
     for (std::size_t s = 0; s < ny; ++s)
         for (std::size_t c = 0; c < nx; ++c)
             detail::CompleteColumn(table.Columns[c][s], frame.SpaceY[s]);
-    detail::FinishCase(table, Row{});
+    detail::FinishCase(table, Row{}, "approximate method for vertical loads");
     return table;
 }
 

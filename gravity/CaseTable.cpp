@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "methods/Methods.h"
 #include "methods/Statics.h"
 #include "runtime/Errors.h"
 
@@ -83,15 +84,43 @@ void CompleteColumn(LoadedForces& column, double height) {
     column.VEnd = column.VStart;
 }
 
-void FinishCase(CaseTable& table, const Row& lateral) {
+std::string NonFiniteEntry(const CaseTable& table) {
+    auto place = [](const char* what, std::size_t k, const char* along, std::size_t s) {
+        return std::string(what) + std::to_string(k + 1) + ", " + along + std::to_string(s + 1);
+    };
+    auto first = [](const LoadedForces& m) -> const char* {
+        if (!std::isfinite(m.MStart) || !std::isfinite(m.MMid) || !std::isfinite(m.MEnd))
+            return "a moment of ";
+        if (!std::isfinite(m.VStart) || !std::isfinite(m.VEnd))
+            return "the shear of ";
+        if (!std::isfinite(m.N))
+            return "the axial force of ";
+        return nullptr;
+    };
+    // A level's beams load the columns below them, so they are named first.
+    for (std::size_t s = 0; s < Index(table.CountY); ++s) {
+        for (std::size_t b = 0; b + 1 < Index(table.CountX); ++b)
+            if (const char* what = first(table.Beams[b][s]))
+                return what + place("the beam of bay ", b, "level ", s);
+        for (std::size_t c = 0; c < Index(table.CountX); ++c)
+            if (const char* what = first(table.Columns[c][s]))
+                return what + place("the column of column line ", c, "storey ", s);
+    }
+    for (std::size_t c = 0; c < Index(table.CountX); ++c) {
+        const SupportReaction& r = table.Reactions[c];
+        if (!std::isfinite(r.H) || !std::isfinite(r.V) || !std::isfinite(r.M))
+            return "the reaction of the base of column line " + std::to_string(c + 1);
+    }
+    return "";
+}
+
+void FinishCase(CaseTable& table, const Row& lateral, const std::string& who) {
     ColumnAxialForces(table);
     BeamAxialForces(lateral, table);
     SupportReactions(table);
-    auto finish = [](double& value) {
-        if (!std::isfinite(value))
-            ThrowOverflow();
-        value += 0.0;
-    };
+    if (const std::string entry = NonFiniteEntry(table); !entry.empty())
+        throw MethodError(who + ": " + entry + " is beyond the range of a double");
+    auto finish = [](double& value) { value += 0.0; };
     EachMember(table, [&](LoadedForces& m) {
         for (double* v : {&m.MStart, &m.MMid, &m.MEnd, &m.VStart, &m.VEnd, &m.N})
             finish(*v);

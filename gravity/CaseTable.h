@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "methods/MemberTable.h"
 #include "model/FrameModel.h"
@@ -60,7 +61,13 @@ void CompleteColumn(LoadedForces& column, double height);
 // from the horizontal balance walking each level from the left, the level
 // force `lateral` entering at column line 1; the reactions; and the finite,
 // zero-signed numbers of a finished table (FloatError otherwise).
-void FinishCase(CaseTable& table, const Row& lateral);
+// A non-finite entry, from an overflow on the way, is refused as MethodError
+// "WHO: the ... of the column of column line C, storey S is beyond the range
+// of a double".
+void FinishCase(CaseTable& table, const Row& lateral, const std::string& who);
+
+// The first entry of `table` that is not finite, named, or "" when none is.
+std::string NonFiniteEntry(const CaseTable& table);
 
 }  // namespace detail
 }  // namespace kivrel

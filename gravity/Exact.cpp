@@ -1,6 +1,8 @@
 #include <cstddef>
 
 #include "gravity/LoadCases.h"
+#include "gravity/VerticalCheck.h"
+#include "methods/Balance.h"
 #include "methods/Methods.h"
 #include "methods/Statics.h"
 #include "methods/StiffnessSystem.h"
@@ -27,11 +29,7 @@ CaseTable StiffnessCase(const FrameModel& frame, const MemberTable& members, con
             detail::CompleteBeam(beam, L, load[s]);
         }
     }
-    try {
-        detail::FinishCase(table, lateral);
-    } catch (const FloatError&) {
-        throw MethodError("stiffness analysis: the member forces are beyond the range of a double");
-    }
+    detail::FinishCase(table, lateral, "stiffness analysis");
     return table;
 }
 
@@ -53,26 +51,39 @@ JointLoads SpanLoads(const FrameModel& frame, const Row& load) {
 
 }  // namespace detail
 
-LoadCases RunLoadCases(Method method, const FrameInput& input) {
+LoadCases RunLoadCases(Method method, const FrameStructure& input, const GravityInput& gravity) {
     LoadCases cases;
-    const GravityInput& gravity = input.gravity;
+    const Combination dead{.name = "D", .dead = 1, .live = 0, .wind = 0};
+    const Combination live{.name = "L", .dead = 0, .live = 1, .wind = 0};
     if (method != Method::Stiffness) {
         cases.W = FromLateral(RunMethod(method, input));
         cases.D = ApproximateVertical(input, gravity.DeadLoad);
         cases.L = ApproximateVertical(input, gravity.LiveLoad);
+        RefuseUnbalancedCase("approximate method for vertical loads", input, gravity, cases.D,
+                             dead);
+        RefuseUnbalancedCase("approximate method for vertical loads", input, gravity, cases.L,
+                             live);
         return cases;
     }
     const detail::StiffnessSystem system(input);
     const FrameModel& frame = input.frame;
     JointLoads lateral;
     lateral.Horizontal = frame.ForceX;
-    cases.W = detail::StiffnessCase(frame, system.Solve(lateral).members, Row{}, frame.ForceX);
+    MemberTable members = system.Solve(lateral).members;
+    cases.W = detail::StiffnessCase(frame, members, Row{}, frame.ForceX);
+    // The lateral case as --method stiffness writes it, held to its balances.
+    detail::ColumnAxialForces(members);
+    detail::BeamAxialForces(frame.ForceX, members);
+    detail::SupportReactions(members);
+    detail::RefuseUnbalanced("stiffness analysis", frame, units::Word(input.units.length), members);
     cases.D = detail::StiffnessCase(
         frame, system.Solve(detail::SpanLoads(frame, gravity.DeadLoad)).members, gravity.DeadLoad,
         Row{});
     cases.L = detail::StiffnessCase(
         frame, system.Solve(detail::SpanLoads(frame, gravity.LiveLoad)).members, gravity.LiveLoad,
         Row{});
+    RefuseUnbalancedCase("stiffness analysis", input, gravity, cases.D, dead);
+    RefuseUnbalancedCase("stiffness analysis", input, gravity, cases.L, live);
     return cases;
 }
 

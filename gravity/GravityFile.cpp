@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "model/FrameFile.h"
 #include "runtime/Conversions.h"
 
 namespace kivrel {
@@ -19,15 +18,13 @@ void GravityKeys::Fail(int line, const std::string& reason) const {
     throw FrameFileError(file_, line, reason);
 }
 
-void GravityKeys::ReadLoad(Load& load, int line, std::string_view key,
-                           const std::vector<std::string_view>& values) {
-    if (load.line > 0)
-        Fail(line, "'" + std::string(key) + "' given again (first on line " +
-                       std::to_string(load.line) + ")");
-    if (values.empty())
+void GravityKeys::ReadLoad(Load& load, const KeyLine& kl) {
+    const int line = kl.line;
+    const std::string_view key = kl.key;
+    if (kl.values.empty())
         Fail(line, std::string(key) + " needs a load a level or one for all, got none");
     load.line = line;
-    for (std::string_view word : values) {
+    for (std::string_view word : kl.values) {
         try {
             load.values.push_back(StrToFloat(word, '.'));
         } catch (const ConvertError&) {
@@ -39,36 +36,28 @@ void GravityKeys::ReadLoad(Load& load, int line, std::string_view key,
     }
 }
 
-bool GravityKeys::Read(int line, std::string_view key,
-                       const std::vector<std::string_view>& values) {
-    if (key == kDead) {
-        ReadLoad(dead_, line, key, values);
-    } else if (key == kLive) {
-        ReadLoad(live_, line, key, values);
-    } else if (key == kCombination) {
-        if (values.size() != 4)
-            Fail(line,
-                 "combination takes a name and the factors of D, L and W "
-                 "(combination 1.2D+1.6L 1.2 1.6 0), got " +
-                     std::to_string(values.size()) + " values");
-        Combination c;
-        c.name = std::string(values[0]);
-        if (const std::string fault = CombinationNameFault(c.name, combinations_); !fault.empty())
-            Fail(line, "combination: " + fault);
-        double* factors[] = {&c.dead, &c.live, &c.wind};
-        for (std::size_t k = 0; k < 3; ++k) {
-            try {
-                *factors[k] = StrToFloat(values[k + 1], '.');
-            } catch (const Error&) {
-                Fail(line, "combination " + c.name + ": the factor '" + std::string(values[k + 1]) +
-                               "' is not a number");
-            }
+void GravityKeys::ReadCombination(const KeyLine& kl) {
+    const int line = kl.line;
+    const std::vector<std::string_view>& values = kl.values;
+    if (values.size() != 4)
+        Fail(line,
+             "combination takes a name and the factors of D, L and W "
+             "(combination 1.2D+1.6L 1.2 1.6 0), got " +
+                 std::to_string(values.size()) + " values");
+    Combination c;
+    c.name = std::string(values[0]);
+    if (const std::string fault = CombinationNameFault(c.name, combinations_); !fault.empty())
+        Fail(line, "combination: " + fault);
+    double* factors[] = {&c.dead, &c.live, &c.wind};
+    for (std::size_t k = 0; k < 3; ++k) {
+        try {
+            *factors[k] = StrToFloat(values[k + 1], '.');
+        } catch (const Error&) {
+            Fail(line, "combination " + c.name + ": the factor '" + std::string(values[k + 1]) +
+                           "' is not a number");
         }
-        combinations_.push_back(std::move(c));
-    } else {
-        return false;
     }
-    return true;
+    combinations_.push_back(std::move(c));
 }
 
 GravityInput GravityKeys::Build(int storeys) const {
@@ -93,23 +82,54 @@ GravityInput GravityKeys::Build(int storeys) const {
     return gravity;
 }
 
-void AppendGravityKeys(std::string& text, const GravityInput& gravity, int storeys) {
-    const auto append = [&](std::string_view key, const Row& row) {
-        const auto end = row.begin() + storeys;
-        if (std::all_of(row.begin(), end, [](double v) { return v == 0.0; }))
-            return;
-        text += key;
-        for (auto it = row.begin(); it != end; ++it)
-            text += ' ' + ShortestText(*it);
-        text += '\n';
-    };
-    append(kDead, gravity.DeadLoad);
-    append(kLive, gravity.LiveLoad);
+namespace {
+
+void AppendLoad(std::string& text, std::string_view key, const Row& row, int storeys) {
+    const auto end = row.begin() + storeys;
+    if (std::all_of(row.begin(), end, [](double v) { return v == 0.0; }))
+        return;
+    text += key;
+    for (auto it = row.begin(); it != end; ++it)
+        text += ' ' + ShortestText(*it);
+    text += '\n';
+}
+
+void WriteDead(std::string& text, const GravityInput& gravity, const FrameStructure& structure) {
+    AppendLoad(text, kDead, gravity.DeadLoad, structure.frame.CountY);
+}
+
+void WriteLive(std::string& text, const GravityInput& gravity, const FrameStructure& structure) {
+    AppendLoad(text, kLive, gravity.LiveLoad, structure.frame.CountY);
+}
+
+void WriteCombinations(std::string& text, const GravityInput& gravity, const FrameStructure&) {
     if (gravity.Combinations == DefaultCombinations())
         return;
     for (const Combination& c : gravity.Combinations)
         text += std::string(kCombination) + ' ' + c.name + ' ' + ShortestText(c.dead) + ' ' +
                 ShortestText(c.live) + ' ' + ShortestText(c.wind) + '\n';
+}
+
+}  // namespace
+
+FileKeys<GravityKeys, GravityInput> GravityFileKeys() {
+    using Key = FileKey<GravityKeys, GravityInput>;
+    return {.keys = {Key{.name = kDead,
+                         .place = 400,
+                         .read = [](GravityKeys& r, const KeyLine& l) { r.ReadDead(l); },
+                         .write = WriteDead},
+                     Key{.name = kLive,
+                         .place = 410,
+                         .read = [](GravityKeys& r, const KeyLine& l) { r.ReadLive(l); },
+                         .write = WriteLive},
+                     Key{.name = kCombination,
+                         .place = 420,
+                         .read = [](GravityKeys& r, const KeyLine& l) { r.ReadCombination(l); },
+                         .write = WriteCombinations,
+                         .repeats = true}},
+            .build = [](const GravityKeys& reading, GravityInput& part, FrameStructure& structure) {
+                part = reading.Build(structure.frame.CountY);
+            }};
 }
 
 }  // namespace kivrel

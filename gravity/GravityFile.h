@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gravity/GravityInput.h"
+#include "model/FileKeys.h"
 
 namespace kivrel {
 
@@ -18,9 +19,11 @@ namespace kivrel {
 class GravityKeys {
 public:
     explicit GravityKeys(const std::string& fileName) : file_(fileName) {}
-    // Whether `key` is a gravity key; its values are then read (throws
+    // The values of a dead-load, live-load or combination line (throws
     // FrameFileError "FILE:LINE: reason" on a fault).
-    bool Read(int line, std::string_view key, const std::vector<std::string_view>& values);
+    void ReadDead(const KeyLine& line) { ReadLoad(dead_, line); }
+    void ReadLive(const KeyLine& line) { ReadLoad(live_, line); }
+    void ReadCombination(const KeyLine& line);
     // The gravity input for `storeys` levels.
     GravityInput Build(int storeys) const;
 
@@ -30,16 +33,15 @@ private:
         std::vector<double> values;
     };
     [[noreturn]] void Fail(int line, const std::string& reason) const;
-    void ReadLoad(Load& load, int line, std::string_view key,
-                  const std::vector<std::string_view>& values);
+    void ReadLoad(Load& load, const KeyLine& line);
     const std::string& file_;
     Load dead_, live_;
     std::vector<Combination> combinations_;
 };
 
-// The gravity keys of `gravity` for a frame of `storeys` levels, each only
-// when it says more than its default: the loads when not all 0, the
-// combinations when not the default list.
-void AppendGravityKeys(std::string& text, const GravityInput& gravity, int storeys);
+// The gravity rows of the frame file's key table, written after the load
+// generator's, each only when it says more than its default: the loads when
+// not all 0, the combinations when not the default list.
+FileKeys<GravityKeys, GravityInput> GravityFileKeys();
 
 }  // namespace kivrel

@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "gravity/CaseTable.h"
+#include "gravity/GravityInput.h"
 #include "methods/MemberTable.h"
 #include "methods/Methods.h"
-#include "model/FrameInput.h"
+#include "model/FrameStructure.h"
 
 namespace kivrel {
 
@@ -17,7 +18,7 @@ namespace kivrel {
 // takes half the moment at its column's head; no carry-over between
 // storeys. `load` is the uniform load of each level, downward positive.
 // Throws MethodError for a zero span or height, FloatError on an overflow.
-CaseTable ApproximateVertical(const FrameInput& input, const Row& load);
+CaseTable ApproximateVertical(const FrameStructure& input, const Row& load);
 
 // The three cases of a frame by one method: W the lateral forces (the
 // portal or cantilever method, or the stiffness analysis), D and L the
@@ -29,21 +30,21 @@ struct LoadCases {
     CaseTable D;
     CaseTable L;
 };
-LoadCases RunLoadCases(Method method, const FrameInput& input);
+LoadCases RunLoadCases(Method method, const FrameStructure& input, const GravityInput& gravity);
 
 // A combination's table: the factored sum of the cases.
 CaseTable CombinationTable(const LoadCases& cases, const Combination& combination);
 
 // The table of the case or combination `name` (W, D, L or a combination of
 // the frame's list); throws MethodError naming the choices for any other.
-CaseTable CaseByName(const LoadCases& cases, const FrameInput& input, const std::string& name);
+CaseTable CaseByName(const LoadCases& cases, const GravityInput& gravity, const std::string& name);
 
 // The factors of D, L and W that make the case or combination `name`: W, D
 // and L as themselves, a combination its own; none for another name.
-std::optional<Combination> FactorsOf(const FrameInput& input, const std::string& name);
+std::optional<Combination> FactorsOf(const GravityInput& gravity, const std::string& name);
 
 // The names `CaseByName` takes, in order: W, D, L, then the combinations.
-std::vector<std::string> CaseNames(const FrameInput& input);
+std::vector<std::string> CaseNames(const GravityInput& gravity);
 
 namespace detail {
 

@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "gravity/CaseTable.h"
-#include "model/FrameInput.h"
+#include "gravity/GravityInput.h"
+#include "model/FrameStructure.h"
 
 namespace kivrel {
 
@@ -25,7 +26,17 @@ struct CaseChecks {
     int jointColumnLine = 1;
     int jointLevel = 1;
 };
-CaseChecks CheckCase(const FrameInput& input, const CaseTable& table, const Combination& factors);
+CaseChecks CheckCase(const FrameStructure& input, const GravityInput& gravity,
+                     const CaseTable& table, const Combination& factors);
+
+// A case's table that misses one of these balances by more than 1e-9 of the
+// largest value entering it (a column's shear enters by the end moments at
+// its joints over its height, an axial force by the beams' shears, a joint
+// by the table's largest moment) lost its digits to arithmetic a double
+// cannot hold: throws MethodError "WHO: ..." naming the storey or joint.
+void RefuseUnbalancedCase(const std::string& who, const FrameStructure& input,
+                          const GravityInput& gravity, const CaseTable& table,
+                          const Combination& factors);
 
 // The checks as lines in the result file's 12-character fields, the
 // heading naming the case.

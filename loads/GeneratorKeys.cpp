@@ -3,7 +3,6 @@
 #include <cstddef>
 
 #include "loads/LoadTable.h"
-#include "model/FrameFile.h"
 #include "runtime/Conversions.h"
 
 namespace kivrel::loads {
@@ -15,13 +14,6 @@ constexpr std::array<std::string_view, GeneratorKeys::kKeyCount> kNames = {
     "load-generator",   "seismic-weights", "seismic-base-shear", "seismic-coefficient",
     "seismic-exponent", "seismic-period",  "seismic-top-force",  "frame-share",
     "wind-pressure",    "wind-profile",    "tributary-width",    "parapet-height"};
-
-std::optional<Key> KeyOf(std::string_view word) {
-    for (std::size_t k = 0; k < kNames.size(); ++k)
-        if (kNames[k] == word)
-            return static_cast<Key>(k);
-    return std::nullopt;
-}
 
 bool IsWindKey(Key key) {
     return key == GeneratorKeys::kPressure || key == GeneratorKeys::kProfile ||
@@ -36,63 +28,51 @@ std::string Name(Key key) {
     return std::string(kNames[static_cast<std::size_t>(key)]);
 }
 
-std::string ValueCount(std::size_t n) {
-    if (n == 0)
-        return "none";
-    return IntToStr(static_cast<std::int64_t>(n)) + (n == 1 ? " value" : " values");
-}
-
 }  // namespace
 
 void GeneratorKeys::Fail(int line, const std::string& reason) const {
     throw FrameFileError(file_, line, reason);
 }
 
-bool GeneratorKeys::Read(int line, std::string_view word,
-                         const std::vector<std::string_view>& values) {
-    const std::optional<Key> key = KeyOf(word);
-    if (!key)
-        return false;
-    std::optional<Entry>& entry = entries_[*key];
-    if (entry)
-        Fail(line,
-             QuotedWord(Name(*key)) + " given again (first on line " + IntToStr(entry->line) + ")");
+void GeneratorKeys::Read(Key key, const KeyLine& kl) {
+    const int line = kl.line;
+    const std::vector<std::string_view>& values = kl.values;
+    std::optional<Entry>& entry = entries_[key];
     entry = Entry{.line = line, .numbers = {}, .word = {}};
-    if (*key == kGenerator || *key == kTopForce) {
-        const bool generator = *key == kGenerator;
+    if (key == kGenerator || key == kTopForce) {
+        const bool generator = key == kGenerator;
         const std::string_view first = generator ? "seismic" : "yes";
         const std::string_view second = generator ? "wind" : "no";
         if (values.size() != 1 || (values[0] != first && values[0] != second))
             Fail(line,
-                 Name(*key) + " takes " + std::string(first) + " or " + std::string(second) +
+                 Name(key) + " takes " + std::string(first) + " or " + std::string(second) +
                      ", not " +
                      (values.size() == 1 ? QuotedWord(values[0]) : ValueCount(values.size())));
         entry->word = std::string(values[0]);
-        return true;
+        return;
     }
     // The period the modes give, resolved once the frame is read.
-    if (*key == kPeriod && values.size() == 1 && values[0] == "structure") {
+    if (key == kPeriod && values.size() == 1 && values[0] == "structure") {
         entry->word = "structure";
-        return true;
+        return;
     }
     for (std::string_view value : values) {
         try {
             entry->numbers.push_back(StrToFloat(value, '.'));
         } catch (const ConvertError&) {
             Fail(line,
-                 Name(*key) + ": " + QuotedWord(value) + " is not a valid floating point value");
+                 Name(key) + ": " + QuotedWord(value) + " is not a valid floating point value");
         } catch (const FloatError& e) {
-            Fail(line, Name(*key) + ": " + QuotedWord(value) + ": " + e.what());
+            Fail(line, Name(key) + ": " + QuotedWord(value) + ": " + e.what());
         }
     }
     const std::size_t n = entry->numbers.size();
-    if (*key == kProfile) {
+    if (key == kProfile) {
         if (n == 0 || n % 2 != 0)
             Fail(line, "wind-profile takes pairs of height and pressure, got " + ValueCount(n));
-    } else if (*key != kWeights && n != 1) {
-        Fail(line, Name(*key) + " takes one value, got " + ValueCount(n));
+    } else if (key != kWeights && n != 1) {
+        Fail(line, Name(key) + " takes one value, got " + ValueCount(n));
     }
-    return true;
 }
 
 std::optional<double> GeneratorKeys::Single(Key key) const {
@@ -228,38 +208,106 @@ void AppendOptional(std::string& text, Key key, const std::optional<double>& val
         AppendKey(text, key, {*value});
 }
 
+using Part = std::optional<LoadGenerator>;
+
+const SeismicLoads* SeismicOf(const Part& part) {
+    return part && part->kind == Kind::Seismic ? &part->seismic : nullptr;
+}
+
+const WindLoads* WindOf(const Part& part) {
+    return part && part->kind == Kind::Wind ? &part->wind : nullptr;
+}
+
+void WriteGenerator(std::string& text, const Part& part, const FrameStructure&) {
+    if (part)
+        text += Name(GeneratorKeys::kGenerator) + ' ' + std::string(KindWord(part->kind)) + '\n';
+}
+
+void WriteWeights(std::string& text, const Part& part, const FrameStructure& structure) {
+    if (const SeismicLoads* s = SeismicOf(part))
+        AppendKey(
+            text, GeneratorKeys::kWeights,
+            std::vector<double>(s->weights.begin(), s->weights.begin() + structure.frame.CountY));
+}
+
+// The seismic and wind keys that hold one optional value.
+template <Key K, std::optional<double> SeismicLoads::*Field>
+void WriteSeismic(std::string& text, const Part& part, const FrameStructure&) {
+    if (const SeismicLoads* s = SeismicOf(part))
+        AppendOptional(text, K, s->*Field);
+}
+
+template <Key K, std::optional<double> WindLoads::*Field>
+void WriteWind(std::string& text, const Part& part, const FrameStructure&) {
+    if (const WindLoads* w = WindOf(part))
+        AppendOptional(text, K, w->*Field);
+}
+
+void WritePeriod(std::string& text, const Part& part, const FrameStructure&) {
+    const SeismicLoads* s = SeismicOf(part);
+    if (s && s->periodFromStructure)
+        text += Name(GeneratorKeys::kPeriod) + " structure\n";
+    else if (s)
+        AppendOptional(text, GeneratorKeys::kPeriod, s->period);
+}
+
+void WriteTopForce(std::string& text, const Part& part, const FrameStructure&) {
+    if (const SeismicLoads* s = SeismicOf(part))
+        text += Name(GeneratorKeys::kTopForce) + (s->topForce ? " yes\n" : " no\n");
+}
+
+void WriteShare(std::string& text, const Part& part, const FrameStructure&) {
+    if (const SeismicLoads* s = SeismicOf(part))
+        AppendKey(text, GeneratorKeys::kShare, {s->share});
+}
+
+void WriteProfile(std::string& text, const Part& part, const FrameStructure&) {
+    const WindLoads* w = WindOf(part);
+    if (!w || w->profile.empty())
+        return;
+    std::vector<double> values;
+    for (const PressurePoint& p : w->profile) {
+        values.push_back(p.height);
+        values.push_back(p.pressure);
+    }
+    AppendKey(text, GeneratorKeys::kProfile, values);
+}
+
+void WriteParapet(std::string& text, const Part& part, const FrameStructure&) {
+    if (const WindLoads* w = WindOf(part))
+        AppendKey(text, GeneratorKeys::kParapet, {w->parapet});
+}
+
+template <Key K>
+FileKey<GeneratorKeys, Part> Row(int place,
+                                 void (*write)(std::string&, const Part&, const FrameStructure&)) {
+    return KeyReadAs<K, GeneratorKeys>(kNames[K], place, write);
+}
+
 }  // namespace
 
-void AppendGeneratorKeys(std::string& text, const LoadGenerator& generator, int levels) {
-    CheckStoreys(levels);
-    text += Name(GeneratorKeys::kGenerator) + ' ' + std::string(KindWord(generator.kind)) + '\n';
-    if (generator.kind == Kind::Seismic) {
-        const SeismicLoads& s = generator.seismic;
-        AppendKey(text, GeneratorKeys::kWeights,
-                  std::vector<double>(s.weights.begin(), s.weights.begin() + levels));
-        AppendOptional(text, GeneratorKeys::kBaseShear, s.baseShear);
-        AppendOptional(text, GeneratorKeys::kCoefficient, s.coefficient);
-        AppendOptional(text, GeneratorKeys::kExponent, s.exponent);
-        if (s.periodFromStructure)
-            text += Name(GeneratorKeys::kPeriod) + " structure\n";
-        else
-            AppendOptional(text, GeneratorKeys::kPeriod, s.period);
-        text += Name(GeneratorKeys::kTopForce) + (s.topForce ? " yes\n" : " no\n");
-        AppendKey(text, GeneratorKeys::kShare, {s.share});
-        return;
-    }
-    const WindLoads& w = generator.wind;
-    AppendOptional(text, GeneratorKeys::kPressure, w.pressure);
-    if (!w.profile.empty()) {
-        std::vector<double> values;
-        for (const PressurePoint& p : w.profile) {
-            values.push_back(p.height);
-            values.push_back(p.pressure);
-        }
-        AppendKey(text, GeneratorKeys::kProfile, values);
-    }
-    AppendOptional(text, GeneratorKeys::kTributary, w.tributary);
-    AppendKey(text, GeneratorKeys::kParapet, {w.parapet});
+FileKeys<GeneratorKeys, std::optional<LoadGenerator>> GeneratorFileKeys() {
+    using G = GeneratorKeys;
+    return {.keys = {Row<G::kGenerator>(200, WriteGenerator), Row<G::kWeights>(210, WriteWeights),
+                     Row<G::kBaseShear>(220, WriteSeismic<G::kBaseShear, &SeismicLoads::baseShear>),
+                     Row<G::kCoefficient>(
+                         230, WriteSeismic<G::kCoefficient, &SeismicLoads::coefficient>),
+                     Row<G::kExponent>(240, WriteSeismic<G::kExponent, &SeismicLoads::exponent>),
+                     Row<G::kPeriod>(250, WritePeriod), Row<G::kTopForce>(260, WriteTopForce),
+                     Row<G::kShare>(270, WriteShare),
+                     Row<G::kPressure>(280, WriteWind<G::kPressure, &WindLoads::pressure>),
+                     Row<G::kProfile>(290, WriteProfile),
+                     Row<G::kTributary>(300, WriteWind<G::kTributary, &WindLoads::tributary>),
+                     Row<G::kParapet>(310, WriteParapet)},
+            .build = [](const GeneratorKeys& reading, Part& part, FrameStructure& structure) {
+                part = reading.Build(structure.frame);
+                const MemberProperties& p = structure.properties;
+                if (const int line = reading.StructurePeriodLine();
+                    line > 0 && !(p.Modulus && p.InertiaUnit))
+                    reading.Fail(line,
+                                 "seismic-period structure needs the elastic modulus and the "
+                                 "inertias in units");
+            }};
 }
 
 }  // namespace kivrel::loads

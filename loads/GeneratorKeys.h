@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "loads/LoadGenerator.h"
+#include "model/FileKeys.h"
 #include "model/FrameModel.h"
 
 // The frame-file keys of a load generator, read and written beside the
-// frame's own:
+// structure's own:
 //
 //   load-generator seismic|wind
 //   seismic-weights 450 620 ...       w_x from the roof, or one for all
@@ -28,18 +29,6 @@ class GeneratorKeys {
 public:
     explicit GeneratorKeys(const std::string& fileName) : file_(fileName) {}
 
-    // Whether `key` is one of the generator's; if so its values are read.
-    // Throws FrameFileError for a key given again or a bad value.
-    bool Read(int line, std::string_view key, const std::vector<std::string_view>& values);
-
-    // The generator the keys describe, none without `load-generator`. Every
-    // key must belong to the generator it names, and the generator must give
-    // loads for `frame`. Throws FrameFileError.
-    std::optional<LoadGenerator> Build(const FrameModel& frame) const;
-
-    // The line of `seismic-period structure`, 0 without it.
-    int StructurePeriodLine() const;
-
     enum Key {
         kGenerator,
         kWeights,
@@ -56,13 +45,27 @@ public:
         kKeyCount
     };
 
+    // Reads the values of one of the generator's keys; throws FrameFileError
+    // for a bad value.
+    void Read(Key key, const KeyLine& line);
+
+    // The generator the keys describe, none without `load-generator`. Every
+    // key must belong to the generator it names, and the generator must give
+    // loads for `frame`. Throws FrameFileError.
+    std::optional<LoadGenerator> Build(const FrameModel& frame) const;
+
+    // The line of `seismic-period structure`, 0 without it.
+    int StructurePeriodLine() const;
+
+    // Throws FrameFileError for `line` of the file being read.
+    [[noreturn]] void Fail(int line, const std::string& reason) const;
+
 private:
     struct Entry {
         int line = 0;
         std::vector<double> numbers;
         std::string word;  // of load-generator and seismic-top-force
     };
-    [[noreturn]] void Fail(int line, const std::string& reason) const;
     std::optional<double> Single(Key key) const;
     int LineOf(Field field) const;
 
@@ -70,8 +73,9 @@ private:
     std::array<std::optional<Entry>, kKeyCount> entries_;
 };
 
-// The generator's keys, after the frame's: `load-generator` and the keys of
-// its kind, every number in the shortest exact form.
-void AppendGeneratorKeys(std::string& text, const LoadGenerator& generator, int levels);
+// The generator's rows of the frame file's key table, written after the
+// frame's: `load-generator` and the keys of its kind, every number in the
+// shortest exact form. A frame without `forces` takes the generator's.
+FileKeys<GeneratorKeys, std::optional<LoadGenerator>> GeneratorFileKeys();
 
 }  // namespace kivrel::loads

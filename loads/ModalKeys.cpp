@@ -2,7 +2,6 @@
 
 #include <cstddef>
 
-#include "model/FrameFile.h"
 #include "runtime/Conversions.h"
 
 namespace kivrel::loads {
@@ -16,12 +15,6 @@ constexpr std::array<std::string_view, ModalKeys::kKeyCount> kNames = {
 
 std::string Name(Key key) {
     return std::string(kNames[static_cast<std::size_t>(key)]);
-}
-
-std::string ValueCount(std::size_t n) {
-    if (n == 0)
-        return "none";
-    return IntToStr(static_cast<std::int64_t>(n)) + (n == 1 ? " value" : " values");
 }
 
 std::string Shown(double v) {
@@ -50,17 +43,10 @@ std::vector<double> ModalKeys::Numbers(int line, Key key,
     return numbers;
 }
 
-bool ModalKeys::Read(int line, std::string_view word, const std::vector<std::string_view>& values) {
-    std::size_t k = 0;
-    while (k < kNames.size() && kNames[k] != word)
-        ++k;
-    if (k == kNames.size())
-        return false;
-    const auto key = static_cast<Key>(k);
-    if (lines_[k] > 0)
-        Fail(line,
-             QuotedWord(Name(key)) + " given again (first on line " + IntToStr(lines_[k]) + ")");
-    lines_[k] = line;
+void ModalKeys::Read(Key key, const KeyLine& kl) {
+    const int line = kl.line;
+    const std::vector<std::string_view>& values = kl.values;
+    lines_[static_cast<std::size_t>(key)] = line;
     const std::size_t n = values.size();
     auto oneWord = [&](std::string_view first, std::string_view second) {
         const std::string words =
@@ -122,7 +108,6 @@ bool ModalKeys::Read(int line, std::string_view word, const std::vector<std::str
         case kKeyCount:
             break;
     }
-    return true;
 }
 
 void ModalKeys::ReadSpectrum(int line, const std::vector<std::string_view>& values) {
@@ -168,23 +153,33 @@ std::optional<PeriodFormula> ModalKeys::Formula() const {
     return PeriodFormula{formula_[0], formula_[1], limit_};
 }
 
-void AppendModalKeys(std::string& text, const std::optional<PeriodFormula>& formula,
-                     const SpectrumInput& spectrum) {
-    auto append = [&](Key key, const std::vector<double>& values, const std::string& word = "") {
-        text += Name(key);
-        if (!word.empty())
-            text += ' ' + word;
-        for (double v : values)
-            text += ' ' + ShortestText(v);
-        text += '\n';
-    };
-    if (formula) {
-        append(ModalKeys::kFormula, {formula->ct, formula->x});
-        if (formula->limit)
-            append(ModalKeys::kLimit, {*formula->limit});
-    }
+namespace {
+
+void Append(std::string& text, Key key, const std::vector<double>& values,
+            const std::string& word = "") {
+    text += Name(key);
+    if (!word.empty())
+        text += ' ' + word;
+    for (double v : values)
+        text += ' ' + ShortestText(v);
+    text += '\n';
+}
+
+using Formula = std::optional<PeriodFormula>;
+
+void WriteFormula(std::string& text, const Formula& formula, const FrameStructure&) {
+    if (formula)
+        Append(text, ModalKeys::kFormula, {formula->ct, formula->x});
+}
+
+void WriteLimit(std::string& text, const Formula& formula, const FrameStructure&) {
+    if (formula && formula->limit)
+        Append(text, ModalKeys::kLimit, {*formula->limit});
+}
+
+void WriteSpectrum(std::string& text, const SpectrumInput& spectrum, const FrameStructure&) {
     if (spectrum.design) {
-        append(ModalKeys::kSpectrum,
+        Append(text, ModalKeys::kSpectrum,
                {spectrum.design->sds, spectrum.design->sd1, spectrum.design->tl}, "design");
     } else if (!spectrum.table.empty()) {
         std::vector<double> values;
@@ -192,17 +187,57 @@ void AppendModalKeys(std::string& text, const std::optional<PeriodFormula>& form
             values.push_back(p.period);
             values.push_back(p.sa);
         }
-        append(ModalKeys::kSpectrum, values, "table");
+        Append(text, ModalKeys::kSpectrum, values, "table");
     }
+}
+
+void WriteReduction(std::string& text, const SpectrumInput& spectrum, const FrameStructure&) {
     if (spectrum.reduction)
-        append(ModalKeys::kReduction, {*spectrum.reduction, spectrum.importance.value_or(1.0)});
+        Append(text, ModalKeys::kReduction,
+               {*spectrum.reduction, spectrum.importance.value_or(1.0)});
+}
+
+void WriteCombination(std::string& text, const SpectrumInput& spectrum, const FrameStructure&) {
     if (spectrum.combination)
         text += Name(ModalKeys::kCombination) +
                 (*spectrum.combination == ModalCombination::Cqc ? " cqc\n" : " srss\n");
+}
+
+void WriteDamping(std::string& text, const SpectrumInput& spectrum, const FrameStructure&) {
     if (spectrum.damping)
-        append(ModalKeys::kDamping, {*spectrum.damping});
+        Append(text, ModalKeys::kDamping, {*spectrum.damping});
+}
+
+void WriteScale(std::string& text, const SpectrumInput& spectrum, const FrameStructure&) {
     if (spectrum.scaleToStatic)
         text += Name(ModalKeys::kScale) + " elf\n";
+}
+
+template <Key K, class Part>
+FileKey<ModalKeys, Part> Row(int place,
+                             void (*write)(std::string&, const Part&, const FrameStructure&)) {
+    return KeyReadAs<K, ModalKeys>(kNames[K], place, write);
+}
+
+}  // namespace
+
+FileKeys<ModalKeys, std::optional<PeriodFormula>> PeriodFileKeys() {
+    return {.keys = {Row<ModalKeys::kFormula, Formula>(500, WriteFormula),
+                     Row<ModalKeys::kLimit, Formula>(510, WriteLimit)},
+            .build = [](const ModalKeys& reading, Formula& part, FrameStructure&) {
+                part = reading.Formula();
+            }};
+}
+
+FileKeys<ModalKeys, SpectrumInput> SpectrumFileKeys() {
+    return {.keys = {Row<ModalKeys::kSpectrum, SpectrumInput>(520, WriteSpectrum),
+                     Row<ModalKeys::kReduction, SpectrumInput>(530, WriteReduction),
+                     Row<ModalKeys::kCombination, SpectrumInput>(540, WriteCombination),
+                     Row<ModalKeys::kDamping, SpectrumInput>(550, WriteDamping),
+                     Row<ModalKeys::kScale, SpectrumInput>(560, WriteScale)},
+            .build = [](const ModalKeys& reading, SpectrumInput& part, FrameStructure&) {
+                part = reading.Spectrum();
+            }};
 }
 
 }  // namespace kivrel::loads

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "loads/ModalInput.h"
+#include "model/FileKeys.h"
 
 // The frame-file keys of the frame's dynamics, read beside the frame's own
 // with any generator or none:
@@ -24,15 +25,15 @@ class ModalKeys {
 public:
     explicit ModalKeys(const std::string& fileName) : file_(fileName) {}
 
-    // Whether `key` is one of these; if so its values are read. Throws
-    // FrameFileError for a key given again or a bad value.
-    bool Read(int line, std::string_view key, const std::vector<std::string_view>& values);
+    enum Key { kFormula, kLimit, kSpectrum, kReduction, kCombination, kDamping, kScale, kKeyCount };
+
+    // Reads the values of one of these keys; throws FrameFileError for a bad
+    // value.
+    void Read(Key key, const KeyLine& line);
 
     // Throws FrameFileError for period-limit without period-formula.
     std::optional<PeriodFormula> Formula() const;
     SpectrumInput Spectrum() const { return spectrum_; }
-
-    enum Key { kFormula, kLimit, kSpectrum, kReduction, kCombination, kDamping, kScale, kKeyCount };
 
 private:
     [[noreturn]] void Fail(int line, const std::string& reason) const;
@@ -47,8 +48,10 @@ private:
     SpectrumInput spectrum_;
 };
 
-// The keys that say more than their absence, after the generator's.
-void AppendModalKeys(std::string& text, const std::optional<PeriodFormula>& formula,
-                     const SpectrumInput& spectrum);
+// The rows of the frame file's key table, after the gravity loads': the
+// period formula's keys and the spectrum's, each written when it says more
+// than its absence.
+FileKeys<ModalKeys, std::optional<PeriodFormula>> PeriodFileKeys();
+FileKeys<ModalKeys, SpectrumInput> SpectrumFileKeys();
 
 }  // namespace kivrel::loads

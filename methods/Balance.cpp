@@ -61,7 +61,10 @@ void RefuseUnbalanced(const std::string& who, const FrameModel& frame, std::stri
         double axial = 0;
         for (int c = 0; c < nx; ++c) {
             const MemberForces& column = t.Columns[Index(c)][Index(s)];
-            shears = std::max(shears, std::fabs(column.V));
+            // A shear enters by its end moments over the height.
+            const double h = std::fabs(frame.SpaceY[Index(s)]);
+            shears = std::max({shears, std::fabs(column.V), std::fabs(column.MStart) / h,
+                               std::fabs(column.MEnd) / h});
             axial = std::max(axial, std::fabs(column.N));
             moments = std::max({moments, std::fabs(column.MStart), std::fabs(column.MEnd)});
             if (c + 1 < nx) {

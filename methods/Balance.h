@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "methods/MemberTable.h"
-#include "model/FrameInput.h"
+#include "model/FrameStructure.h"
 
 namespace kivrel::detail {
 

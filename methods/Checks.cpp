@@ -6,6 +6,7 @@
 
 #include "runtime/Conversions.h"
 #include "runtime/Extended.h"
+#include "runtime/FieldColumns.h"
 #include "runtime/FloatMath.h"
 
 namespace kivrel {
@@ -19,12 +20,6 @@ double Narrow(Wide value) {
 
 std::size_t Index(int k) {
     return static_cast<std::size_t>(k);
-}
-
-// Wide enough for every difference in full, "-2.22044604925031E-300" included.
-std::string DifferenceField(const std::string& text) {
-    constexpr std::size_t kWidth = 24;
-    return std::string(kWidth - std::min(kWidth, text.size()), ' ') + text;
 }
 
 }  // namespace
@@ -100,16 +95,27 @@ EquilibriumChecks CheckEquilibrium(const FrameModel& frame, PortalOptions option
 
 namespace {
 
+// Cells of the check tables: values with three decimals, differences in
+// full, in fields of 12 and of 24 ("-2.22044604925031E-300" with room to
+// spare) that widen for longer numbers.
+constexpr std::size_t kField = 12;
+constexpr std::size_t kDifferenceField = 24;
+
 std::string Value(double v, char decimalSeparator) {
-    return FormatField12(FormatFixed3(v, decimalSeparator));
+    return FormatFixed3(v, decimalSeparator);
 }
 
 std::string Difference(double v, char decimalSeparator) {
-    return DifferenceField(FloatToStr(v, decimalSeparator));
+    return FloatToStr(v, decimalSeparator);
 }
 
 std::string Number(std::size_t n) {
-    return FormatField12(IntToStr(static_cast<std::int64_t>(n)));
+    return IntToStr(static_cast<std::int64_t>(n));
+}
+
+void Append(const FieldColumns& table, std::vector<std::string>& lines) {
+    for (std::string& line : table.Lines())
+        lines.push_back(std::move(line));
 }
 
 std::string ForceUnit(units::FrameUnits units) {
@@ -124,14 +130,15 @@ void AddStoreyLines(const std::vector<EquilibriumChecks::Storey>& storeys, char 
                     units::FrameUnits units, std::vector<std::string>& lines) {
     lines.push_back("Storeys: the column shears added up against the storey shear, " +
                     ForceUnit(units));
-    lines.push_back(FormatField12("Storey") + FormatField12("Column sum") + FormatField12("Shear") +
-                    DifferenceField("Difference"));
+    FieldColumns table({kField, kField, kField, kDifferenceField});
+    table.Add({"Storey", "Column sum", "Shear", "Difference"});
     for (std::size_t s = 0; s < storeys.size(); ++s) {
         const EquilibriumChecks::Storey& storey = storeys[s];
-        lines.push_back(Number(s + 1) + Value(storey.columnSum, decimalSeparator) +
-                        Value(storey.shear, decimalSeparator) +
-                        Difference(storey.difference, decimalSeparator));
+        table.Add({Number(s + 1), Value(storey.columnSum, decimalSeparator),
+                   Value(storey.shear, decimalSeparator),
+                   Difference(storey.difference, decimalSeparator)});
     }
+    Append(table, lines);
 }
 
 void AddJointLines(double residual, int columnLine, int level, char decimalSeparator,
@@ -148,17 +155,20 @@ void AddJointLines(double residual, int columnLine, int level, char decimalSepar
 void AddBalanceLines(const MemberChecks& checks, char decimalSeparator, units::FrameUnits units,
                      std::vector<std::string>& lines) {
     lines.push_back("Axial forces: the columns of every storey added up, " + ForceUnit(units));
-    lines.push_back(FormatField12("Storey") + DifferenceField("Sum"));
+    FieldColumns axial({kField, kDifferenceField});
+    axial.Add({"Storey", "Sum"});
     for (std::size_t s = 0; s < checks.axialSums.size(); ++s)
-        lines.push_back(Number(s + 1) + Difference(checks.axialSums[s], decimalSeparator));
+        axial.Add({Number(s + 1), Difference(checks.axialSums[s], decimalSeparator)});
+    Append(axial, lines);
     lines.push_back(
         "Base: the reactions' moment about the foot of column line 1 against the forces', " +
         MomentUnit(units));
-    lines.push_back(FormatField12("Forces") + FormatField12("Reactions") +
-                    DifferenceField("Difference"));
-    lines.push_back(Value(checks.forcesMoment, decimalSeparator) +
-                    Value(checks.reactionsMoment, decimalSeparator) +
-                    Difference(checks.baseDifference, decimalSeparator));
+    FieldColumns base({kField, kField, kDifferenceField});
+    base.Add({"Forces", "Reactions", "Difference"});
+    base.Add({Value(checks.forcesMoment, decimalSeparator),
+              Value(checks.reactionsMoment, decimalSeparator),
+              Difference(checks.baseDifference, decimalSeparator)});
+    Append(base, lines);
 }
 
 void AddLevelLines(const std::vector<EquilibriumChecks::Level>& levels, char decimalSeparator,
@@ -186,19 +196,26 @@ void AddLevelLines(const std::vector<EquilibriumChecks::Level>& levels, char dec
                    units::FrameUnits units, std::vector<std::string>& lines) {
     lines.push_back("Levels: every beam shear against the share by tributary width, " +
                     ForceUnit(units));
-    std::string heading = FormatField12("Level");
     const std::size_t bays = levels.front().beamShears.size();
+    std::vector<std::size_t> widths(bays + 2, kField);
+    widths.push_back(kDifferenceField);
+    FieldColumns table(std::move(widths));
+    std::vector<std::string> heading{"Level"};
     for (std::size_t b = 0; b < bays; ++b)
-        heading += FormatField12("Bay " + IntToStr(static_cast<std::int64_t>(b + 1)));
-    lines.push_back(heading + FormatField12("Share") + DifferenceField("Difference"));
+        heading.push_back("Bay " + IntToStr(static_cast<std::int64_t>(b + 1)));
+    heading.push_back("Share");
+    heading.push_back("Difference");
+    table.Add(std::move(heading));
     for (std::size_t s = 0; s < levels.size(); ++s) {
         const EquilibriumChecks::Level& level = levels[s];
-        std::string line = Number(s + 1);
+        std::vector<std::string> row{Number(s + 1)};
         for (double v : level.beamShears)
-            line += Value(v, decimalSeparator);
-        lines.push_back(line + Value(level.share, decimalSeparator) +
-                        Difference(level.difference, decimalSeparator));
+            row.push_back(Value(v, decimalSeparator));
+        row.push_back(Value(level.share, decimalSeparator));
+        row.push_back(Difference(level.difference, decimalSeparator));
+        table.Add(std::move(row));
     }
+    Append(table, lines);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "methods/Methods.h"
 #include "runtime/Conversions.h"
+#include "runtime/FieldColumns.h"
 
 namespace kivrel {
 namespace {
@@ -67,39 +68,40 @@ std::vector<std::string> ComparisonLines(const MemberTable& portal, const Member
     auto percent = [&](double difference) {
         return largest > 0 ? 100.0 * difference / largest : 0.0;
     };
-    auto value = [&](double v) { return FormatField12(FormatFixed3(v, decimalSeparator)); };
+    auto value = [&](double v) { return FormatFixed3(v, decimalSeparator); };
 
     std::vector<std::string> lines;
     lines.push_back("End moments by the three methods, " + moment);
     lines.push_back("Differences from the stiffness analysis in " + moment +
                     " and in % of its largest end moment, " +
                     FormatFixed3(largest, decimalSeparator) + " " + moment);
-    std::string heading;
-    for (const char* title : {"Member", "Line/bay", "Storey/lvl", "End", "Portal", "Cantilever",
-                              "Stiffness", "Portal diff", "Portal %", "Cant. diff", "Cant. %"})
-        heading += FormatField12(title);
-    lines.push_back(heading);
+    // Fields of 12 that widen for longer numbers.
+    FieldColumns table(std::vector<std::size_t>(11, 12));
+    table.Add({"Member", "Line/bay", "Storey/lvl", "End", "Portal", "Cantilever", "Stiffness",
+               "Portal diff", "Portal %", "Cant. diff", "Cant. %"});
 
     const End* farthest[2] = {nullptr, nullptr};
     double farthestDifference[2] = {0.0, 0.0};
     for (const End& end : ends) {
-        std::string line = FormatField12(end.column ? "column" : "beam") +
-                           FormatField12(IntToStr(static_cast<std::int64_t>(end.number + 1))) +
-                           FormatField12(IntToStr(static_cast<std::int64_t>(end.level + 1))) +
-                           FormatField12(end.start ? "start" : "end");
+        std::vector<std::string> row{
+            end.column ? "column" : "beam", IntToStr(static_cast<std::int64_t>(end.number + 1)),
+            IntToStr(static_cast<std::int64_t>(end.level + 1)), end.start ? "start" : "end"};
         for (double m : end.moments)
-            line += value(m);
+            row.push_back(value(m));
         for (std::size_t k = 0; k < 2; ++k) {
             const double difference = end.moments[k] - end.moments[2];
-            line += value(difference) + value(percent(difference));
+            row.push_back(value(difference));
+            row.push_back(value(percent(difference)));
             if (farthest[k] == nullptr ||
                 std::fabs(difference) > std::fabs(farthestDifference[k])) {
                 farthest[k] = &end;
                 farthestDifference[k] = difference;
             }
         }
-        lines.push_back(line);
+        table.Add(std::move(row));
     }
+    for (std::string& line : table.Lines())
+        lines.push_back(std::move(line));
 
     const char* names[2] = {"portal method", "cantilever method"};
     for (std::size_t k = 0; k < 2; ++k)
@@ -110,7 +112,7 @@ std::vector<std::string> ComparisonLines(const MemberTable& portal, const Member
     return lines;
 }
 
-std::vector<std::string> CompareMethods(const FrameInput& input, char decimalSeparator) {
+std::vector<std::string> CompareMethods(const FrameStructure& input, char decimalSeparator) {
     const MemberTable portal = RunMethod(Method::Portal, input);
     const MemberTable cantilever = RunMethod(Method::Cantilever, input);
     const MemberTable stiffness = RunMethod(Method::Stiffness, input);

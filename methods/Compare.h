@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "methods/MemberTable.h"
-#include "model/FrameInput.h"
+#include "model/FrameStructure.h"
 #include "units/Units.h"
 
 namespace kivrel {
@@ -21,6 +21,6 @@ std::vector<std::string> ComparisonLines(const MemberTable& portal, const Member
 
 // The three methods run on `input`, then ComparisonLines. Throws the first
 // method's FloatError or MethodError.
-std::vector<std::string> CompareMethods(const FrameInput& input, char decimalSeparator);
+std::vector<std::string> CompareMethods(const FrameStructure& input, char decimalSeparator);
 
 }  // namespace kivrel

@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "model/FrameInput.h"
 #include "model/FrameModel.h"
+#include "model/FrameStructure.h"
 
 namespace kivrel {
 

@@ -8,7 +8,7 @@ PortalOptions PortalOptionsOf(const MemberProperties& properties) {
     return {properties.portalShear, properties.bases};
 }
 
-MemberTable RunMethod(Method method, const FrameInput& input) {
+MemberTable RunMethod(Method method, const FrameStructure& input) {
     switch (method) {
         case Method::Portal:
             break;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "methods/MemberTable.h"
-#include "model/FrameInput.h"
 #include "model/FrameModel.h"
+#include "model/FrameStructure.h"
 #include "runtime/Errors.h"
 
 namespace kivrel {
@@ -26,7 +26,7 @@ PortalOptions PortalOptionsOf(const MemberProperties& properties);
 
 // The cantilever method: column axial forces proportional to area times
 // distance from the centroid of the column areas.
-MemberTable CantileverMembers(const FrameInput& input);
+MemberTable CantileverMembers(const FrameStructure& input);
 
 // The exact linear-elastic answer for rigid joints, fixed or pinned bases,
 // each member its own section, and axially rigid beams (one sway a level:
@@ -48,7 +48,7 @@ struct StiffnessSolution {
     // the bases are fixed.
     Row BaseRotation{};
 };
-StiffnessSolution StiffnessAnalysis(const FrameInput& input);
+StiffnessSolution StiffnessAnalysis(const FrameStructure& input);
 
 // Loads on the joints of a frame: a horizontal force a level (to the right,
 // at the level's diaphragm), and at every joint a moment (counter-clockwise)
@@ -61,6 +61,6 @@ struct JointLoads {
 
 // Any method on the frame of `input` (its results ignored): the portal
 // method runs RunAnalysis on a copy first. Throws FloatError or MethodError.
-MemberTable RunMethod(Method method, const FrameInput& input);
+MemberTable RunMethod(Method method, const FrameStructure& input);
 
 }  // namespace kivrel

@@ -44,7 +44,7 @@ std::string NonFiniteEntry(const MemberTable& table) {
     };
     auto first = [](const MemberForces& m) -> const char* {
         if (!std::isfinite(m.MStart) || !std::isfinite(m.MEnd))
-            return "the end moments of ";
+            return "an end moment of ";
         if (!std::isfinite(m.V))
             return "the shear of ";
         if (!std::isfinite(m.N))

@@ -5,7 +5,7 @@
 
 namespace kivrel {
 
-StiffnessSolution StiffnessAnalysis(const FrameInput& input) {
+StiffnessSolution StiffnessAnalysis(const FrameStructure& input) {
     const detail::StiffnessSystem system(input);
     JointLoads loads;
     loads.Horizontal = input.frame.ForceX;

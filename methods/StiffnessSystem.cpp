@@ -10,8 +10,8 @@
 #include "methods/ProfileLdlt.h"
 #include "methods/Statics.h"
 #include "methods/StiffnessSystem.h"
+#include "model/Sections.h"
 #include "runtime/FloatText.h"
-#include "units/FrameUnits.h"
 
 namespace kivrel::detail {
 namespace {
@@ -83,7 +83,7 @@ bool UniformDown(const Matrix& given, std::size_t c, std::size_t ny) {
 
 // Every length longer than zero, every inertia positive, every stiffness
 // within the range of a double; each refusal names the member.
-void CheckInput(const FrameInput& input, const SectionsInUse& given) {
+void CheckInput(const FrameStructure& input, const SectionsInUse& given) {
     const FrameModel& frame = input.frame;
     const std::string m = LengthSuffix(input.units);
     const auto nx = static_cast<std::size_t>(frame.CountX);
@@ -132,7 +132,7 @@ void CheckInput(const FrameInput& input, const SectionsInUse& given) {
 
 // With absolute areas: every area positive, every axial stiffness EA/h
 // within the range of a double.
-void CheckAreas(const FrameInput& input, const SectionsInUse& given,
+void CheckAreas(const FrameStructure& input, const SectionsInUse& given,
                 const SectionsInUse& sections) {
     const FrameModel& frame = input.frame;
     const std::string m = LengthSuffix(input.units);
@@ -159,7 +159,7 @@ void CheckAreas(const FrameInput& input, const SectionsInUse& given,
 
 // The members' I/L from the most flexible to the stiffest: why a system
 // cannot be solved to enough digits.
-std::string StiffnessRange(const FrameInput& input, const SectionsInUse& given) {
+std::string StiffnessRange(const FrameStructure& input, const SectionsInUse& given) {
     const FrameModel& frame = input.frame;
     const auto nx = static_cast<std::size_t>(frame.CountX);
     const auto ny = static_cast<std::size_t>(frame.CountY);
@@ -297,7 +297,7 @@ struct StiffnessSystem::State {
     Vector Solve(const Vector& b) const { return axial ? profile.solve(b) : solver.solve(b); }
 };
 
-StiffnessSystem::StiffnessSystem(const FrameInput& input) : state_(std::make_unique<State>()) {
+StiffnessSystem::StiffnessSystem(const FrameStructure& input) : state_(std::make_unique<State>()) {
     State& st = *state_;
     const FrameModel& frame = input.frame;
     st.frame = frame;

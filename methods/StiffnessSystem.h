@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "methods/Methods.h"
-#include "model/FrameInput.h"
+#include "model/FrameStructure.h"
 
 namespace kivrel::detail {
 
@@ -15,7 +15,7 @@ class StiffnessSystem {
 public:
     // Refuses a frame the analysis cannot solve to enough digits
     // (MethodError naming the member or the cause).
-    explicit StiffnessSystem(const FrameInput& input);
+    explicit StiffnessSystem(const FrameStructure& input);
     ~StiffnessSystem();
     StiffnessSystem(const StiffnessSystem&) = delete;
     StiffnessSystem& operator=(const StiffnessSystem&) = delete;

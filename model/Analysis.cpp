@@ -56,10 +56,14 @@ std::string AnalysisFault(const FrameModel& f, PortalOptions options, const std:
         V += f.ForceX[s];
         if (!std::isfinite(V))
             return who + "the shear of " + Numbered("storey", s) + beyond;
+        const bool hinged = options.bases == Bases::Pinned && s + 1 == ny;
         for (std::size_t c = 0; c < nx; ++c) {
-            const double tributary = 0.5 * ((c > 0 ? L[c - 1] : 0.0) + (c + 1 < nx ? L[c] : 0.0));
-            const double shear = (tributary * V) / W;
-            columnMoment[c][s] = (0.5 * shear) * h[s];
+            const double width = 0.5 * ((c > 0 ? L[c - 1] : 0.0) + (c + 1 < nx ? L[c] : 0.0));
+            const double interiors = static_cast<double>(nx - 1);
+            const double shear = tributary                 ? (width * V) / W
+                                 : (c == 0 || c + 1 == nx) ? V / (2.0 * interiors)
+                                                           : V / interiors;
+            columnMoment[c][s] = hinged ? shear * h[s] : (0.5 * shear) * h[s];
             if (!std::isfinite(shear) || !std::isfinite(columnMoment[c][s]))
                 return who + "the " + (std::isfinite(shear) ? "moment" : "shear") +
                        " of the column of " + Numbered("column line", c) + ", " +

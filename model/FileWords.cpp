@@ -1,6 +1,9 @@
 #include "model/FileWords.h"
 
 #include <cstddef>
+#include <cstdint>
+
+#include "runtime/Conversions.h"
 
 namespace kivrel {
 namespace {
@@ -108,5 +111,22 @@ std::vector<std::string_view> FileWords(std::string_view line) {
     }
     return words;
 }
+
+namespace {
+
+std::string Located(const std::string& file, int line) {
+    return line > 0 ? file + ":" + IntToStr(line) : file;
+}
+
+}  // namespace
+
+std::string ValueCount(std::size_t n) {
+    if (n == 0)
+        return "none";
+    return IntToStr(static_cast<std::int64_t>(n)) + (n == 1 ? " value" : " values");
+}
+
+FrameFileError::FrameFileError(const std::string& file, int line, const std::string& reason)
+    : Error(Located(file, line) + ": " + reason), file_(file), line_(line), reason_(reason) {}
 
 }  // namespace kivrel

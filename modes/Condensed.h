@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "frame/FrameInput.h"
 #include "methods/Methods.h"
-#include "model/FrameInput.h"
 #include "modes/Modes.h"
 
 namespace kivrel::detail {

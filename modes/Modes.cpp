@@ -8,8 +8,8 @@
 
 #include "loads/Levels.h"
 #include "loads/LoadTable.h"
+#include "model/Sections.h"
 #include "modes/Condensed.h"
-#include "units/FrameUnits.h"
 
 namespace kivrel {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/FrameInput.h"
 #include "methods/Methods.h"
-#include "model/FrameInput.h"
 #include "runtime/Errors.h"
 
 // The frame's free vibration: lumped masses w/g at the floors, each floor

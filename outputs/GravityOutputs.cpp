@@ -9,9 +9,9 @@ namespace kivrel {
 namespace {
 
 Combination FactorsOrFail(const FrameInput& input, const std::string& name) {
-    if (const std::optional<Combination> f = FactorsOf(input, name))
+    if (const std::optional<Combination> f = FactorsOf(input.gravity, name))
         return *f;
-    throw CaseNameError(CaseChoicesMessage(name, CaseNames(input)));
+    throw CaseNameError(CaseChoicesMessage(name, CaseNames(input.gravity)));
 }
 
 }  // namespace
@@ -26,19 +26,23 @@ std::string CaseChoicesMessage(const std::string& name, const std::vector<std::s
 std::vector<std::string> CaseMemberLines(const FrameInput& input, Method method,
                                          const std::string& caseName) {
     FactorsOrFail(input, caseName);
-    return CaseCsvLines(CaseByName(RunLoadCases(method, input), input, caseName), input.units);
+    return CaseCsvLines(
+        CaseByName(RunLoadCases(method, input, input.gravity), input.gravity, caseName),
+        input.units);
 }
 
 std::vector<std::string> EnvelopeLines(const FrameInput& input, Method method) {
-    return EnvelopeCsvLines(EnvelopeOf(RunLoadCases(method, input), input.gravity.Combinations));
+    return EnvelopeCsvLines(
+        EnvelopeOf(RunLoadCases(method, input, input.gravity), input.gravity.Combinations));
 }
 
 std::vector<std::string> CaseCheckLinesOf(const FrameInput& input, Method method,
                                           const std::string& caseName, char decimalSeparator) {
     const Combination factors = FactorsOrFail(input, caseName);
-    const CaseTable table = CaseByName(RunLoadCases(method, input), input, caseName);
-    return CaseCheckLines(CheckCase(input, table, factors), caseName, decimalSeparator,
-                          input.units);
+    const CaseTable table =
+        CaseByName(RunLoadCases(method, input, input.gravity), input.gravity, caseName);
+    return CaseCheckLines(CheckCase(input, input.gravity, table, factors), caseName,
+                          decimalSeparator, input.units);
 }
 
 }  // namespace kivrel

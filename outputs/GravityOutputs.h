@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/FrameInput.h"
 #include "methods/MemberTable.h"
-#include "model/FrameInput.h"
 #include "runtime/Errors.h"
 
 namespace kivrel {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "diagrams/Diagram.h"
+#include "frame/FrameInput.h"
 #include "methods/MemberTable.h"
-#include "model/FrameInput.h"
 #include "runtime/Errors.h"
 
 namespace kivrel {

@@ -69,7 +69,8 @@ public:
             "The frame to scale: bays and storeys in " + length_ + ", level forces in " + force_,
             HeightPerWidth(), false,
             [analysis = shared_, sep = sep_](VectorCanvas& canvas, double w, double h) {
-                DrawFrameDrawing(canvas, analysis->input.frame, w, h, sep, analysis->input.units);
+                DrawFrameDrawing(canvas, analysis->input.frame, w, h, sep, analysis->input.units,
+                                 analysis->input.properties.bases);
             }});
     }
 
@@ -98,6 +99,12 @@ public:
         if (p.Modulus)
             Add(Paragraph{"Elastic modulus E = " + Input(p.Modulus->value) + " " +
                           std::string(units::Word(p.Modulus->unit)) + "."});
+        // Fixed bases and tributary widths go without saying, as they always have.
+        if (p.bases == Bases::Pinned)
+            Add(Paragraph{"Bases: pinned, free to turn and held horizontally and vertically."});
+        if (p.portalShear == PortalShear::InteriorTwice)
+            Add(Paragraph{
+                "Portal method: interior columns take twice the shear of exterior ones."});
 
         Subsection("Bays");
         Table bays{{{"Bay", "", Align::Right}, {"Width", length_, Align::Right}}, {}};
@@ -149,22 +156,37 @@ public:
 
     void Method() {
         Section("Method");
-        Add(Paragraph{
+        const bool twice = a_.input.properties.portalShear == PortalShear::InteriorTwice;
+        const bool pinned = a_.input.properties.bases == Bases::Pinned;
+        std::string method =
             "The portal method takes the point of contraflexure of every column at mid-height "
             "and of every beam at mid-span, where the bending moment is zero. The shear of each "
-            "storey, the sum of the level forces above it, is shared among the storey's columns "
-            "in proportion to their tributary widths, half the width of each bay beside the "
-            "column. Each column's end moments are its shear times half the storey height, the "
+            "storey, the sum of the level forces above it, is shared among the storey's columns ";
+        method += twice ? "so that every interior column takes twice the shear of an exterior "
+                          "one: an exterior column V / (2 (n - 1)), an interior one V / (n - 1), "
+                          "for n column lines, the rule most textbooks teach."
+                        : "in proportion to their tributary widths, half the width of each bay "
+                          "beside the column.";
+        method +=
+            " Each column's end moments are its shear times half the storey height, the "
             "beam moments and shears follow from the balance of the moments at every joint, and "
-            "the axial forces from the vertical balance of the joints."});
+            "the axial forces from the vertical balance of the joints.";
+        if (pinned)
+            method +=
+                " On the pinned bases the ground storey's columns have their point of "
+                "contraflexure at the pins: their heads carry the shear times the whole storey "
+                "height, their feet no moment.";
+        Add(Paragraph{method});
         Add(Paragraph{
             "Members run from start to end: columns from top to bottom, beams from left to "
             "right. A bending moment is positive where the tension is on the right-hand side of "
             "someone walking from start to end (beams: the bottom face; columns: the left "
             "face); the shear is V = (M end - M start) / length, as no member carries a load "
             "along it; the axial force N is positive in tension. The level forces act from left "
-            "to right at column line 1, a negative force from right to left; the bases are "
-            "fixed."});
+            "to right at column line 1, a negative force from right to left; the bases are " +
+            std::string(a_.input.properties.bases == Bases::Pinned
+                            ? "pinned: they turn freely and carry no moment."
+                            : "fixed.")});
     }
 
     void Members() {
@@ -174,9 +196,11 @@ public:
         Subsection("Beams");
         Add(BeamTable(a_.portal));
         Subsection("Support reactions");
-        Add(
-            Paragraph{"What each fixed base does to the frame: H positive to the right, V positive "
-                      "upwards, M positive counter-clockwise."});
+        Add(Paragraph{a_.input.properties.bases == Bases::Pinned
+                          ? "What each pinned base does to the frame: H positive to the right, V "
+                            "positive upwards; a pin carries no moment."
+                          : "What each fixed base does to the frame: H positive to the right, V "
+                            "positive upwards, M positive counter-clockwise."});
         Table reactions{{{"Column line", "", Align::Right},
                          {"H", force_, Align::Right},
                          {"V", force_, Align::Right},
@@ -211,6 +235,13 @@ public:
         }
         Add(std::move(storeys));
 
+        // Without tributary sharing there is no share for a beam to meet.
+        if (!portal.levels.empty())
+            BeamShearChecks(portal);
+        JointAndBaseChecks(members);
+    }
+
+    void BeamShearChecks(const EquilibriumChecks& portal) {
         Subsection("Beam shears");
         Add(Paragraph{
             "By tributary sharing every beam of a level carries the same shear; the residual "
@@ -224,7 +255,9 @@ public:
             levels.rows.push_back({{Number(l), Result(level.share), Residual(level.difference)}});
         }
         Add(std::move(levels));
+    }
 
+    void JointAndBaseChecks(const MemberChecks& members) {
         Subsection("Joint moments");
         std::string joints =
             "At every joint the moments of the columns above and below less those of the beams "
@@ -264,7 +297,9 @@ public:
         Section("Comparison with the stiffness analysis");
         Add(Paragraph{
             "The stiffness analysis solves the same frame exactly, as a plane frame with rigid "
-            "joints and fixed bases whose members are axially rigid, as the hand methods "
+            "joints and " +
+            std::string(a_.input.properties.bases == Bases::Pinned ? "pinned" : "fixed") +
+            " bases whose members are axially rigid, as the hand methods "
             "assume; the relative second moments of area are those of the input, 1 where none "
             "is given. A difference is the portal method's moment less the stiffness "
             "analysis's."});
@@ -411,6 +446,7 @@ private:
                                                                  bool compared) const {
         DiagramInput input;
         input.frame = frame_;
+        input.bases = a_.input.properties.bases;
         input.quantity = quantity;
         input.first = MethodResult{Method::Portal, a_.portal, std::nullopt};
         if (compared && a_.stiffness)

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "frame/FrameInput.h"
 #include "methods/Checks.h"
 #include "methods/MemberTable.h"
-#include "model/FrameInput.h"
 #include "report/Document.h"
 
 namespace kivrel {

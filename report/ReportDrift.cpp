@@ -5,7 +5,7 @@
 #include "drift/Drift.h"
 #include "drift/DriftChart.h"
 #include "drift/DriftTable.h"
-#include "units/FrameUnits.h"
+#include "model/Sections.h"
 
 namespace kivrel {
 namespace {

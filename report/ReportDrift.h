@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "model/FrameInput.h"
+#include "frame/FrameInput.h"
 #include "report/Document.h"
 
 namespace kivrel {

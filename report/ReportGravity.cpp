@@ -68,10 +68,11 @@ int AppendGravityReport(Document& document, const FrameInput& input, int section
         return section;
     }
     const Envelope hand =
-        EnvelopeOf(RunLoadCases(Method::Portal, input), input.gravity.Combinations);
+        EnvelopeOf(RunLoadCases(Method::Portal, input, input.gravity), input.gravity.Combinations);
     std::optional<Envelope> exact;
     try {
-        exact = EnvelopeOf(RunLoadCases(Method::Stiffness, input), input.gravity.Combinations);
+        exact = EnvelopeOf(RunLoadCases(Method::Stiffness, input, input.gravity),
+                           input.gravity.Combinations);
     } catch (const MethodError& e) {
         add(Paragraph{"The stiffness analysis gives no envelope: " + std::string(e.what()) +
                       ". The hand methods' envelope follows alone."});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/FrameInput.h"
+#include "frame/FrameInput.h"
 #include "report/Document.h"
 
 namespace kivrel {

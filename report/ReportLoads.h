@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "model/FrameInput.h"
+#include "frame/FrameInput.h"
 #include "report/Document.h"
 
 namespace kivrel {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "model/FrameInput.h"
+#include "loads/ModalInput.h"
 #include "preview/VectorCanvas.h"
 
 namespace kivrel {

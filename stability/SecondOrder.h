@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "frame/FrameInput.h"
 #include "gravity/CaseTable.h"
 #include "gravity/GravityInput.h"
-#include "model/FrameInput.h"
 #include "runtime/Errors.h"
 
 namespace kivrel {

@@ -5,6 +5,7 @@
 
 #include "drift/Drift.h"
 #include "gravity/LoadCases.h"
+#include "model/Sections.h"
 #include "runtime/FloatText.h"
 #include "units/FrameUnits.h"
 
@@ -98,7 +99,7 @@ GeometricLoads StudiedLoads(const FrameInput& input, const StabilityInput& stabi
 GeometricLoads LoadsNamed(const FrameInput& input, const StabilityInput& stability,
                           const std::string& name) {
     CheckFrame(input, stability);
-    const std::optional<Combination> factors = FactorsOf(input, name);
+    const std::optional<Combination> factors = FactorsOf(input.gravity, name);
     if (!factors)
         throw StabilityError("no load case or combination '" + name + "'; the frame has W, D, L" +
                              (input.gravity.Combinations.empty() ? "" : ", ") +

@@ -4,21 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "model/FrameInput.h"
+#include "frame/FrameInput.h"
+#include "gravity/StabilityInput.h"
 #include "stability/SecondOrder.h"
 #include "units/Units.h"
 
 namespace kivrel {
-
-// What a frame file says of its second-order effects: the combination
-// studied (none: the first of the frame's combinations with a lateral
-// factor) and the leaning loads, one a level from the roof in the frame's
-// force unit, factored by the combination's dead-load factor.
-struct StabilityInput {
-    std::optional<std::string> Combination;
-    Row LeaningLoads{};
-    friend bool operator==(const StabilityInput&, const StabilityInput&) = default;
-};
 
 // The loads of the combination studied. Throws StabilityError for relative
 // sections, for a frame without gravity loads, for a name that is none of

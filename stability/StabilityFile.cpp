@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "model/FrameFile.h"
+#include "model/FileWords.h"
 #include "runtime/Conversions.h"
 
 namespace kivrel {

@@ -1,38 +1,6 @@
 #include "units/FrameUnits.h"
 
-#include <cmath>
-#include <cstddef>
-
 namespace kivrel {
-
-void ConvertFrame(FrameInput& input, units::FrameUnits to) {
-    const double length = units::Factor(input.units.length, to.length);
-    const double force = units::Factor(input.units.force, to.force);
-    FrameModel& frame = input.frame;
-    for (double& v : frame.SpaceX)
-        v *= length;
-    for (double& v : frame.SpaceY)
-        v *= length;
-    for (double& v : frame.ForceX)
-        v *= force;
-    if (input.loads)
-        loads::ScaleGenerator(*input.loads, force, length);
-    // Loads on the beams are a force per length.
-    for (Row* row : {&input.gravity.DeadLoad, &input.gravity.LiveLoad})
-        for (double& v : *row)
-            v = v * force / length;
-    // T_a = Ct h^x stays the same period.
-    if (input.periodFormula)
-        input.periodFormula->ct *= std::pow(length, 0.0 - input.periodFormula->x);
-    input.units = to;
-}
-
-void ChangeUnits(FrameInput& input, units::FrameUnits to, bool convert) {
-    if (convert)
-        ConvertFrame(input, to);
-    else
-        input.units = to;
-}
 
 StartUpValues StartUpValuesIn(units::FrameUnits units) {
     using units::Force;
@@ -80,52 +48,9 @@ StartUpValues StartUpValuesIn(units::FrameUnits units) {
     return v;
 }
 
-bool HasRealSections(const MemberProperties& properties) {
-    return properties.Modulus.has_value() && properties.InertiaUnit.has_value();
-}
-
-SectionsInUse GivenSections(const MemberProperties& p) {
-    SectionsInUse s;
-    for (std::size_t k = 0; k < static_cast<std::size_t>(MaxCount); ++k)
-        for (std::size_t j = 0; j < static_cast<std::size_t>(MaxCount); ++j) {
-            s.ColumnInertia[k][j] = p.ColumnInertia[j];
-            s.BeamInertia[k][j] = p.BeamInertia[j];
-            s.ColumnArea[k][j] = p.ColumnArea[k];
-        }
-    return s;
-}
-
-SectionsInUse SectionsOf(const FrameInput& input) {
-    const MemberProperties& p = input.properties;
-    SectionsInUse s = GivenSections(p);
-    if (!HasRealSections(p))
-        return s;
-    s.absoluteInertia = true;
-    s.modulus = p.Modulus->value * units::Factor(p.Modulus->unit, input.units);
-    const double l = units::Factor(*p.InertiaUnit, input.units.length);
-    const double l4 = (l * l) * (l * l);
-    for (Row& row : s.ColumnInertia)
-        for (double& v : row)
-            v *= l4;
-    for (Row& row : s.BeamInertia)
-        for (double& v : row)
-            v *= l4;
-    if (p.AreaUnit) {
-        s.absoluteArea = true;
-        const double a = units::Factor(*p.AreaUnit, input.units.length);
-        for (Row& row : s.ColumnArea)
-            for (double& v : row)
-                v *= a * a;
-    }
-    return s;
-}
-
-bool Uniform(const Matrix& members, int count, int storey) {
-    const auto s = static_cast<std::size_t>(storey);
-    for (std::size_t k = 1; k < static_cast<std::size_t>(count); ++k)
-        if (members[k][s] != members[0][s])
-            return false;
-    return true;
+units::Length DisplacementUnit(units::Length frameLength) {
+    using units::Length;
+    return frameLength == Length::ft || frameLength == Length::in ? Length::in : Length::mm;
 }
 
 }  // namespace kivrel

@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "diagrams/Diagram.h"
+#include "frame/ConvertUnits.h"
+#include "frame/FrameFile.h"
 #include "methods/Methods.h"
-#include "model/FrameFile.h"
 #include "modes/Modes.h"
 #include "outputs/Outputs.h"
 #include "outputs/ReportHtml.h"
 #include "report/Report.h"
 #include "results/TextExport.h"
 #include "runtime/Errors.h"
-#include "units/FrameUnits.h"
 #include "web/Session.h"
 #include "working/Working.h"
 

@@ -5,9 +5,10 @@
 #include "drift/DriftTable.h"
 #include "forms/GridTexts.h"
 #include "forms/SectionTexts.h"
+#include "frame/ConvertUnits.h"
+#include "frame/FrameFile.h"
 #include "methods/Methods.h"
 #include "model/Analysis.h"
-#include "model/FrameFile.h"
 #include "modes/Modes.h"
 #include "outputs/SvgCanvas.h"
 #include "preview/Preview.h"
@@ -16,7 +17,6 @@
 #include "results/TextExport.h"
 #include "runtime/Conversions.h"
 #include "runtime/Errors.h"
-#include "units/FrameUnits.h"
 #include "web/SessionText.h"
 
 namespace kivrel::web {

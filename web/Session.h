@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "model/FrameInput.h"
+#include "frame/FrameInput.h"
 #include "preview/Canvas.h"
 
 // The page's frame and what its controls do with it, as the main window's

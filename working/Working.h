@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/FrameInput.h"
 #include "methods/MemberTable.h"
-#include "model/FrameInput.h"
 
 namespace kivrel {
 

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "frame/FrameInput.h"
 #include "methods/MemberTable.h"
-#include "model/FrameInput.h"
 #include "working/Working.h"
 
 // What the workings of both hand methods share: numbers with their units,

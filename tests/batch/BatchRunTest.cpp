@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "BatchSupport.h"
+#include "frame/FrameFile.h"
 #include "methods/Checks.h"
 #include "methods/Compare.h"
 #include "methods/MemberCsv.h"
 #include "methods/Methods.h"
-#include "model/FrameFile.h"
 #include "outputs/Outputs.h"
 #include "results/TextExport.h"
 #include "working/Working.h"

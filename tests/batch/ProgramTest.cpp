@@ -14,7 +14,7 @@
 
 #include "BatchSupport.h"
 #include "diagrams/Diagram.h"
-#include "model/FrameFile.h"
+#include "frame/FrameFile.h"
 #include "runtime/FileBytes.h"
 #include "support/PdfText.h"
 

@@ -260,6 +260,69 @@ TEST(Reactions, EveryBaseHasItsThreeValues) {
                                                "V 333.3"}));
 }
 
+// The one-bay portal on pins by hand: heads of 1000 x 4 / 2 = 2000, beam
+// shear 2000 x 2 / 6 = 666.7, no moment at a base.
+TEST(Reactions, PinnedBasesStandOnHingesAndHaveNoMoment) {
+    MethodResult pinned{Method::Portal, {}, std::nullopt};
+    pinned.members.CountX = 2;
+    pinned.members.CountY = 1;
+    pinned.members.Columns[0][0] = {-2000, 0, 500, 2000.0 / 3};
+    pinned.members.Columns[1][0] = {-2000, 0, 500, -2000.0 / 3};
+    pinned.members.Beams[0][0] = {2000, -2000, -2000.0 / 3, -500};
+    pinned.members.Reactions[0] = {-500, -2000.0 / 3, 0};
+    pinned.members.Reactions[1] = {-500, 2000.0 / 3, 0};
+    DiagramInput input = Input(OneBay(), Quantity::Moment, pinned);
+    input.bases = Bases::Pinned;
+    RecordingVectorCanvas canvas;
+    DrawDiagram(canvas, input, 800, 600);
+    std::vector<std::string> texts;
+    for (const auto& t : canvas.TextsIn(kReactionInk))
+        texts.push_back(t.text);
+    std::sort(texts.begin(), texts.end());
+    EXPECT_EQ(texts, (std::vector<std::string>{"H 500", "H 500", "V 666.7", "V 666.7"}));
+
+    // A circle about each pin, on the base of its column, and a triangle below.
+    const DiagramLayout layout = ComputeDiagramLayout(OneBay(), 800, 600);
+    for (int c = 0; c < 2; ++c) {
+        const Point pin{layout.X[static_cast<std::size_t>(c)], layout.Y[1]};
+        int circles = 0, triangles = 0;
+        for (const auto& area : canvas.areas) {
+            if (!area.outline || area.outline->color != kFrameInk)
+                continue;
+            bool round = area.points.size() > 8;
+            for (const Point& p : area.points)
+                round = round && std::fabs(std::hypot(p.x - pin.x, p.y - pin.y) - 3) < 1e-9;
+            circles += round;
+            triangles += area.points.size() == 3 && area.points[0].x == pin.x &&
+                         area.points[1].y > pin.y && area.points[2].y > pin.y;
+        }
+        EXPECT_EQ(circles, 1) << "line " << c + 1;
+        EXPECT_EQ(triangles, 1) << "line " << c + 1;
+    }
+    // Fixed bases draw no hinge.
+    RecordingVectorCanvas fixed;
+    DrawDiagram(fixed, Input(OneBay(), Quantity::Moment, PortalOneBay()), 800, 600);
+    for (const auto& area : fixed.areas)
+        EXPECT_FALSE(area.outline && area.outline->color == kFrameInk && area.points.size() == 3);
+}
+
+// On pins a column's foot turns with its base's rotation: a base turned
+// clockwise leaves the foot leaning the column's way.
+TEST(Deflection, APinnedFootTurnsWithItsBase) {
+    const FrameModel frame = OneBay();
+    Displacements shape;
+    shape.sway[0] = 2;
+    shape.baseRotation[0] = -0.5;
+    const DiagramLayout layout = ComputeDiagramLayout(frame, 800, 600);
+    const double a = DeflectionExaggeration(layout, frame, shape);
+    const std::vector<Point> column =
+        DeflectedMember(layout, frame, {Kind::Column, 0, 0}, shape, a, 256);
+    ExpectPoint(column.back(), {layout.X[0], layout.Y[1]}, "base");
+    // Going down the slope of the sway is -0.5 x 4 per unit of t at the foot.
+    const double dz = 4.0 / 256;
+    EXPECT_NEAR((column[255].x - column[256].x) / a / dz, -(-0.5), 0.01);
+}
+
 TEST(Deflection, MembersFollowTheJointsAndTheBasesStayPut) {
     const FrameModel frame = OneBay();
     const MethodResult result = StiffnessOneBay();

@@ -9,6 +9,7 @@
 #include "diagrams/RecordingVectorCanvas.h"
 #include "drift/DriftChart.h"
 #include "drift/DriftTable.h"
+#include "frame/ConvertUnits.h"
 #include "support/ErrorOf.h"
 #include "support/Frames.h"
 #include "units/FrameUnits.h"

@@ -230,6 +230,32 @@ TEST(FrameDrawingDxf, DimensionsGoOnTheirLayerWithTheSpansLengths) {
     EXPECT_FALSE(dxf.texts.at("LOADS").empty());
 }
 
+// Pinned bases put a hinge on the FRAME layer at each foot: a circle about
+// the pin (the foot of column line 1 is the origin) and its triangle.
+TEST(FrameDrawingDxf, PinnedBasesDrawTheirHingesOnTheFrameLayer) {
+    const FrameModel frame = MakeFrame({6, 4.5}, {3.5, 4}, {1000, 1000});
+    const DxfReading fixed = ReadDxf(FrameDrawingDxf(frame, units::FrameUnits{}, '.', {}));
+    const DxfReading pinned =
+        ReadDxf(FrameDrawingDxf(frame, units::FrameUnits{}, '.', {}, Bases::Pinned));
+    ASSERT_TRUE(fixed.read && pinned.read);
+    ExpectEveryMember(pinned, {6, 4.5}, {3.5, 4});
+    const auto count = [](const DxfReading& d) {
+        return d.polylines.count("FRAME") ? d.polylines.at("FRAME").size() : 0u;
+    };
+    EXPECT_EQ(count(pinned), count(fixed) + 6);  // a circle and a triangle a base
+    int circlesAtOrigin = 0;
+    for (const std::vector<dimeVec3f>& points : pinned.polylines.at("FRAME")) {
+        if (points.size() < 9)
+            continue;
+        const double r = std::hypot(points[0].x, points[0].y);
+        bool round = r > 0;
+        for (const dimeVec3f& p : points)
+            round = round && std::fabs(std::hypot(p.x, p.y) - r) < 1e-4 * r;
+        circlesAtOrigin += round;
+    }
+    EXPECT_EQ(circlesAtOrigin, 1);
+}
+
 TEST(DxfCanvas, TextsBeyondAsciiAreEscapedAndTheBackgroundIsLeftOut) {
     DxfCanvas canvas({2, {10, 100}}, units::Length::m, {});
     canvas.Layer(DrawingLayer::Background);

@@ -170,9 +170,10 @@ TEST_F(DriftWindow, MenuAndControls) {
     bool checked = false;
     WhenShown<TfrmAnalys>([&](TfrmAnalys* output) {
         const QList<QAction*> view = output->View1->actions();
-        ASSERT_EQ(view.size(), 4);
+        ASSERT_EQ(view.size(), 5);
         EXPECT_EQ(view[0], output->Diagrams1);
         EXPECT_EQ(view[1], output->Drift1);
+        EXPECT_EQ(view[2]->objectName(), "Stability1");
         EXPECT_EQ(output->Drift1->objectName(), "Drift1");
         EXPECT_EQ(output->Drift1->text(), "D&rift...");
         EXPECT_EQ(output->Drift1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));

@@ -28,7 +28,7 @@
 #include "forms/UAnalys.h"
 #include "forms/UGrid.h"
 #include "forms/UMain.h"
-#include "model/FrameFile.h"
+#include "frame/FrameFile.h"
 #include "runtime/Conversions.h"
 #include "support/Frames.h"
 

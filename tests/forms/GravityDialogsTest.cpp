@@ -10,7 +10,7 @@
 #include "forms/QtStringTable.h"
 #include "forms/UCombinations.h"
 #include "forms/UGravity.h"
-#include "model/FrameFile.h"
+#include "frame/FrameFile.h"
 #include "runtime/FileBytes.h"
 #include "tests/forms/WindowsFixture.h"
 

@@ -15,7 +15,7 @@
 #include "forms/USections.h"
 #include "forms/UUnits.h"
 #include "forms/UnitSettings.h"
-#include "model/FrameFile.h"
+#include "frame/FrameFile.h"
 #include "runtime/FileBytes.h"
 #include "tests/forms/WindowsFixture.h"
 

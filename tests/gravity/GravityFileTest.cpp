@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "model/FrameFile.h"
+#include "frame/ConvertUnits.h"
+#include "frame/FrameFile.h"
 #include "support/ErrorOf.h"
-#include "units/FrameUnits.h"
 
 namespace kivrel {
 namespace {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "frame/FrameInput.h"
 #include "gravity/Envelope.h"
 #include "gravity/LoadCases.h"
 #include "gravity/VerticalCheck.h"
@@ -90,7 +91,7 @@ TEST(ExactVertical, OneBayPortalAndTheFixedEndedBeam) {
         input.properties.BeamInertia.fill(2.5);
         const double k = (2.5 / L) / (columnInertia / h);
         const double end = w * L * L / 12 * 2 / (2 + k);
-        const CaseTable t = RunLoadCases(Method::Stiffness, input).D;
+        const CaseTable t = RunLoadCases(Method::Stiffness, input, input.gravity).D;
         const double e = 1e-10 * w * L * L;
         const double shear = -1.5 * end / h;  // (-end/2 - end)/h
         Expect(t.Beams[0][0], {-end, -end + w * L * L / 8, -end, w * L / 2, -w * L / 2, shear}, e,
@@ -101,8 +102,8 @@ TEST(ExactVertical, OneBayPortalAndTheFixedEndedBeam) {
     }
     FrameInput fixed = InputOf(MakeFrame({L}, {h}, {0}), w);
     fixed.properties.ColumnInertia.fill(1e7);
-    EXPECT_NEAR(RunLoadCases(Method::Stiffness, fixed).D.Beams[0][0].MStart, -w * L * L / 12,
-                1e-5 * w * L * L);
+    EXPECT_NEAR(RunLoadCases(Method::Stiffness, fixed, fixed.gravity).D.Beams[0][0].MStart,
+                -w * L * L / 12, 1e-5 * w * L * L);
 }
 
 // The analysis is linear: a combination's table is the run of its loads
@@ -124,14 +125,15 @@ TEST(Combinations, EqualTheRunOfTheLoadsPutTogether) {
         }
         for (Method method : {Method::Portal, Method::Stiffness}) {
             SCOPED_TRACE(std::string(MethodName(method)));
-            const CaseTable combined = CombinationTable(RunLoadCases(method, input), c);
+            const CaseTable combined =
+                CombinationTable(RunLoadCases(method, input, input.gravity), c);
             FrameInput together = input;
             for (std::size_t s = 0; s < 2; ++s) {
                 together.gravity.DeadLoad[s] =
                     1.2 * input.gravity.DeadLoad[s] + 1.0 * input.gravity.LiveLoad[s];
                 together.frame.ForceX[s] = -input.frame.ForceX[s];
             }
-            const LoadCases run = RunLoadCases(method, together);
+            const LoadCases run = RunLoadCases(method, together, together.gravity);
             for (int m = 0; m < 3; ++m)
                 for (int s = 0; s < 2; ++s) {
                     LoadedForces sum = run.D.Columns[m][s];
@@ -148,7 +150,8 @@ TEST(Combinations, EqualTheRunOfTheLoadsPutTogether) {
 // a tie the first combination in the list is named.
 TEST(Envelope, TheWindsSignDecidesAndTiesNameTheFirst) {
     const FrameInput input = InputOf(MakeFrame({6}, {4}, {1000}), 0);
-    const Envelope e = EnvelopeOf(RunLoadCases(Method::Portal, input), input.gravity.Combinations);
+    const Envelope e =
+        EnvelopeOf(RunLoadCases(Method::Portal, input, input.gravity), input.gravity.Combinations);
     const Extreme& head = e.Columns[0][0][0];  // M_start: -1000 under W
     EXPECT_DOUBLE_EQ(head.max, 1000);
     EXPECT_EQ(e.names[head.maxCombination], "1.2D+1.0L-1.0W");
@@ -158,7 +161,7 @@ TEST(Envelope, TheWindsSignDecidesAndTiesNameTheFirst) {
     EXPECT_EQ(middle.max, 0.0);
     EXPECT_EQ(e.names[middle.maxCombination], "1.4D");
     EXPECT_EQ(e.names[middle.minCombination], "1.4D");
-    EXPECT_THROW(EnvelopeOf(RunLoadCases(Method::Portal, input), {}), MethodError);
+    EXPECT_THROW(EnvelopeOf(RunLoadCases(Method::Portal, input, input.gravity), {}), MethodError);
 }
 
 // Every storey carries the loads above it, by the hand method and the
@@ -168,7 +171,8 @@ TEST(CaseChecks, VerticalBalanceOfEveryStorey) {
     const Combination c{.name = "1.2D+1.6L", .dead = 1.2, .live = 1.6, .wind = 0};
     for (Method method : {Method::Cantilever, Method::Stiffness}) {
         const CaseChecks checks =
-            CheckCase(input, CombinationTable(RunLoadCases(method, input), c), c);
+            CheckCase(input, input.gravity,
+                      CombinationTable(RunLoadCases(method, input, input.gravity), c), c);
         const double perLevel = (1.2 * 2000 + 1.6 * 500) * 10;
         ASSERT_EQ(checks.storeys.size(), 2u);
         for (std::size_t s = 0; s < 2; ++s) {

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "frame/FrameFile.h"
 #include "gravity/CaseCsv.h"
 #include "gravity/Envelope.h"
 #include "gravity/LoadCases.h"
-#include "model/FrameFile.h"
 #include "support/ReferenceFiles.h"
 
 namespace kivrel {
@@ -79,7 +79,7 @@ TEST_P(GravityReference, CasesByEveryMethod) {
     const FrameInput input = Input();
     for (Method method : {Method::Portal, Method::Cantilever, Method::Stiffness}) {
         SCOPED_TRACE(std::string(MethodName(method)));
-        const LoadCases cases = RunLoadCases(method, input);
+        const LoadCases cases = RunLoadCases(method, input, input.gravity);
         const bool exact = method == Method::Stiffness;
         const std::string kind = exact ? "stiffness" : "approximate";
         const double tolerance = exact ? 1e-7 : 1e-9;
@@ -96,7 +96,7 @@ TEST_P(GravityReference, EnvelopeOfTheDefaultCombinations) {
     const FrameInput input = Input();
     for (Method method : {Method::Portal, Method::Stiffness}) {
         SCOPED_TRACE(std::string(MethodName(method)));
-        const LoadCases cases = RunLoadCases(method, input);
+        const LoadCases cases = RunLoadCases(method, input, input.gravity);
         const bool exact = method == Method::Stiffness;
         const std::vector<std::string> actual =
             EnvelopeCsvLines(EnvelopeOf(cases, input.gravity.Combinations));

@@ -4,10 +4,10 @@
 
 #include <string>
 
+#include "frame/ConvertUnits.h"
+#include "frame/FrameFile.h"
 #include "loads/LoadTable.h"
-#include "model/FrameFile.h"
 #include "support/ErrorOf.h"
-#include "units/FrameUnits.h"
 
 namespace kivrel::loads {
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/FrameFile.h"
 #include "loads/LoadTable.h"
-#include "model/FrameFile.h"
 #include "support/ReferenceFiles.h"
 
 namespace kivrel::loads {

@@ -6,10 +6,10 @@
 #include <cmath>
 #include <string>
 
+#include "frame/ConvertUnits.h"
 #include "methods/Methods.h"
 #include "support/ErrorOf.h"
 #include "support/Frames.h"
-#include "units/FrameUnits.h"
 
 namespace kivrel {
 namespace {

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <regex>
-#include <sstream>
 #include <string>
 
 #include "methods/Checks.h"
@@ -45,7 +43,11 @@ void ExpectBalanced(const FrameModel& frame, const MemberTable& t) {
         long double shears = std::fabs(shear);
         long double axial = 0;
         for (int c = 0; c < nx; ++c) {
-            shears = std::max<long double>(shears, std::fabs(t.Columns[Index(c)][Index(s)].V));
+            // A shear enters by its end moments over the height.
+            const MemberForces& column = t.Columns[Index(c)][Index(s)];
+            const long double h = std::fabs(frame.SpaceY[Index(s)]);
+            shears = std::max({shears, static_cast<long double>(std::fabs(column.V)),
+                               std::fabs(column.MStart) / h, std::fabs(column.MEnd) / h});
             axial = std::max<long double>(axial, std::fabs(t.Columns[Index(c)][Index(s)].N));
         }
         EXPECT_TRUE(Balances(checks.storeys[Index(s)].difference, shears)) << "storey " << s + 1;
@@ -75,30 +77,6 @@ void ExpectBalanced(const FrameModel& frame, const MemberTable& t) {
     EXPECT_TRUE(Balances(checks.baseDifference, base)) << "base";
 }
 
-// The frame's numbers, to rerun a failure by hand.
-std::string Describe(const FrameInput& input) {
-    const FrameModel& f = input.frame;
-    std::ostringstream out;
-    out.precision(17);
-    auto row = [&](const char* key, const Row& r, int n) {
-        out << "\n" << key;
-        for (int k = 0; k < n; ++k)
-            out << ' ' << r[Index(k)];
-    };
-    out << "columns " << f.CountX << "\nstoreys " << f.CountY;
-    row("bays", f.SpaceX, f.CountX - 1);
-    row("heights", f.SpaceY, f.CountY);
-    row("forces", f.ForceX, f.CountY);
-    row("column-areas", input.properties.ColumnArea, f.CountX);
-    row("column-inertia", input.properties.ColumnInertia, f.CountY);
-    row("beam-inertia", input.properties.BeamInertia, f.CountY);
-    return out.str();
-}
-
-// A refusal says where: a storey, column line, bay, level or member, or
-// the bays as a whole.
-const std::regex kPlace("(storey|column line|bay|level|beam|column)s? [0-9]+|the bays|every bay");
-
 TEST(Balances, EveryTableOfRandomExtremeFramesBalancesOrTheRefusalSaysWhere) {
     RandomFrames frames(20270103);
     int written = 0;
@@ -106,13 +84,13 @@ TEST(Balances, EveryTableOfRandomExtremeFramesBalancesOrTheRefusalSaysWhere) {
         const FrameInput input = frames.Next();
         for (Method method : kMethods) {
             SCOPED_TRACE("frame " + std::to_string(k) + ", " + std::string(MethodName(method)) +
-                         ":\n" + Describe(input));
+                         ":\n" + testing_support::Describe(input));
             try {
                 const MemberTable table = RunMethod(method, input);
                 ExpectBalanced(input.frame, table);
                 ++written;
             } catch (const Error& e) {
-                EXPECT_TRUE(std::regex_search(e.what(), kPlace)) << e.what();
+                EXPECT_TRUE(testing_support::NamesAPlace(e.what())) << e.what();
             }
             if (HasFatalFailure() || testing::Test::HasFailure())
                 return;
@@ -153,7 +131,7 @@ TEST_P(Extreme, EveryMethodBalances) {
         } catch (const Error& e) {
             // Only the stiffness analysis may find such a frame too ill-conditioned.
             EXPECT_EQ(method, Method::Stiffness) << e.what();
-            EXPECT_TRUE(std::regex_search(e.what(), kPlace)) << e.what();
+            EXPECT_TRUE(testing_support::NamesAPlace(e.what())) << e.what();
         }
     }
 }

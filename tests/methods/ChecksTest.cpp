@@ -186,7 +186,7 @@ TEST(MethodCheckLines, PortalAddsTheBalancesToTheChecksItHad) {
 }
 
 TEST(MethodCheckLines, OtherMethodsCheckTheirOwnTable) {
-    FrameInput input;
+    FrameStructure input;
     input.frame = MakeFrame({4, 6}, {3, 2.5}, {1000, 1500});
     for (Method method : {Method::Cantilever, Method::Stiffness}) {
         SCOPED_TRACE(std::string(MethodName(method)));

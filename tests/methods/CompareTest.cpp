@@ -74,7 +74,7 @@ TEST(ComparisonLines, NoForcesNoPercentages) {
 }
 
 TEST(CompareMethods, RunsTheThreeMethods) {
-    FrameInput input;
+    FrameStructure input;
     input.frame = MakeFrame({4, 8, 5}, {3, 4}, {1000, 2000});
     input.properties.BeamInertia = {2, 3};
     const std::vector<std::string> lines = CompareMethods(input, '.');

@@ -17,8 +17,8 @@ namespace {
 using testing_support::MakeFrame;
 using testing_support::UniformFrame;
 
-FrameInput Pinned(const FrameModel& frame) {
-    FrameInput input;
+FrameStructure Pinned(const FrameModel& frame) {
+    FrameStructure input;
     input.frame = frame;
     input.properties.bases = Bases::Pinned;
     return input;
@@ -48,7 +48,7 @@ class PinnedPortal : public testing::TestWithParam<PinnedPortalCase> {};
 
 TEST_P(PinnedPortal, SwayAndMomentsOfTheClosedForm) {
     const double P = 1000, h = 4, L = 6;
-    FrameInput input = Pinned(MakeFrame({L}, {h}, {P}));
+    FrameStructure input = Pinned(MakeFrame({L}, {h}, {P}));
     input.properties.BeamInertia[0] = GetParam().beamInertia;
     input.properties.ColumnInertia[0] = GetParam().columnInertia;
     const double kc = GetParam().columnInertia / h;
@@ -83,7 +83,7 @@ TEST_P(PinnedPortal, SwayAndMomentsOfTheClosedForm) {
 
 TEST(PinnedPortal, RigidBeamGivesSixEIOverHCubed) {
     const double P = 1000, h = 4, Ic = 3;
-    FrameInput input = Pinned(MakeFrame({6}, {h}, {P}));
+    FrameStructure input = Pinned(MakeFrame({6}, {h}, {P}));
     input.properties.ColumnInertia[0] = Ic;
     input.properties.BeamInertia[0] = 1e7;
     const double sway = StiffnessAnalysis(input).Sway[0];
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Methods, PinnedPortal, testing::ValuesIn(kPinnedPortals
 // column, head moments 1000 x 4 = 4000, feet 0. Beams: level 1 takes 750,
 // level 2 the 4000 below and 750 above, 4750; shears 2 M / L.
 TEST(PortalOnPins, GroundStoreyInflectsAtTheBase) {
-    const FrameInput input = Pinned(MakeFrame({6}, {3, 4}, {1000, 1000}));
+    const FrameStructure input = Pinned(MakeFrame({6}, {3, 4}, {1000, 1000}));
     FrameModel analysed = input.frame;
     RunAnalysis(analysed, PortalOptionsOf(input.properties));
     EXPECT_DOUBLE_EQ(analysed.ColumnMoment[0][0], 750);
@@ -121,6 +121,21 @@ TEST(PortalOnPins, GroundStoreyInflectsAtTheBase) {
     EXPECT_EQ(t.Reactions[0].M, 0.0);
     EXPECT_EQ(t.Reactions[1].M, 0.0);
     EXPECT_NEAR(t.Reactions[1].V, level1 + level2, 1e-9);
+}
+
+// The cantilever method on pins by hand: bay of 6 m, storey of 4 m, 1000 kg,
+// equal areas. The cut is at the bases: M = 1000 x 4 = 4000 about the
+// centroid 3 m from each line, so N = 4000 x 3 / (2 x 3^2) = 666.667; the
+// shear is 500 a column, the heads carry 500 x 4 = 2000, the pins nothing.
+TEST(CantileverOnPins, OneStoreyByHand) {
+    const MemberTable t = RunMethod(Method::Cantilever, Pinned(MakeFrame({6}, {4}, {1000})));
+    const double N = 4000.0 * 3 / 18;
+    ExpectForces(t.Columns[0][0], {-2000, 0, 500, N}, 1e-9, "column 1");
+    ExpectForces(t.Columns[1][0], {-2000, 0, 500, -N}, 1e-9, "column 2");
+    ExpectForces(t.Beams[0][0], {2000, -2000, -N, -500}, 1e-9, "beam");
+    for (int c = 0; c < 2; ++c)
+        EXPECT_EQ(t.Reactions[c].M, 0.0);
+    EXPECT_NEAR(t.Reactions[0].V, -N, 1e-9);
 }
 
 // Interior columns twice the exterior ones by hand on bays of 4 m and 8 m,
@@ -164,10 +179,10 @@ TEST(InteriorTwice, NeedsNoTotalWidth) {
 // give the same table, on fixed bases and on pins.
 TEST(InteriorTwice, EqualBaysGiveTheTributaryTable) {
     for (Bases bases : {Bases::Fixed, Bases::Pinned}) {
-        FrameInput twice;
+        FrameStructure twice;
         twice.frame = UniformFrame(5, 4, 6.5, 3.2, 1200);
         twice.properties.bases = bases;
-        FrameInput tributary = twice;
+        FrameStructure tributary = twice;
         twice.properties.portalShear = PortalShear::InteriorTwice;
         const MemberTable a = RunMethod(Method::Portal, twice);
         const MemberTable b = RunMethod(Method::Portal, tributary);
@@ -193,7 +208,7 @@ struct BalanceCase {
 class FramesAsBuiltBalance : public testing::TestWithParam<BalanceCase> {};
 
 TEST_P(FramesAsBuiltBalance, HoldsEquilibrium) {
-    FrameInput input;
+    FrameStructure input;
     input.frame = MakeFrame({4.5, 7, 3.5}, {3.1, 3.4, 4.6}, {900, 1400, 1700});
     input.properties.bases = GetParam().bases;
     input.properties.portalShear = GetParam().shear;
@@ -226,6 +241,7 @@ const BalanceCase kBalanceCases[] = {
     {"PortalTwice", Method::Portal, Bases::Fixed, PortalShear::InteriorTwice},
     {"PortalTwicePinned", Method::Portal, Bases::Pinned, PortalShear::InteriorTwice},
     {"StiffnessPinned", Method::Stiffness, Bases::Pinned, PortalShear::Tributary},
+    {"CantileverPinned", Method::Cantilever, Bases::Pinned, PortalShear::Tributary},
 };
 
 INSTANTIATE_TEST_SUITE_P(Methods, FramesAsBuiltBalance, testing::ValuesIn(kBalanceCases),
@@ -235,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(Methods, FramesAsBuiltBalance, testing::ValuesIn(kBalan
 // frame next to a mechanism: the condition estimate refuses it. (A million
 // times still solves to well over six digits, and is answered.)
 TEST(PinnedPortal, NearMechanismIsRefused) {
-    FrameInput input = Pinned(UniformFrame(3, 2, 5, 3, 1000));
+    FrameStructure input = Pinned(UniformFrame(3, 2, 5, 3, 1000));
     input.properties.BeamInertia.fill(1e-9);
     input.properties.ColumnInertia.fill(1.0);
     try {

@@ -16,7 +16,7 @@ namespace {
 using testing_support::MakeFrame;
 
 TEST(MemberCsv, WorkedExampleFile) {
-    FrameInput input;
+    FrameStructure input;
     input.frame = MakeFrame({6}, {4}, {1000});
     EXPECT_EQ(MemberCsvText(RunMethod(Method::Portal, input), {}),
               "member,line_or_bay,storey_or_level,M_start_kgm,M_end_kgm,V_kg,N_kg\r\n"

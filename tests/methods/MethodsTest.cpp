@@ -22,14 +22,14 @@ using testing_support::UniformFrame;
 
 constexpr Method kMethods[] = {Method::Portal, Method::Cantilever, Method::Stiffness};
 
-FrameInput InputOf(const FrameModel& frame) {
-    FrameInput input;
+FrameStructure InputOf(const FrameModel& frame) {
+    FrameStructure input;
     input.frame = frame;
     return input;
 }
 
 // One bay of 6 m, one storey of 4 m, 1000 kg at the roof.
-FrameInput WorkedExample() {
+FrameStructure WorkedExample() {
     return InputOf(MakeFrame({6}, {4}, {1000}));
 }
 
@@ -76,7 +76,7 @@ void PrintTo(const ClosedFormCase& c, std::ostream* os) {
 class StiffnessClosedForm : public testing::TestWithParam<ClosedFormCase> {};
 
 TEST_P(StiffnessClosedForm, OneBayFrame) {
-    FrameInput input = WorkedExample();
+    FrameStructure input = WorkedExample();
     input.properties.BeamInertia[0] = GetParam().beamInertia;
     input.properties.ColumnInertia[0] = GetParam().columnInertia;
     const double P = 1000, h = 4, L = 6;
@@ -124,7 +124,7 @@ TEST(StiffnessAnalysis, WorkedExampleNumbers) {
 // mid-height and share a storey's shear equally between two columns: the
 // portal method's assumptions, reached as the beams stiffen.
 TEST(StiffnessAnalysis, StiffBeamsTendToThePortalColumns) {
-    FrameInput input = InputOf(MakeFrame({5.5}, {3.2, 4.1, 3.6}, {800, 1200, 1500}));
+    FrameStructure input = InputOf(MakeFrame({5.5}, {3.2, 4.1, 3.6}, {800, 1200, 1500}));
     const MemberTable portal = RunMethod(Method::Portal, input);
     double previous = INFINITY;
     for (double beamInertia : {1e2, 1e4, 1e6}) {
@@ -184,7 +184,7 @@ TEST(PortalMembers, AreTheResultTableNumbers) {
 }
 
 TEST(CantileverMembers, AxialForcesFollowAreaTimesDistance) {
-    FrameInput input = InputOf(MakeFrame({4, 8, 5}, {3, 4}, {1000, 2000}));
+    FrameStructure input = InputOf(MakeFrame({4, 8, 5}, {3, 4}, {1000, 2000}));
     input.properties.ColumnArea = {1, 2, 2, 1};
     const double x[] = {0, 4, 12, 17};
     const double centroid = (2 * 4 + 2 * 12 + 17) / 6.0;
@@ -212,9 +212,9 @@ TEST(CantileverMembers, AxialForcesFollowAreaTimesDistance) {
 }
 
 // A frame of unequal bays, storeys, forces and properties, nothing round.
-FrameInput IrregularInput() {
-    FrameInput input = InputOf(MakeFrame({3.7, 5.3, 4.1, 6.9, 2.2, 4.45}, {4.1, 3.3, 3.3, 2.9},
-                                         {731.3, 1200.7, -999.1, 1700.3}));
+FrameStructure IrregularInput() {
+    FrameStructure input = InputOf(MakeFrame({3.7, 5.3, 4.1, 6.9, 2.2, 4.45}, {4.1, 3.3, 3.3, 2.9},
+                                             {731.3, 1200.7, -999.1, 1700.3}));
     input.properties.ColumnInertia = {1, 1.7, 2.3, 3.1};
     input.properties.BeamInertia = {2.2, 1.9, 2.5, 4};
     input.properties.ColumnArea = {1, 1.5, 2, 2, 1.2, 0.8, 1};
@@ -222,8 +222,8 @@ FrameInput IrregularInput() {
 }
 
 // Every bay, height and force different on the largest frame.
-FrameInput LargestInput() {
-    FrameInput input;
+FrameStructure LargestInput() {
+    FrameStructure input;
     input.frame.CountX = MaxCount;
     input.frame.CountY = MaxCount;
     for (int k = 0; k < MaxCount; ++k) {
@@ -239,7 +239,7 @@ FrameInput LargestInput() {
 
 struct EquilibriumCase {
     const char* name;
-    FrameInput (*input)();
+    FrameStructure (*input)();
     Method method;
 };
 
@@ -250,7 +250,7 @@ std::string EquilibriumName(const testing::TestParamInfo<EquilibriumCase>& info)
 class EveryMethod : public testing::TestWithParam<EquilibriumCase> {};
 
 TEST_P(EveryMethod, HoldsEquilibrium) {
-    const FrameInput input = GetParam().input();
+    const FrameStructure input = GetParam().input();
     const MemberTable t = RunMethod(GetParam().method, input);
     double largest = 0;
     for (int c = 0; c < t.CountX; ++c)
@@ -297,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(Methods, EveryMethod, testing::ValuesIn(EquilibriumCase
                          EquilibriumName);
 
 TEST(Methods, NoNegativeZeroWithoutForces) {
-    FrameInput input = InputOf(UniformFrame(3, 2, 4, 3, 0));
+    FrameStructure input = InputOf(UniformFrame(3, 2, 4, 3, 0));
     for (Method method : kMethods) {
         const MemberTable t = RunMethod(method, input);
         for (int c = 0; c < 3; ++c)
@@ -311,7 +311,7 @@ TEST(Methods, NoNegativeZeroWithoutForces) {
 struct RefusalCase {
     const char* name;
     Method method;
-    FrameInput (*input)();
+    FrameStructure (*input)();
     const char* message;
 };
 
@@ -319,43 +319,43 @@ void PrintTo(const RefusalCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-FrameInput ZeroSpan() {
+FrameStructure ZeroSpan() {
     return InputOf(MakeFrame({4, 0, 5}, {3, 3}, {1000, 1000}));
 }
-FrameInput ZeroHeight() {
+FrameStructure ZeroHeight() {
     return InputOf(MakeFrame({4, 5}, {3, 0}, {1000, 1000}));
 }
-FrameInput NegativeHeight() {
+FrameStructure NegativeHeight() {
     return InputOf(MakeFrame({4, 5}, {-3, 3}, {1000, 1000}));
 }
-FrameInput EveryBayZero() {
+FrameStructure EveryBayZero() {
     return InputOf(MakeFrame({0, 0}, {3}, {1000}));
 }
-FrameInput ZeroColumnInertia() {
-    FrameInput input = WorkedExample();
+FrameStructure ZeroColumnInertia() {
+    FrameStructure input = WorkedExample();
     input.properties.ColumnInertia[0] = 0;
     return input;
 }
-FrameInput NaNBeamInertia() {
-    FrameInput input = WorkedExample();
+FrameStructure NaNBeamInertia() {
+    FrameStructure input = WorkedExample();
     input.properties.BeamInertia[0] = NAN;
     return input;
 }
-FrameInput ZeroArea() {
-    FrameInput input = WorkedExample();
+FrameStructure ZeroArea() {
+    FrameStructure input = WorkedExample();
     input.properties.ColumnArea[1] = 0;
     return input;
 }
 // A stiff top storey on a flexible one: its sway is all but tied to theirs.
-FrameInput StiffnessesTooFarApart() {
-    FrameInput input = InputOf(MakeFrame({4, 4}, {3, 3}, {1000, 1000}));
+FrameStructure StiffnessesTooFarApart() {
+    FrameStructure input = InputOf(MakeFrame({4, 4}, {3, 3}, {1000, 1000}));
     input.properties.ColumnInertia[0] = 1e12;
     return input;
 }
-FrameInput SubnormalHeight() {
+FrameStructure SubnormalHeight() {
     return InputOf(MakeFrame({4}, {1e-200}, {1000}));
 }
-FrameInput HugeForces() {
+FrameStructure HugeForces() {
     return InputOf(MakeFrame({4}, {3, 3}, {1e308, 1e308}));
 }
 
@@ -403,7 +403,7 @@ const RefusalCase kRefusals[] = {
 class Refusal : public testing::TestWithParam<RefusalCase> {};
 
 // Which of the two errors a method throws, and its message.
-std::string Thrown(Method method, const FrameInput& input) {
+std::string Thrown(Method method, const FrameStructure& input) {
     try {
         RunMethod(method, input);
     } catch (const FloatError& e) {

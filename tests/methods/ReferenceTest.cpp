@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "frame/FrameFile.h"
 #include "methods/MemberCsv.h"
 #include "methods/Methods.h"
-#include "model/FrameFile.h"
 #include "support/ReferenceFiles.h"
 
 namespace kivrel {

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frame/ConvertUnits.h"
 #include "methods/Methods.h"
 #include "tests/support/Frames.h"
-#include "units/FrameUnits.h"
 
 namespace kivrel {
 namespace {

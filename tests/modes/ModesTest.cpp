@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "frame/ConvertUnits.h"
 #include "modes/ModesCsv.h"
 #include "support/ErrorOf.h"
 #include "support/Frames.h"
-#include "units/FrameUnits.h"
 
 namespace kivrel {
 namespace {

@@ -6,12 +6,12 @@
 #include <cmath>
 #include <string>
 
+#include "frame/ConvertUnits.h"
+#include "frame/FrameFile.h"
 #include "loads/LoadTable.h"
-#include "model/FrameFile.h"
 #include "modes/Modes.h"
 #include "runtime/Conversions.h"
 #include "support/ErrorOf.h"
-#include "units/FrameUnits.h"
 
 namespace kivrel {
 namespace {

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "model/FrameInput.h"
+#include "frame/FrameInput.h"
 #include "preview/VectorCanvas.h"
 #include "report/Document.h"
 #include "report/Report.h"

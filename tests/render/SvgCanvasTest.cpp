@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "model/FrameFile.h"
+#include "frame/FrameFile.h"
 #include "outputs/Outputs.h"
 #include "outputs/TextMetrics.h"
 #include "render/PictureWriter.h"

@@ -398,6 +398,41 @@ TEST_F(ReportOfAFrame, ChecksShowTheirResiduals) {
         << joints->text;
 }
 
+// The sentences follow the bases and the portal rule; fixed bases and
+// tributary widths keep today's text.
+TEST_F(ReportOfAFrame, SaysWhichBasesAndRule) {
+    const auto text = [](const Document& doc) {
+        std::string all;
+        for (const Block& block : doc.blocks)
+            if (const auto* p = std::get_if<Paragraph>(&block))
+                all += p->text + "\n";
+        return all;
+    };
+    const std::string plain = text(BuildReport(AnalyseForReport(StartUp(), true), Options()));
+    EXPECT_NE(plain.find("in proportion to their tributary widths"), std::string::npos);
+    EXPECT_NE(plain.find("the bases are fixed."), std::string::npos);
+    EXPECT_EQ(plain.find("Bases: pinned"), std::string::npos);
+
+    FrameInput input = StartUp();
+    input.properties.bases = Bases::Pinned;
+    input.properties.portalShear = PortalShear::InteriorTwice;
+    const ReportAnalysis a = AnalyseForReport(input, true);
+    const Document doc = BuildReport(a, Options());
+    const std::string built = text(doc);
+    for (const char* sentence : {"Bases: pinned", "Portal method: interior columns take twice",
+                                 "every interior column takes twice the shear of an exterior one",
+                                 "their heads carry the shear times the whole storey height",
+                                 "the bases are pinned: they turn freely and carry no moment.",
+                                 "What each pinned base does", "rigid joints and pinned bases"})
+        EXPECT_NE(built.find(sentence), std::string::npos) << sentence;
+    EXPECT_EQ(built.find("in proportion to their tributary widths"), std::string::npos);
+    // No share by width to check, and no moment at a pin.
+    EXPECT_EQ(After<Table>(doc, "Beam shears"), nullptr);
+    EXPECT_NE(After<Paragraph>(doc, "Joint moments"), nullptr);
+    for (int c = 0; c < 4; ++c)
+        EXPECT_EQ(a.portal.Reactions[c].M, 0.0);
+}
+
 TEST_F(ReportOfAFrame, ComparisonBoldsTheLargestDifferenceOfAllEnds) {
     const ReportAnalysis a = AnalyseForReport(StartUp(), true);
     ASSERT_TRUE(a.stiffness.has_value()) << a.stiffnessFailure;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "model/FrameFile.h"
+#include "frame/FrameFile.h"
 #include "support/ErrorOf.h"
 
 namespace kivrel {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "model/FrameFile.h"
+#include "frame/FrameFile.h"
 #include "modes/Modes.h"
 #include "outputs/Outputs.h"
 #include "support/ReferenceFiles.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "model/FrameFile.h"
+#include "frame/FrameFile.h"
 #include "modes/Modes.h"
 #include "support/ErrorOf.h"
 #include "support/Frames.h"

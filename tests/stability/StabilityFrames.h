@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "model/FrameFile.h"
+#include "frame/FrameFile.h"
 #include "stability/StabilityFile.h"
 
 namespace kivrel::testing_support {

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <sstream>
+#include <string>
+#include <string_view>
 
-#include "model/FrameInput.h"
+#include "frame/FrameInput.h"
 
 namespace kivrel::testing_support {
 
@@ -71,5 +75,48 @@ private:
 
     std::mt19937_64 engine_;
 };
+
+// The frame's numbers, to rerun a failure by hand.
+inline std::string Describe(const FrameInput& input) {
+    const FrameModel& f = input.frame;
+    std::ostringstream out;
+    out.precision(17);
+    auto row = [&](const char* key, const Row& r, int n) {
+        out << "\n" << key;
+        for (int k = 0; k < n; ++k)
+            out << ' ' << r[static_cast<std::size_t>(k)];
+    };
+    out << "columns " << f.CountX << "\nstoreys " << f.CountY;
+    row("bays", f.SpaceX, f.CountX - 1);
+    row("heights", f.SpaceY, f.CountY);
+    row("forces", f.ForceX, f.CountY);
+    row("column-areas", input.properties.ColumnArea, f.CountX);
+    row("dead-load", input.gravity.DeadLoad, f.CountY);
+    row("live-load", input.gravity.LiveLoad, f.CountY);
+    row("column-inertia", input.properties.ColumnInertia, f.CountY);
+    row("beam-inertia", input.properties.BeamInertia, f.CountY);
+    return out.str();
+}
+
+// Whether a refusal says where: a storey, column line, bay, level or
+// member with its number, or the bays as a whole. Searched by hand:
+// std::regex trips GCC 12's maybe-uninitialized warning under the sanitizers.
+inline bool NamesAPlace(const std::string& message) {
+    if (message.find("the bays") != std::string::npos ||
+        message.find("every bay") != std::string::npos)
+        return true;
+    for (const char* place : {"storey", "column line", "bay", "level", "beam", "column"}) {
+        for (std::size_t at = message.find(place); at != std::string::npos;
+             at = message.find(place, at + 1)) {
+            std::size_t next = at + std::string_view(place).size();
+            if (next < message.size() && message[next] == 's')
+                ++next;
+            if (next + 1 < message.size() && message[next] == ' ' &&
+                std::isdigit(static_cast<unsigned char>(message[next + 1])))
+                return true;
+        }
+    }
+    return false;
+}
 
 }  // namespace kivrel::testing_support

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/FrameFile.h"
+#include "frame/FrameFile.h"
 
 namespace kivrel {
 namespace {

@@ -1,4 +1,4 @@
-#include "model/FrameFile.h"
+#include "frame/FrameFile.h"
 
 #include <gtest/gtest.h>
 

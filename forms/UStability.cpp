@@ -1,0 +1,158 @@
+#include "forms/UStability.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPainter>
+#include <QScreen>
+#include <QStringList>
+#include <QTableWidgetItem>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <exception>
+
+#include "forms/ErrorReport.h"
+#include "forms/UMain.h"
+#include "forms/WindowFrame.h"
+#include "stability/StabilityChart.h"
+#include "stability/StabilityView.h"
+
+namespace kivrel {
+
+TStabilityBox::TStabilityBox(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(320, 160);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void TStabilityBox::SetTable(std::optional<StabilityTable> table) {
+    table_ = std::move(table);
+    update();
+}
+
+void TStabilityBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    if (!table_)
+        return;
+    try {
+        QtVectorCanvas::Attachment attached(canvas_, painter);
+        DrawStabilityChart(canvas_, *table_, width(), height());
+    } catch (const std::exception&) {
+        // The table was computed before; a paint event reports nothing.
+    }
+}
+
+TfrmStability::TfrmStability(QWidget* parent) : QDialog(parent) {
+    SetUpResultWindow(*this, "frmStability", "Stability", 980, 640, 600, 400);
+
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName("MainMenu1");
+    File1 = MainMenu1->addMenu("&File");
+    File1->setObjectName("File1");
+    Close1 = AddMenuAction(File1, "Close1", "&Close");
+
+    cbStabilityCombination = new QComboBox(this);
+    cbStabilityCombination->setObjectName("cbStabilityCombination");
+    cbStabilityCombination->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    auto* choice = new QLabel("&Combination:", this);
+    choice->setBuddy(cbStabilityCombination);
+    auto* top = new QHBoxLayout();
+    top->setContentsMargins(8, 6, 8, 6);
+    top->addWidget(choice);
+    top->addWidget(cbStabilityCombination);
+    top->addStretch(1);
+
+    sgStability = new QTableWidget(this);
+    sgStability->setObjectName("sgStability");
+    sgStability->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sgStability->setSelectionBehavior(QAbstractItemView::SelectRows);
+    sgStability->setSelectionMode(QAbstractItemView::SingleSelection);
+    sgStability->verticalHeader()->setVisible(false);
+    sgStability->verticalHeader()->setDefaultSectionSize(20);
+    sgStability->horizontalHeader()->setDefaultSectionSize(84);
+    pbStability = new TStabilityBox(this);
+    pbStability->setObjectName("pbStability");
+    Splitter1 = MakeSplitter(this, "Splitter1", sgStability, pbStability, 1, 2);
+    lblStability = MakeStatusLine(this, "lblStability");
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(MainMenu1);
+    layout->addLayout(top);
+    layout->addWidget(Splitter1, 1);
+    layout->addWidget(lblStability);
+
+    connect(Close1, &QAction::triggered, this, &TfrmStability::Close1Click);
+    connect(cbStabilityCombination, &QComboBox::currentIndexChanged, this,
+            &TfrmStability::cbStabilityCombinationChange);
+}
+
+void TfrmStability::Fill(const FrameInput& input, const std::string& combination) {
+    input_ = input;
+    const StabilityView view =
+        ViewStability(input, input.stability, combination, DecimalSeparator());
+    filling_ = true;
+    cbStabilityCombination->clear();
+    for (const std::string& name : view.combinations)
+        cbStabilityCombination->addItem(QString::fromStdString(name));
+    cbStabilityCombination->setCurrentText(QString::fromStdString(view.combination));
+    filling_ = false;
+
+    sgStability->clearContents();
+    sgStability->setColumnCount(static_cast<int>(view.headings.size()));
+    sgStability->setRowCount(static_cast<int>(view.rows.size()));
+    QStringList labels;
+    for (const std::string& h : view.headings)
+        labels << QString::fromStdString(h);
+    sgStability->setHorizontalHeaderLabels(labels);
+    for (int r = 0; r < static_cast<int>(view.rows.size()); ++r) {
+        const std::vector<std::string>& row = view.rows[static_cast<std::size_t>(r)];
+        for (int c = 0; c < static_cast<int>(row.size()); ++c) {
+            auto* item =
+                new QTableWidgetItem(QString::fromStdString(row[static_cast<std::size_t>(c)]));
+            item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter
+                                          : Qt::AlignRight | Qt::AlignVCenter);
+            sgStability->setItem(r, c, item);
+        }
+    }
+    sgStability->resizeColumnsToContents();
+    for (int c = 0; c < sgStability->columnCount(); ++c)
+        sgStability->setColumnWidth(c, std::max(sgStability->columnWidth(c), 64));
+    pbStability->SetTable(view.table);
+    lblStability->setText(QString::fromStdString(view.summary));
+}
+
+int TfrmStability::ShowModal(const FrameInput& input) {
+    Fill(input);
+    if (!shownBefore_) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            resize(size()
+                       .boundedTo(screen->availableGeometry().size() -
+                                  QSize(kFrameWidth, kFrameHeight))
+                       .expandedTo(minimumSize()));
+        CentreOnDesktop(*this);
+        Splitter1->setSizes({220, 420});
+        shownBefore_ = true;
+    }
+    sgStability->setFocus();
+    exec();
+    return 2;
+}
+
+void TfrmStability::cbStabilityCombinationChange() {
+    if (filling_)
+        return;
+    try {
+        Fill(input_, cbStabilityCombination->currentText().toStdString());
+    } catch (const std::exception& e) {
+        ReportError(e);
+    }
+}
+
+void TfrmStability::Close1Click() {
+    close();
+}
+
+}  // namespace kivrel
