@@ -1,6 +1,8 @@
 #include "batch/BatchRun.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <istream>
 #include <iterator>
 #include <ostream>
@@ -14,6 +16,7 @@
 #include "frame/ConvertUnits.h"
 #include "frame/FrameFile.h"
 #include "methods/Methods.h"
+#include "model/FileWords.h"
 #include "modes/Modes.h"
 #include "outputs/GravityOutputs.h"
 #include "outputs/Outputs.h"
@@ -21,6 +24,7 @@
 #include "results/TextExport.h"
 #include "runtime/FileBytes.h"
 #include "spectrum/Spectrum.h"
+#include "stability/SecondOrder.h"
 #include "working/Working.h"
 
 namespace kivrel {
@@ -28,7 +32,14 @@ namespace {
 
 constexpr const char* kProgram = "kivrel-batch";
 constexpr const char* kStdinName = "<stdin>";
-constexpr const char* kStreamWriteError = "Stream write error";
+// Standard output that would not take the output: the system's reason where
+// it gave one.
+std::string StandardOutputError(int err) {
+    std::string message = "Cannot write to standard output";
+    if (err != 0)
+        message += std::string(". ") + std::strerror(err);
+    return message;
+}
 
 std::string ReadStream(std::istream& in) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -45,13 +56,17 @@ std::string OptionValue(const std::vector<std::string>& args, std::size_t& i,
     return args[++i];
 }
 
+// A separator that could be read as part of another number is refused: a
+// digit, a sign, the exponent's e, a blank or a control character.
 char SeparatorOption(const std::string& value) {
     const bool printable = value.size() == 1 && value[0] > ' ' && value[0] < 0x7F;
-    if (!printable || (value[0] >= '0' && value[0] <= '9'))
+    const bool numeric = printable && ((value[0] >= '0' && value[0] <= '9') || value[0] == '+' ||
+                                       value[0] == '-' || value[0] == 'e' || value[0] == 'E');
+    if (!printable || numeric)
         throw UsageError(
             "--decimal-separator takes one printable ASCII character other than a "
-            "digit, not '" +
-            value + "'");
+            "digit, a sign or e, not " +
+            QuotedWord(value));
     return value[0];
 }
 
@@ -204,6 +219,23 @@ void CheckCombination(const BatchOptions& options) {
             "--spectrum writes the response spectrum alone, or with --members its member forces: "
             "not with --compare, --check, --picture, --report, --method, --case, --loads, "
             "--drift, --modes, --periods, --envelope or --working");
+    for (const auto& [given, name] :
+         {std::pair{options.stability, "--stability"}, std::pair{options.buckling, "--buckling"}})
+        if (given && (options.members || options.compare || options.check || report ||
+                      !options.picture.empty() || options.method || options.loads ||
+                      options.drift || options.working || options.envelope || options.modes ||
+                      options.periods || options.spectrum || options.caseName ||
+                      options.secondOrder || (options.stability && options.buckling)))
+            throw UsageError(std::string(name) +
+                             " writes its table alone, for the combination the frame file "
+                             "studies: not with --stability or --buckling together, --members, "
+                             "--second-order, --case, --compare, --check, --picture, --report, "
+                             "--method, --loads, --drift, --modes, --periods, --spectrum, "
+                             "--envelope or --working");
+    if (options.secondOrder && (!options.members || options.spectrum))
+        throw UsageError("--second-order gives the member forces of --members; give it");
+    if (options.secondOrder && options.method && *options.method != Method::Stiffness)
+        throw UsageError("--second-order takes --method stiffness only");
     if (options.check && (options.members || options.compare))
         throw UsageError("--check adds to the result file, not to --members or --compare");
     if (options.method && options.compare)
@@ -273,6 +305,12 @@ BatchOptions ParseBatchOptions(const std::vector<std::string>& args) {
             options.modes = true;
         } else if (isOption && arg == "--periods") {
             options.periods = true;
+        } else if (isOption && arg == "--stability") {
+            options.stability = true;
+        } else if (isOption && arg == "--buckling") {
+            options.buckling = true;
+        } else if (isOption && arg == "--second-order") {
+            options.secondOrder = true;
         } else if (isOption && arg == "--spectrum") {
             options.spectrum = true;
         } else if (isOption && arg == "--compare") {
@@ -335,7 +373,7 @@ result table byte for byte as File, Save... in KIVREL saves it.
   --members                write the method's member forces as CSV instead
   --compare                write the three methods' end moments instead
   --loads, --drift         write the load table or the storey drifts instead
-  --modes, --periods, --spectrum  the modes, the periods or the spectrum's
+  --modes, --periods, --spectrum, --stability, --buckling  their CSV instead
   --case C, --envelope     case C (W, D, L, a combination); the envelope as CSV
   --picture FILE           draw the forces: PNG, SVG, PDF or DXF by its name
   --diagram Q              moment (default), shear, axial or deflection
@@ -366,12 +404,14 @@ int RunBatch(const std::vector<std::string>& args, char systemSeparator, std::is
         return fail(kExitBadInput, std::string(e.what()) + " (see kivrel-batch --help)");
     }
     if (options.help) {
+        errno = 0;
         out << BatchHelpText();
-        return out.flush() ? kExitDone : fail(kExitFailed, kStreamWriteError);
+        return out.flush() ? kExitDone : fail(kExitFailed, StandardOutputError(errno));
     }
     if (options.version) {
+        errno = 0;
         out << kProgram << ' ' << KIVREL_VERSION << '\n';
-        return out.flush() ? kExitDone : fail(kExitFailed, kStreamWriteError);
+        return out.flush() ? kExitDone : fail(kExitFailed, StandardOutputError(errno));
     }
 
     const bool fromStdin = options.input == "-";
@@ -399,8 +439,9 @@ int RunBatch(const std::vector<std::string>& args, char systemSeparator, std::is
                 SaveFileBytes(options.output, text);
                 return kExitDone;
             }
+            errno = 0;
             out.write(text.data(), static_cast<std::streamsize>(text.size()));
-            return out.flush() ? kExitDone : fail(kExitFailed, kStreamWriteError);
+            return out.flush() ? kExitDone : fail(kExitFailed, StandardOutputError(errno));
         }
         if (!options.picture.empty()) {
             WriteBatchPicture(
@@ -410,18 +451,28 @@ int RunBatch(const std::vector<std::string>& args, char systemSeparator, std::is
                 separator);
             return kExitDone;
         }
-        const TextOutput output = options.spectrum  ? (options.members ? TextOutput::SpectrumMembers
-                                                                       : TextOutput::Spectrum)
-                                  : options.modes   ? TextOutput::Modes
-                                  : options.periods ? TextOutput::Periods
-                                  : options.drift   ? TextOutput::Drift
-                                  : options.loads   ? TextOutput::Loads
-                                  : options.compare ? TextOutput::Compare
-                                  : options.envelope ? TextOutput::Envelope
-                                  : options.members  ? TextOutput::Members
-                                                     : TextOutput::Results;
-        lines = TextOutputLines(
-            input, {output, method, options.check, options.caseName.value_or("W")}, separator);
+        if (options.stability || options.buckling || options.secondOrder) {
+            const TextOutput output = options.stability  ? TextOutput::Stability
+                                      : options.buckling ? TextOutput::Buckling
+                                                         : TextOutput::SecondOrderMembers;
+            lines = TextOutputLines(
+                input, {output, Method::Stiffness, false, options.caseName.value_or("")},
+                separator);
+        } else {
+            const TextOutput output =
+                options.spectrum
+                    ? (options.members ? TextOutput::SpectrumMembers : TextOutput::Spectrum)
+                : options.modes    ? TextOutput::Modes
+                : options.periods  ? TextOutput::Periods
+                : options.drift    ? TextOutput::Drift
+                : options.loads    ? TextOutput::Loads
+                : options.compare  ? TextOutput::Compare
+                : options.envelope ? TextOutput::Envelope
+                : options.members  ? TextOutput::Members
+                                   : TextOutput::Results;
+            lines = TextOutputLines(
+                input, {output, method, options.check, options.caseName.value_or("W")}, separator);
+        }
     } catch (const FrameFileError& e) {
         return fail(kExitBadInput, e.what());
     } catch (const NoLoadGenerator& e) {
@@ -438,6 +489,8 @@ int RunBatch(const std::vector<std::string>& args, char systemSeparator, std::is
         return fail(kExitFailed, name + ": " + e.what());
     } catch (const SpectrumError& e) {
         return fail(kExitFailed, name + ": " + e.what());
+    } catch (const StabilityError& e) {
+        return fail(kExitFailed, name + ": " + e.what());
     } catch (const FileError& e) {
         return fail(kExitFailed, e.what());
     }
@@ -451,8 +504,9 @@ int RunBatch(const std::vector<std::string>& args, char systemSeparator, std::is
         return kExitDone;
     }
     const std::string text = ResultFileText(lines);
+    errno = 0;
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    return out.flush() ? kExitDone : fail(kExitFailed, kStreamWriteError);
+    return out.flush() ? kExitDone : fail(kExitFailed, StandardOutputError(errno));
 }
 
 }  // namespace kivrel

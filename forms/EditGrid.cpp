@@ -191,6 +191,11 @@ QWidget* EditGrid::CurrentEditor() const {
     return index.isValid() ? indexWidget(index) : nullptr;
 }
 
+void EditGrid::SelectCell(int column, int row) {
+    setFocus(Qt::OtherFocusReason);
+    setCurrentCell(row - 1, column - 1, QItemSelectionModel::ClearAndSelect);
+}
+
 void EditGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableWidget::currentChanged(current, previous);
     if (HoldsFocus())

@@ -23,6 +23,10 @@ public:
     // The in-place editor of the current cell, or null when none is open.
     QWidget* CurrentEditor() const;
 
+    // Makes the value cell of `row` (from 1, below the heading row) in
+    // `column` (from 1) current and alone selected, the focus on the grid.
+    void SelectCell(int column, int row);
+
     // Ctrl+V, "Paste" in the cells' context menu and Paste in the open
     // editor's own menu: the clipboard's values down the current column from
     // the current cell, one a row, written into the cells as typing would

@@ -20,6 +20,18 @@ std::vector<std::string> ValueTexts(const StringTable& grid, int rows) {
     return texts;
 }
 
+// Every value of column 1 into `entries`, in order; the row of a text that
+// does not read is named.
+void ReadCells(Row& entries, const StringTable& grid, int rows, int gridIndex, char sep) {
+    for (int i = 1; i <= rows; ++i) {
+        try {
+            entries[static_cast<std::size_t>(i - 1)] = StrToFloat(grid.Cell(1, i), sep);
+        } catch (const std::exception& e) {
+            throw GridCellError(e, gridIndex, i);
+        }
+    }
+}
+
 }  // namespace
 
 void FillSpacingGrids(const FrameModel& frame, StringTable& sgL, StringTable& sgH, char sep,
@@ -64,6 +76,23 @@ void FillForcesGrid(const FrameModel& frame, StringTable& sgF, char sep, units::
 void StoreForcesGrid(FrameModel& frame, const StringTable& sgF, char sep) {
     CheckStoreys(frame.CountY);
     StoreTexts(frame.ForceX, ValueTexts(sgF, frame.CountY), sep);
+}
+
+FrameModel ReadSpacingGrids(const FrameModel& frame, const StringTable& sgL, const StringTable& sgH,
+                            char sep) {
+    CheckColumnLines(frame.CountX);
+    CheckStoreys(frame.CountY);
+    FrameModel read = frame;
+    ReadCells(read.SpaceX, sgL, frame.CountX - 1, 0, sep);
+    ReadCells(read.SpaceY, sgH, frame.CountY, 1, sep);
+    return read;
+}
+
+FrameModel ReadForcesGrid(const FrameModel& frame, const StringTable& sgF, char sep) {
+    CheckStoreys(frame.CountY);
+    FrameModel read = frame;
+    ReadCells(read.ForceX, sgF, frame.CountY, 0, sep);
+    return read;
 }
 
 }  // namespace kivrel

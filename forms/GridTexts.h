@@ -1,5 +1,7 @@
 #pragma once
 
+#include <stdexcept>
+
 #include "model/FrameModel.h"
 #include "results/StringTable.h"
 #include "units/Units.h"
@@ -23,5 +25,23 @@ void FillForcesGrid(const FrameModel& frame, StringTable& sgF, char sep, units::
 
 // Every level force of sgF top to bottom, stopping at the first failure.
 void StoreForcesGrid(FrameModel& frame, const StringTable& sgF, char sep);
+
+// A cell of a dialog's grids that does not read: the conversion's own
+// message, and where the cell is (which grid, from 0, and its row below the
+// heading row, from 1).
+class GridCellError : public std::runtime_error {
+public:
+    GridCellError(const std::exception& cause, int grid, int row)
+        : std::runtime_error(cause.what()), grid(grid), row(row) {}
+    int grid;
+    int row;
+};
+
+// The frame with every cell of the spacing grids (sgL 0, sgH 1) or of the
+// forces grid stored, read before anything is: the frame given stays as it
+// is, and the first cell that does not read throws GridCellError.
+FrameModel ReadSpacingGrids(const FrameModel& frame, const StringTable& sgL, const StringTable& sgH,
+                            char sep);
+FrameModel ReadForcesGrid(const FrameModel& frame, const StringTable& sgF, char sep);
 
 }  // namespace kivrel

@@ -103,6 +103,7 @@ void TfrmMain::Quit1Click() {
 }
 
 bool TfrmMain::OpenFrameFile(const QString& path) {
+    CommitPending();
     FrameInput input;
     std::string spaceX, spaceY;
     const char separator = DecimalSeparator();
@@ -130,7 +131,7 @@ bool TfrmMain::OpenFrameFile(const QString& path) {
         document_.SetFile(path, FrameText());
         recent_.Add(document_.Path());
         UpdateRecentMenu();
-        UpdateCaption();
+        FrameChanged();
         DrawPreview();
     } catch (const std::exception& e) {
         ReportError(e);
@@ -161,10 +162,6 @@ void TfrmMain::dropEvent(QDropEvent* event) {
 
 std::string TfrmMain::FrameText() const {
     return FrameFileText(CurrentFrameInput());
-}
-
-void TfrmMain::FrameChanged() {
-    UpdateCaption();
 }
 
 void TfrmMain::UpdateCaption() {

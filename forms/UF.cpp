@@ -5,6 +5,11 @@
 #include <QFont>
 #include <QPushButton>
 #include <QScreen>
+#include <exception>
+#include <utility>
+
+#include "forms/ErrorReport.h"
+#include "forms/GridTexts.h"
 
 namespace kivrel {
 
@@ -50,10 +55,28 @@ TfrmF::TfrmF(QWidget* parent)
     setFixedSize(kDesignClient.expandedTo(kMinimumClient));
 }
 
-int TfrmF::ShowModal() {
+int TfrmF::ShowModal(std::function<void()> check) {
+    check_ = std::move(check);
     const int result = exec();
+    check_ = nullptr;
     sgF->CommitEditor();
     return result == QDialog::Accepted ? kOk : kCancel;
+}
+
+void TfrmF::accept() {
+    sgF->CommitEditor();
+    try {
+        if (check_)
+            check_();
+    } catch (const GridCellError& e) {
+        sgF->SelectCell(1, e.row);
+        ReportError(e);
+        return;
+    } catch (const std::exception& e) {
+        ReportError(e);
+        return;
+    }
+    QDialog::accept();
 }
 
 // The grid is anchored to all four sides, the buttons to the right and bottom.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
 #include "forms/EditGrid.h"
 
@@ -16,8 +17,12 @@ class TfrmF : public QDialog {
 public:
     explicit TfrmF(QWidget* parent = nullptr);
 
-    // 1 for OK, 2 for Cancel, Esc or the close box; the text being typed counts.
-    int ShowModal();
+    // 1 for OK, 2 for Cancel, Esc or the close box; the text being typed
+    // counts. OK runs `check` first: a cell that does not read is selected
+    // and reported, and the dialog stays open with every edit.
+    int ShowModal(std::function<void()> check = {});
+
+    void accept() override;
 
     EditGrid* sgF;
     QPushButton* Button1;
@@ -26,6 +31,9 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+
+private:
+    std::function<void()> check_;
 };
 
 extern TfrmF* frmF;

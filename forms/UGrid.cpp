@@ -6,6 +6,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <exception>
+#include <utility>
+
+#include "forms/ErrorReport.h"
+#include "forms/GridTexts.h"
 
 namespace kivrel {
 
@@ -61,11 +66,30 @@ TfrmGrid::TfrmGrid(QWidget* parent)
     connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-int TfrmGrid::ShowModal() {
+int TfrmGrid::ShowModal(std::function<void()> check) {
+    check_ = std::move(check);
     const int result = exec();
+    check_ = nullptr;
     sgL->CommitEditor();
     sgH->CommitEditor();
     return result == QDialog::Accepted ? kOk : kCancel;
+}
+
+void TfrmGrid::accept() {
+    sgL->CommitEditor();
+    sgH->CommitEditor();
+    try {
+        if (check_)
+            check_();
+    } catch (const GridCellError& e) {
+        (e.grid == 0 ? sgL : sgH)->SelectCell(1, e.row);
+        ReportError(e);
+        return;
+    } catch (const std::exception& e) {
+        ReportError(e);
+        return;
+    }
+    QDialog::accept();
 }
 
 void TfrmGrid::showEvent(QShowEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
 #include "forms/EditGrid.h"
 
@@ -17,8 +18,12 @@ class TfrmGrid : public QDialog {
 public:
     explicit TfrmGrid(QWidget* parent = nullptr);
 
-    // 1 for OK, 2 for Cancel, Esc or the close box; the text being typed counts.
-    int ShowModal();
+    // 1 for OK, 2 for Cancel, Esc or the close box; the text being typed
+    // counts. OK runs `check` first: a cell that does not read is selected
+    // and reported, and the dialog stays open with every edit.
+    int ShowModal(std::function<void()> check = {});
+
+    void accept() override;
 
     QPushButton* Button1;
     QPushButton* Button2;
@@ -29,6 +34,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    std::function<void()> check_;
 };
 
 extern TfrmGrid* frmGrid;

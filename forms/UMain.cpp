@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QSignalBlocker>
+#include <initializer_list>
 #include <string>
 
 #include "forms/ErrorReport.h"
@@ -177,6 +178,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent) {
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName("MainMenu1");
     MakeFileMenu();
+    MakeEditMenu();
     MakeFrameMenu();
     Help1 = MainMenu1->addMenu("&Help");
     Help1->setObjectName("Help1");
@@ -247,11 +249,26 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent) {
     connect(btnGrid, &QPushButton::clicked, this, &TfrmMain::UpdateCaption);
     connect(btnF, &QPushButton::clicked, this, &TfrmMain::UpdateCaption);
     connect(About1, &QAction::triggered, this, &TfrmMain::About1Click);
+    // A Dir X or Dir Y step is a change of its own; a spacing typed is one
+    // once the user leaves it or presses Enter.
+    connect(seX, &QSpinBox::valueChanged, this, &TfrmMain::FrameChanged);
+    connect(seY, &QSpinBox::valueChanged, this, &TfrmMain::FrameChanged);
+    connect(edX, &QLineEdit::editingFinished, this, &TfrmMain::CommitPending);
+    connect(edY, &QLineEdit::editingFinished, this, &TfrmMain::CommitPending);
 
     FormCreate();
     ApplyStartUpUnits();
+    history_.Reset(Snapshot());
+    UpdateEditMenu();
 
     CentreOnDesktop(*this);
+}
+
+TfrmMain::~TfrmMain() {
+    // The controls go after the window's members, and an edit losing the
+    // focus as it goes would commit into a history that is gone.
+    for (QWidget* control : std::initializer_list<QWidget*>{seX, seY, edX, edY})
+        control->disconnect(this);
 }
 
 void TfrmMain::seExit(QSpinBox* sender) {
@@ -262,11 +279,14 @@ void TfrmMain::seExit(QSpinBox* sender) {
 
 void TfrmMain::btnFClick() {
     try {
+        CommitPending();
         QtStringTable sgF(*frmF->sgF);
         FillForcesGrid(Frame(), sgF, DecimalSeparator(), Units());
-        if (frmF->ShowModal() != 1)
+        FrameModel read;
+        if (frmF->ShowModal([&] { read = ReadForcesGrid(Frame(), sgF, DecimalSeparator()); }) != 1)
             return;
-        StoreForcesGrid(Frame(), sgF, DecimalSeparator());
+        Frame().ForceX = read.ForceX;
+        FrameChanged();
     } catch (const std::exception& e) {
         ReportError(e);
     }
@@ -329,12 +349,17 @@ void TfrmMain::FormCreate() {
 
 void TfrmMain::btnGridClick() {
     try {
+        CommitPending();
         QtStringTable sgL(*frmGrid->sgL);
         QtStringTable sgH(*frmGrid->sgH);
         FillSpacingGrids(Frame(), sgL, sgH, DecimalSeparator(), Units());
-        if (frmGrid->ShowModal() != 1)
+        FrameModel read;
+        const auto check = [&] { read = ReadSpacingGrids(Frame(), sgL, sgH, DecimalSeparator()); };
+        if (frmGrid->ShowModal(check) != 1)
             return;
-        StoreSpacingGrids(Frame(), sgL, sgH, DecimalSeparator());
+        Frame().SpaceX = read.SpaceX;
+        Frame().SpaceY = read.SpaceY;
+        FrameChanged();
         DrawPreview();
     } catch (const std::exception& e) {
         ReportError(e);

@@ -19,6 +19,7 @@
 
 #include "forms/FrameDocument.h"
 #include "frame/FrameInput.h"
+#include "history/History.h"
 #include "model/FrameModel.h"
 #include "render/QtCanvas.h"
 
@@ -78,10 +79,23 @@ private:
     int paintCount_ = 0;
 };
 
+// One step of the main window's undo history: the frame with all it has,
+// the uniform spacings the window shows with it, and its frame file's text,
+// which tells two steps apart.
+struct FrameSnapshot {
+    FrameInput input;
+    QString spaceX, spaceY;
+    std::string text;
+    friend bool operator==(const FrameSnapshot& a, const FrameSnapshot& b) {
+        return a.text == b.text;
+    }
+};
+
 class TfrmMain : public QWidget {
     Q_OBJECT
 public:
     explicit TfrmMain(QWidget* parent = nullptr);
+    ~TfrmMain() override;
 
     QGroupBox* GroupBox1;
     QLabel* Label1;
@@ -109,6 +123,11 @@ public:
     QAction* SaveFrameAs1;
     QAction* N1;
     QAction* Quit1;
+    // Edit, Undo (Ctrl+Z) and Redo (Ctrl+Shift+Z): a step for every committed
+    // change of the frame; files are never touched.
+    QMenu* Edit1;
+    QAction* Undo1;
+    QAction* Redo1;
     QMenu* Frame1;
     QAction* Units1;
     QAction* Sections1;
@@ -132,6 +151,8 @@ public:
     void SaveFrameAs1Click();
     void Quit1Click();
     void About1Click();
+    void Undo1Click();
+    void Redo1Click();
 
     // The area below the menu bar that holds the controls: 689 by 497 at start-up.
     QWidget* ClientArea() const { return clientArea_; }
@@ -144,9 +165,13 @@ public:
     // The file the frame came from or went to last; empty without one.
     const QString& FrameFilePath() const { return document_.Path(); }
 
-    // What a menu's handler calls once it has stored a change into the
-    // frame: the caption says whether the frame still matches its file.
+    // What a handler calls once it has stored a change into the frame: the
+    // change becomes a step of the undo history, and the caption says
+    // whether the frame still matches its file.
     void FrameChanged();
+    // A change not yet committed (Space X or Space Y being typed) becomes its
+    // own step, before another change or an undo.
+    void CommitPending();
     // Paints the preview at once and rethrows what the drawing raised.
     void DrawPreview();
     // The texts that name the frame's units: the labels beside Space X and
@@ -177,7 +202,13 @@ private:
     // The File menu and the frame file behind it, and the Frame menu, each
     // in a source of its own.
     void MakeFileMenu();
+    void MakeEditMenu();
     void MakeFrameMenu();
+
+    // The undo history's side (forms/MainEditMenu.cpp).
+    FrameSnapshot Snapshot() const;
+    void Restore(const FrameSnapshot& snapshot);
+    void UpdateEditMenu();
 
     // The frame file side: the file, its caption and the question on closing.
     std::string FrameText() const;
@@ -192,6 +223,7 @@ private:
     QWidget* clientArea_;
     FrameDocument document_{this};
     RecentFiles recent_;
+    History<FrameSnapshot> history_{FrameSnapshot{}};
 
     bool drawingDirectly_ = false;
     std::exception_ptr directFailure_;

@@ -16,12 +16,23 @@
 namespace kivrel {
 namespace {
 
-constexpr const char* kStreamWriteError = "Stream write error";
 // As many links as the kernel follows before it gives up with ELOOP.
 constexpr int kMaxLinkHops = 40;
 
 [[noreturn]] void ThrowCannotCreate(const std::string& shownPath, int err) {
     throw FileError("Cannot create file \"" + shownPath + "\". " + std::strerror(err));
+}
+
+[[noreturn]] void ThrowCannotWrite(const std::string& shownPath, int err) {
+    throw FileError("Cannot write file \"" + shownPath + "\". " + std::strerror(err));
+}
+
+// "1 MiB", "4 bytes": a limit as a reader says it.
+std::string SizeText(std::size_t bytes) {
+    constexpr std::size_t kMiB = std::size_t{1} << 20;
+    if (bytes >= kMiB && bytes % kMiB == 0)
+        return std::to_string(bytes / kMiB) + " MiB";
+    return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
 }
 
 // The message names the file as the user chose it, made absolute but with
@@ -109,7 +120,8 @@ std::string ReadFileBytes(const std::string& path, std::size_t limit) {
     if (err != 0)
         throw FileError(std::strerror(err));
     if (bytes.size() > limit)
-        throw FileError(std::strerror(EFBIG));
+        throw FileError(std::string(std::strerror(EFBIG)) + ": it holds more than " +
+                        SizeText(limit) + ", the most read");
     return bytes;
 }
 
@@ -164,14 +176,10 @@ void SaveFileBytes(const std::string& path, std::string_view bytes) {
         mode &= ~static_cast<mode_t>(S_ISUID | S_ISGID);
     if (fchmod(fd, mode) != 0)
         ThrowCannotCreate(shown, discard(true));
-    if (!WriteAll(fd, bytes) || fsync(fd) != 0) {
-        discard(true);
-        throw FileError(kStreamWriteError);
-    }
-    if (close(fd) != 0) {
-        discard(false);
-        throw FileError(kStreamWriteError);
-    }
+    if (!WriteAll(fd, bytes) || fsync(fd) != 0)
+        ThrowCannotWrite(shown, discard(true));
+    if (close(fd) != 0)
+        ThrowCannotWrite(shown, discard(false));
     if (std::rename(temporary.c_str(), target.c_str()) != 0)
         ThrowCannotCreate(shown, discard(false));
     SyncFolder(folder);

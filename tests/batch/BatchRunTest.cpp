@@ -296,13 +296,37 @@ const UsageCase kUsageCases[] = {
      "option '--decimal-separator' needs a value"},
     {"SeparatorTwoCharacters",
      {"--decimal-separator", "..", "a.txt"},
-     "--decimal-separator takes one printable ASCII character other than a digit, not '..'"},
+     "--decimal-separator takes one printable ASCII character other than a digit, a sign or e, not "
+     "'..'"},
     {"SeparatorDigit",
      {"--decimal-separator=5", "a.txt"},
-     "--decimal-separator takes one printable ASCII character other than a digit, not '5'"},
+     "--decimal-separator takes one printable ASCII character other than a digit, a sign or e, not "
+     "'5'"},
     {"SeparatorBlank",
      {"--decimal-separator", " ", "a.txt"},
-     "--decimal-separator takes one printable ASCII character other than a digit, not ' '"},
+     "--decimal-separator takes one printable ASCII character other than a digit, a sign or e, not "
+     "' '"},
+    // Each would read as part of another number: -2-8421709430404E-14, -250e000.
+    {"SeparatorMinus",
+     {"--decimal-separator", "-", "a.txt"},
+     "--decimal-separator takes one printable ASCII character other than a digit, a sign or e, "
+     "not '-'"},
+    {"SeparatorPlus",
+     {"--decimal-separator=+", "a.txt"},
+     "--decimal-separator takes one printable ASCII character other than a digit, a sign or e, "
+     "not '+'"},
+    {"SeparatorExponent",
+     {"--decimal-separator", "e", "a.txt"},
+     "--decimal-separator takes one printable ASCII character other than a digit, a sign or e, "
+     "not 'e'"},
+    {"SeparatorCapitalExponent",
+     {"--decimal-separator", "E", "a.txt"},
+     "--decimal-separator takes one printable ASCII character other than a digit, a sign or e, "
+     "not 'E'"},
+    {"SeparatorControl",
+     {"--decimal-separator", "\t", "a.txt"},
+     "--decimal-separator takes one printable ASCII character other than a digit, a sign or e, "
+     "not '?'"},
     {"MethodUnknown",
      {"--method", "slope-deflection", "--members", "a.txt"},
      "--method takes portal, cantilever or stiffness, not 'slope-deflection'"},
@@ -415,7 +439,8 @@ const UsageCase kUsageCases[] = {
      "--title and --author name the report of --report; give it"},
     {"SeparatorNotAscii",
      {"--decimal-separator", "\xC2\xB7", "a.txt"},
-     "--decimal-separator takes one printable ASCII character other than a digit, not '\xC2\xB7'"},
+     "--decimal-separator takes one printable ASCII character other than a digit, a sign or e, not "
+     "'\xC2\xB7'"},
 };
 
 class Usage : public testing::TestWithParam<UsageCase> {};
@@ -550,7 +575,7 @@ TEST(RunBatch, FailedWriteToStandardOutput) {
     std::ostream out(&full);
     std::ostringstream err;
     EXPECT_EQ(RunBatch({"-"}, '.', in, out, err), kExitFailed);
-    EXPECT_EQ(err.str(), "kivrel-batch: Stream write error\n");
+    EXPECT_EQ(err.str(), "kivrel-batch: Cannot write to standard output\n");
 }
 
 TEST(RunBatch, OutputFileOnlyOnSuccess) {

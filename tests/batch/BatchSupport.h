@@ -1,13 +1,17 @@
 #pragma once
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "model/Analysis.h"
 #include "model/FrameModel.h"
@@ -86,5 +90,46 @@ public:
 private:
     fs::path path_;
 };
+
+// Runs the program with `args`, `input` on standard input and `locale` as
+// LC_ALL; standard output goes to `stdoutPath` when given. The variables in
+// `unset` are taken out of its environment.
+inline Outcome RunProgram(const TempDir& dir, const std::vector<std::string>& args,
+                          const std::string& input = "", const std::string& locale = "C",
+                          const std::string& stdoutPath = "",
+                          const std::vector<std::string>& unset = {}) {
+    const fs::path in = dir / ".stdin", out = dir / ".stdout", err = dir / ".stderr";
+    WriteFile(in, input);
+    const std::string outPath = stdoutPath.empty() ? out.string() : stdoutPath;
+    std::vector<std::string> argStrings{KIVREL_BATCH_PROGRAM};
+    argStrings.insert(argStrings.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : argStrings)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int fdIn = open(in.c_str(), O_RDONLY);
+        const int fdOut = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int fdErr = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fdIn < 0 || fdOut < 0 || fdErr < 0 || dup2(fdIn, 0) < 0 || dup2(fdOut, 1) < 0 ||
+            dup2(fdErr, 2) < 0)
+            _exit(127);
+        setenv("LC_ALL", locale.c_str(), 1);
+        for (const std::string& name : unset)
+            unsetenv(name.c_str());
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    Outcome run;
+    int wstatus = 0;
+    if (pid > 0 && waitpid(pid, &wstatus, 0) == pid && WIFEXITED(wstatus))
+        run.status = WEXITSTATUS(wstatus);
+    if (stdoutPath.empty())
+        run.out = ReadFile(out);
+    run.err = ReadFile(err);
+    return run;
+}
 
 }  // namespace kivrel::batch_testing

@@ -23,46 +23,6 @@ namespace {
 
 using namespace batch_testing;
 
-// Runs the program with `args`, `input` on standard input and `locale` as
-// LC_ALL; standard output goes to `stdoutPath` when given. The variables in
-// `unset` are taken out of its environment.
-Outcome RunProgram(const TempDir& dir, const std::vector<std::string>& args,
-                   const std::string& input = "", const std::string& locale = "C",
-                   const std::string& stdoutPath = "", const std::vector<std::string>& unset = {}) {
-    const fs::path in = dir / ".stdin", out = dir / ".stdout", err = dir / ".stderr";
-    WriteFile(in, input);
-    const std::string outPath = stdoutPath.empty() ? out.string() : stdoutPath;
-    std::vector<std::string> argStrings{KIVREL_BATCH_PROGRAM};
-    argStrings.insert(argStrings.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& a : argStrings)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int fdIn = open(in.c_str(), O_RDONLY);
-        const int fdOut = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int fdErr = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (fdIn < 0 || fdOut < 0 || fdErr < 0 || dup2(fdIn, 0) < 0 || dup2(fdOut, 1) < 0 ||
-            dup2(fdErr, 2) < 0)
-            _exit(127);
-        setenv("LC_ALL", locale.c_str(), 1);
-        for (const std::string& name : unset)
-            unsetenv(name.c_str());
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    Outcome run;
-    int wstatus = 0;
-    if (pid > 0 && waitpid(pid, &wstatus, 0) == pid && WIFEXITED(wstatus))
-        run.status = WEXITSTATUS(wstatus);
-    if (stdoutPath.empty())
-        run.out = ReadFile(out);
-    run.err = ReadFile(err);
-    return run;
-}
-
 TEST(Program, GoldenFrameToStandardOutputAndToAFile) {
     TempDir dir;
     WriteFile(dir / "frame.txt", kGolden3x2);
@@ -145,12 +105,12 @@ const RefusedCase kRefusedCases[] = {
      {"--members", "--method", "stiffness", "-o", "OUT", "FRAME"},
      "columns 3\nstoreys 2\nbays 4\nheights 3\ncolumn-inertia 1 2 3\n",
      2,
-     "FRAME:5: column-inertia needs 2 values (one a storey) or one for all, got 3 values"},
+     "FRAME:5: column-inertia needs 1, 2 (one a storey) or 6 (one a column) values, got 3"},
     {"BeamInertiaTooFew",
      {"--compare", "-o", "OUT", "FRAME"},
      "columns 3\nstoreys 3\nbays 4\nheights 3\nbeam-inertia 1 2\n",
      2,
-     "FRAME:5: beam-inertia needs 3 values (one a level) or one for all, got 2 values"},
+     "FRAME:5: beam-inertia needs 1, 3 (one a level) or 6 (one a beam) values, got 2"},
     {"ColumnAreasZero",
      {"--members", "--method", "cantilever", "-o", "OUT", "FRAME"},
      "columns 3\nstoreys 1\nbays 4\nheights 3\ncolumn-areas 1 0 1\n",
@@ -228,7 +188,7 @@ TEST(Program, FullStandardOutput) {
     TempDir dir;
     const Outcome run = RunProgram(dir, {"-"}, kStartUpFrameFile, "C", "/dev/full");
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "kivrel-batch: Stream write error\n");
+    EXPECT_EQ(run.err, "kivrel-batch: Cannot write to standard output. No space left on device\n");
 }
 
 // The width and height a PNG's header gives.

@@ -160,9 +160,12 @@ TEST_F(FrameFiles, WithoutAFileEverythingIsAsBefore) {
 
 TEST_F(FrameFiles, MenuBarItemsAndShortcuts) {
     EXPECT_EQ(frmMain->MainMenu1->actions(),
-              (QList<QAction*>{frmMain->File1->menuAction(), frmMain->Frame1->menuAction(),
-                               frmMain->Help1->menuAction()}));
+              (QList<QAction*>{frmMain->File1->menuAction(), frmMain->Edit1->menuAction(),
+                               frmMain->Frame1->menuAction(), frmMain->Help1->menuAction()}));
     EXPECT_EQ(frmMain->File1->title(), "&File");
+    EXPECT_EQ(frmMain->Edit1->title(), "&Edit");
+    EXPECT_EQ(frmMain->Edit1->objectName(), "Edit1");
+    EXPECT_EQ(frmMain->Edit1->actions(), (QList<QAction*>{frmMain->Undo1, frmMain->Redo1}));
     EXPECT_EQ(frmMain->Frame1->title(), "F&rame");
     EXPECT_EQ(frmMain->Frame1->objectName(), "Frame1");
     // The frame's own dialogs come first in its menu.
@@ -188,6 +191,8 @@ TEST_F(FrameFiles, MenuBarItemsAndShortcuts) {
         {frmMain->About1, "About1", "&About KIVREL", QKeySequence()},
         {frmMain->Units1, "Units1", "&Units...", QKeySequence()},
         {frmMain->Sections1, "Sections1", "&Sections...", QKeySequence()},
+        {frmMain->Undo1, "Undo1", "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+        {frmMain->Redo1, "Redo1", "&Redo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
     };
     for (const Item& item : items) {
         SCOPED_TRACE(item.caption);

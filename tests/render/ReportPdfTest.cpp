@@ -443,7 +443,7 @@ TEST_F(SavedReport, FullDiskLeavesTheOldFileAsItWas) {
     int status = 0;
     waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_EQ(message, "Stream write error");
+    EXPECT_EQ(message, "Cannot write file \"" + target_.string() + "\". File too large");
     ExpectOldReportOnly();
 }
 

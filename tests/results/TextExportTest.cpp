@@ -347,7 +347,8 @@ TEST_F(ExportFolder, FullDiskLeavesTheOldFileAsItWas) {
     SaveResultLines(LinesOf(2, 1), target);
     const auto before = Snapshot();
     // Room for the start of the 20 by 20 file, not for all of it.
-    EXPECT_EQ(SaveWithFileSizeLimit(LinesOf(20, 20), target, 4000), "Stream write error");
+    EXPECT_EQ(SaveWithFileSizeLimit(LinesOf(20, 20), target, 4000),
+              "Cannot write file \"" + target.string() + "\". File too large");
     EXPECT_EQ(Snapshot(), before);
     ExpectGolden(ReadFile(target), "result_2x1.txt");
 }

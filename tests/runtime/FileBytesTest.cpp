@@ -55,7 +55,8 @@ TEST_F(FileBytes, ReadFailuresCarryTheSystemsText) {
     const std::string path = (dir_ / "f").string();
     std::ofstream(path) << "12345";
     EXPECT_EQ(ReadFileBytes(path, 5), "12345");
-    EXPECT_EQ(ErrorOf(path, 4), "File too large");
+    EXPECT_EQ(ErrorOf(path, 4), "File too large: it holds more than 4 bytes, the most read");
+    EXPECT_EQ(ErrorOf(path, 1), "File too large: it holds more than 1 byte, the most read");
     EXPECT_EQ(ErrorOf((dir_ / "missing").string(), 100), "No such file or directory");
     EXPECT_EQ(ErrorOf(dir_.string(), 100), "Is a directory");
 }

@@ -1,0 +1,203 @@
+// Frames at the edges of the number line through kivrel-batch's outputs: each
+// run either writes a result free of NaN and infinity or exits with the one
+// message that names what could not be computed, and writes nothing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "BatchSupport.h"
+
+namespace kivrel {
+namespace {
+
+using namespace batch_testing;
+
+// A live load that a combination's factor takes beyond a double.
+constexpr const char* kCombination =
+    "columns 2\nstoreys 1\nbays 4\nheights 3\nlive-load 1000\ncombination X 0 -1e308 0\n";
+constexpr const char* kCombinationMessage =
+    "combination X: a moment of the beam of bay 1, level 1 is beyond the range of a double";
+constexpr const char* kHugeBay = "columns 2\nstoreys 1\nbays 1e39\nheights 3\n";
+constexpr const char* kTinyBay = "columns 2\nstoreys 1\nbays 1e-46\nheights 1e-46\n";
+constexpr const char* kBayOf1e200 = "columns 2\nstoreys 1\nbays 1e200\nheights 3\n";
+constexpr const char* kNoWidth = "columns 2\nstoreys 1\nbays 0\nheights 3\n";
+
+struct EdgeCase {
+    const char* name;
+    const char* frame;
+    std::vector<std::string> args;  // OUT names the output file, FRAME the frame file
+    int status;
+    const char* message;  // after "kivrel-batch: frame.kivrel: ", or whole with status 2
+};
+
+void PrintTo(const EdgeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const EdgeCase kCases[] = {
+    {"CombinationEnvelope", kCombination, {"--envelope", "FRAME"}, 1, kCombinationMessage},
+    {"CombinationMembers",
+     kCombination,
+     {"--case", "X", "--members", "FRAME"},
+     1,
+     kCombinationMessage},
+    {"CombinationCheck", kCombination, {"--check", "--case", "X", "FRAME"}, 1, kCombinationMessage},
+    {"CombinationReport", kCombination, {"--report", "OUT.pdf", "FRAME"}, 1, kCombinationMessage},
+    {"CombinationEnvelopeSvg",
+     kCombination,
+     {"--picture", "OUT.svg", "--case", "Envelope", "FRAME"},
+     1,
+     kCombinationMessage},
+    {"CombinationSvg",
+     kCombination,
+     {"--picture", "OUT.svg", "--case", "X", "FRAME"},
+     1,
+     kCombinationMessage},
+    {"CombinationDxf",
+     kCombination,
+     {"--picture", "OUT.dxf", "--case", "X", "FRAME"},
+     1,
+     kCombinationMessage},
+    {"CombinationPng",
+     kCombination,
+     {"--picture", "OUT.png", "--case", "X", "FRAME"},
+     1,
+     kCombinationMessage},
+    {"CombinationPdf",
+     kCombination,
+     {"--picture", "OUT.pdf", "--case", "X", "FRAME"},
+     1,
+     kCombinationMessage},
+    {"HugeBayDxf",
+     kHugeBay,
+     {"--picture", "OUT.dxf", "FRAME"},
+     1,
+     "Cannot make the DXF drawing: a coordinate of 1.000e+39 is beyond 3.403e+38, the largest "
+     "number a DXF file of this writer holds"},
+    {"HugeBaySvg", kHugeBay, {"--picture", "OUT.svg", "FRAME"}, 0, ""},
+    {"TinyBayDxf",
+     kTinyBay,
+     {"--picture", "OUT.dxf", "FRAME"},
+     1,
+     "Cannot make the DXF drawing: a coordinate of 1.000e-46 is below 1.175e-38, the smallest "
+     "number a DXF file of this writer holds"},
+    {"TinyBayPdf", kTinyBay, {"--picture", "OUT.pdf", "FRAME"}, 0, ""},
+    {"CantileverHugeBayMembers",
+     kBayOf1e200,
+     {"--members", "--method", "cantilever", "FRAME"},
+     0,
+     ""},
+    {"CantileverHugeBayCheck", kBayOf1e200, {"--check", "--method", "cantilever", "FRAME"}, 0, ""},
+    {"CantileverHugeBayWorking",
+     kBayOf1e200,
+     {"--working", "cantilever", "FRAME"},
+     1,
+     "cantilever method: the working cannot show the second moment of the areas, which is "
+     "beyond the range of a double in the frame's units"},
+    {"PortalNoWidthMembers",
+     kNoWidth,
+     {"--members", "FRAME"},
+     1,
+     "portal method: the bays add up to a width of 0, which leaves no tributary width to share "
+     "the storey shears by"},
+    {"PortalNoWidthCompare",
+     kNoWidth,
+     {"--compare", "FRAME"},
+     1,
+     "portal method: the bays add up to a width of 0, which leaves no tributary width to share "
+     "the storey shears by"},
+    {"OverflowingWidthResult",
+     "columns 2\nstoreys 1\nbays 1.7e308\nheights 3\n",
+     {"FRAME"},
+     1,
+     "portal method: the shear of the column of column line 1, storey 1 leaves the range of a "
+     "double"},
+    {"UnitsOverflow",
+     "columns 2\nstoreys 1\nbays 1e306\nheights 3\n",
+     {"--units", "kg", "mm", "FRAME"},
+     1,
+     "in kg mm, the width of bay 1 (1E306 m) is beyond the range of a double"},
+    {"SeparatorMinus",
+     kBayOf1e200,
+     {"--decimal-separator", "-", "--check", "FRAME"},
+     2,
+     "kivrel-batch: --decimal-separator takes one printable ASCII character other than a digit, "
+     "a sign or e, not '-' (see kivrel-batch --help)"},
+    {"SeparatorExponent",
+     kBayOf1e200,
+     {"--decimal-separator", "e", "FRAME"},
+     2,
+     "kivrel-batch: --decimal-separator takes one printable ASCII character other than a digit, "
+     "a sign or e, not 'e' (see kivrel-batch --help)"},
+};
+
+bool HoldsNanOrInfinity(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text.find("nan") != std::string::npos || text.find("inf") != std::string::npos;
+}
+
+class Edges : public testing::TestWithParam<EdgeCase> {};
+
+TEST_P(Edges, WrittenWithoutNanOrRefusedWithTheMessage) {
+    const EdgeCase& c = GetParam();
+    TempDir dir;
+    const fs::path frame = dir / "frame.kivrel";
+    WriteFile(frame, c.frame);
+    std::vector<std::string> args;
+    fs::path written;
+    for (const std::string& a : c.args) {
+        if (a == "FRAME") {
+            args.push_back(frame.string());
+        } else if (a.rfind("OUT", 0) == 0) {
+            written = dir / ("out" + a.substr(3));
+            args.push_back(written.string());
+        } else {
+            args.push_back(a);
+        }
+    }
+    const Outcome run = RunProgram(dir, args);
+    EXPECT_EQ(run.status, c.status) << run.err;
+    if (c.status == 0) {
+        EXPECT_EQ(run.err, "");
+        const std::string output = written.empty() ? run.out : ReadFile(written);
+        EXPECT_FALSE(output.empty());
+        // Pictures are binary or drawn: text outputs and SVG are read for words.
+        if (written.empty() || written.extension() == ".svg") {
+            EXPECT_FALSE(HoldsNanOrInfinity(output));
+        }
+        return;
+    }
+    const std::string expected = c.status == 2
+                                     ? std::string(c.message) + "\n"
+                                     : "kivrel-batch: " + frame.string() + ": " + c.message + "\n";
+    EXPECT_EQ(run.err, expected);
+    EXPECT_EQ(run.out, "");
+    if (!written.empty()) {
+        EXPECT_FALSE(fs::exists(written));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Batch, Edges, testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The largest frame file read, and one byte more.
+TEST(EdgesFileSize, OneMebibyteIsReadAndOneByteMoreIsRefused) {
+    TempDir dir;
+    const std::string head = "columns 2\nstoreys 1\nbays 4\nheights 3\n";
+    const std::size_t limit = std::size_t{1} << 20;
+    const fs::path frame = dir / "frame.kivrel";
+    WriteFile(frame, head + std::string(limit - head.size(), '#'));
+    EXPECT_EQ(RunProgram(dir, {frame.string()}).status, 0);
+    WriteFile(frame, head + std::string(limit - head.size() + 1, '#'));
+    const Outcome run = RunProgram(dir, {frame.string()});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "kivrel-batch: " + frame.string() +
+                           ": File too large: it holds more than 1 MiB, the most read\n");
+}
+
+}  // namespace
+}  // namespace kivrel
