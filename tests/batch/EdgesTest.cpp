@@ -120,6 +120,26 @@ const EdgeCase kCases[] = {
      {"--units", "kg", "mm", "FRAME"},
      1,
      "in kg mm, the width of bay 1 (1E306 m) is beyond the range of a double"},
+    {"ModulusTooLarge",
+     "columns 2\nstoreys 1\nbays 4\nheights 3\nelastic-modulus 1.7e308 GPa\n"
+     "column-inertia 0.0002 m4\nbeam-inertia 0.0004 m4\n",
+     {"--members", "--method", "stiffness", "FRAME"},
+     1,
+     "stiffness analysis: the elastic modulus of 1.7E308 GPa makes E\u00B7I of the column of "
+     "column line 1, storey 1 too large for a double"},
+    {"ModulusTooSmall",
+     "columns 2\nstoreys 1\nbays 4\nheights 3\nelastic-modulus 4.9e-324 MPa\n"
+     "column-inertia 0.0002 m4\nbeam-inertia 0.0004 m4\n",
+     {"--members", "--method", "stiffness", "FRAME"},
+     1,
+     "stiffness analysis: the elastic modulus of 4.94065645841247E-324 MPa makes E\u00B7I of the "
+     "column of column line 1, storey 1 too small for a double"},
+    {"DriftLimitTooSmall",
+     "columns 2\nstoreys 1\nbays 4\nheights 3\nelastic-modulus 200 GPa\n"
+     "column-inertia 0.0002 m4\nbeam-inertia 0.0004 m4\ndrift-limit 4.9e-324\n",
+     {"--drift", "FRAME"},
+     1,
+     "The drift limit h/N needs N of at least 5.562684646268E-309, not 4.94065645841247E-324"},
     {"SeparatorMinus",
      kBayOf1e200,
      {"--decimal-separator", "-", "--check", "FRAME"},
