@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frame/FrameKeys.h"
+#include "gravity/StabilityKeys.h"
 #include "loads/LoadTable.h"
 #include "runtime/Conversions.h"
 #include "runtime/FileBytes.h"
@@ -66,6 +67,9 @@ FrameInput ParseFrameFile(std::string_view text, const std::string& fileName) {
     FrameInput input;
     for (const std::unique_ptr<PartReading>& reading : readings)
         reading->Build(input);
+    if (const std::string fault = StudiedCombinationFault(input.stability, input.gravity);
+        !fault.empty())
+        fail(input.stability.CombinationLine, fault);
     // The level forces a file leaves out are the generator's, once the modes
     // have given its period when that is the structure's own.
     const KeyRow* forces = table.Find("forces");

@@ -293,6 +293,25 @@ test("units converted, a frame with a load generator, its table and sections ref
     assert.ok(await page.$("#pbDrift svg"));
     await page.click("#SaveDrift1");
     assert.ok((await downloaded(folder, "drift.csv")).equals(batch(office, ["--drift"])));
+    assert.equal(await page.$eval("#lblStability", (e) => e.textContent),
+      "Second-order effects need the gravity loads (Frame, Gravity Loads...)");
+
+    // With gravity loads too: the second-order storeys, α_cr, and the CSV of kivrel-batch --stability.
+    const steel = join(folder, "steel.kivrel");
+    writeFileSync(steel, "units kN m\ncolumns 3\nstoreys 2\nbays 7 7\nheights 3.8 4.2\nforces 45 35\n" +
+      "elastic-modulus 200 GPa\ncolumn-inertia 14510 25170 cm4\nbeam-inertia 33740 cm4\ndead-load 22 28\nlive-load 6 14\n");
+    const [steelPicker] = await Promise.all([page.waitForFileChooser(), page.click("#Open1")]);
+    await steelPicker.accept([steel]);
+    await page.waitForFunction(() => document.getElementById("seX").value === "3");
+    await page.click("#btnAnalys");
+    await page.waitForFunction(() => document.querySelectorAll("#sgStability tr").length === 3);
+    assert.equal(await page.$eval("#cbStabilityCombination", (e) => e.value), "1.2D+1.0L+1.0W");
+    assert.match(await page.$eval("#lblStability", (e) => e.textContent), /^\u03b1_cr = /);
+    assert.ok(await page.$("#pbStability svg"));
+    await page.click("#SaveStability1");
+    assert.ok((await downloaded(folder, "stability.csv")).equals(batch(steel, ["--stability"])));
+    await page.select("#cbStabilityCombination", "0.9D-1.0W");
+    assert.equal(await page.$eval("#cbStabilityCombination", (e) => e.value), "0.9D-1.0W");
 
     // A section that is not positive: a message, and nothing stored.
     const before = await page.evaluate(() => window.kivrelPage.session.frameFile());
