@@ -71,19 +71,9 @@ const EdgeCase kCases[] = {
      {"--picture", "OUT.pdf", "--case", "X", "FRAME"},
      1,
      kCombinationMessage},
-    {"HugeBayDxf",
-     kHugeBay,
-     {"--picture", "OUT.dxf", "FRAME"},
-     1,
-     "Cannot make the DXF drawing: a coordinate of 1.000e+39 is beyond 3.403e+38, the largest "
-     "number a DXF file of this writer holds"},
+    {"HugeBayDxf", kHugeBay, {"--picture", "OUT.dxf", "FRAME"}, 0, ""},
     {"HugeBaySvg", kHugeBay, {"--picture", "OUT.svg", "FRAME"}, 0, ""},
-    {"TinyBayDxf",
-     kTinyBay,
-     {"--picture", "OUT.dxf", "FRAME"},
-     1,
-     "Cannot make the DXF drawing: a coordinate of 1.000e-46 is below 1.175e-38, the smallest "
-     "number a DXF file of this writer holds"},
+    {"TinyBayDxf", kTinyBay, {"--picture", "OUT.dxf", "FRAME"}, 0, ""},
     {"TinyBayPdf", kTinyBay, {"--picture", "OUT.pdf", "FRAME"}, 0, ""},
     {"CantileverHugeBayMembers",
      kBayOf1e200,
@@ -185,8 +175,8 @@ TEST_P(Edges, WrittenWithoutNanOrRefusedWithTheMessage) {
         EXPECT_EQ(run.err, "");
         const std::string output = written.empty() ? run.out : ReadFile(written);
         EXPECT_FALSE(output.empty());
-        // Pictures are binary or drawn: text outputs and SVG are read for words.
-        if (written.empty() || written.extension() == ".svg") {
+        // Text outputs, SVG and DXF are read for words; PNG and PDF are binary.
+        if (written.empty() || written.extension() == ".svg" || written.extension() == ".dxf") {
             EXPECT_FALSE(HoldsNanOrInfinity(output));
         }
         return;
