@@ -18,6 +18,7 @@
 #include "forms/EditGrid.h"
 #include "forms/ErrorReport.h"
 #include "forms/QtStringTable.h"
+#include "forms/WindowFrame.h"
 #include "loads/LoadTexts.h"
 
 namespace kivrel {
@@ -156,6 +157,10 @@ TfrmLoads::TfrmLoads(QWidget* parent)
     heading->setGeometry(328, 8, 400, 21);
 
     connect(btnOK, &QPushButton::clicked, this, &TfrmLoads::OkClick);
+    // The grids take Enter for themselves, as a spreadsheet does.
+    sgWeights->SetSpreadsheetKeys(true);
+    sgProfile->SetSpreadsheetKeys(true);
+    PressOnCtrlEnter(btnOK);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     // Every value typed, chosen or pasted shows in the table at once.
     const auto update = [this] { UpdateTable(); };
