@@ -34,6 +34,14 @@ void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
 }
 
+// Keys go to the active window: the dialog, once the platform has made it so.
+void Activate(QWidget* dialog, QWidget* focus) {
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    focus->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([focus] { return focus->hasFocus(); }));
+}
+
 std::string Local(std::string text) {
     for (char& c : text)
         if (c == '.')
@@ -47,7 +55,7 @@ TEST_F(Windows, EnterInASectionsGridMovesDownAndStoresNothingUntilOk) {
         EditGrid* grid = d->sgColumnInertia;
         EXPECT_EQ(grid->currentRow(), 0);
         EXPECT_EQ(grid->CurrentEditor(), nullptr);
-        grid->setFocus();
+        Activate(d, grid);
         Type("0.006");
         Press(Qt::Key_Return);
         EXPECT_TRUE(d->isVisible());
@@ -64,6 +72,10 @@ TEST_F(Windows, EnterInASectionsGridMovesDownAndStoresNothingUntilOk) {
         EXPECT_EQ(Properties().ColumnInertia[1], 1.0);
         stepped = true;
         Press(Qt::Key_Return, Qt::ControlModifier);
+        if (d->isVisible()) {
+            ADD_FAILURE() << "Ctrl+Enter left the dialog open";
+            d->reject();
+        }
     });
     frmMain->Sections1->trigger();
     ASSERT_TRUE(stepped);
@@ -83,6 +95,7 @@ TEST_F(Windows, GravityGridOpensAtItsFirstCellSelectedForTypingOver) {
             EXPECT_EQ(d->sgDead->currentRow(), 0);
             EXPECT_TRUE(d->sgDead->item(0, 0) && d->sgDead->item(0, 0)->isSelected());
             EXPECT_EQ(d->sgDead->CurrentEditor(), nullptr);
+            Activate(d, d->sgDead);
             Type("30");
             Press(Qt::Key_Return);
             EXPECT_EQ(QtStringTable(*d->sgDead).Cell(1, 1), "30");
