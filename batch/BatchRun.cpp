@@ -24,6 +24,7 @@
 #include "results/TextExport.h"
 #include "runtime/FileBytes.h"
 #include "spectrum/Spectrum.h"
+#include "stability/SecondOrder.h"
 #include "working/Working.h"
 
 namespace kivrel {
@@ -218,6 +219,23 @@ void CheckCombination(const BatchOptions& options) {
             "--spectrum writes the response spectrum alone, or with --members its member forces: "
             "not with --compare, --check, --picture, --report, --method, --case, --loads, "
             "--drift, --modes, --periods, --envelope or --working");
+    for (const auto& [given, name] :
+         {std::pair{options.stability, "--stability"}, std::pair{options.buckling, "--buckling"}})
+        if (given && (options.members || options.compare || options.check || report ||
+                      !options.picture.empty() || options.method || options.loads ||
+                      options.drift || options.working || options.envelope || options.modes ||
+                      options.periods || options.spectrum || options.caseName ||
+                      options.secondOrder || (options.stability && options.buckling)))
+            throw UsageError(std::string(name) +
+                             " writes its table alone, for the combination the frame file "
+                             "studies: not with --stability or --buckling together, --members, "
+                             "--second-order, --case, --compare, --check, --picture, --report, "
+                             "--method, --loads, --drift, --modes, --periods, --spectrum, "
+                             "--envelope or --working");
+    if (options.secondOrder && (!options.members || options.spectrum))
+        throw UsageError("--second-order gives the member forces of --members; give it");
+    if (options.secondOrder && options.method && *options.method != Method::Stiffness)
+        throw UsageError("--second-order takes --method stiffness only");
     if (options.check && (options.members || options.compare))
         throw UsageError("--check adds to the result file, not to --members or --compare");
     if (options.method && options.compare)
@@ -287,6 +305,12 @@ BatchOptions ParseBatchOptions(const std::vector<std::string>& args) {
             options.modes = true;
         } else if (isOption && arg == "--periods") {
             options.periods = true;
+        } else if (isOption && arg == "--stability") {
+            options.stability = true;
+        } else if (isOption && arg == "--buckling") {
+            options.buckling = true;
+        } else if (isOption && arg == "--second-order") {
+            options.secondOrder = true;
         } else if (isOption && arg == "--spectrum") {
             options.spectrum = true;
         } else if (isOption && arg == "--compare") {
@@ -349,7 +373,7 @@ result table byte for byte as File, Save... in KIVREL saves it.
   --members                write the method's member forces as CSV instead
   --compare                write the three methods' end moments instead
   --loads, --drift         write the load table or the storey drifts instead
-  --modes, --periods, --spectrum  the modes, the periods or the spectrum's
+  --modes, --periods, --spectrum, --stability, --buckling  their CSV instead
   --case C, --envelope     case C (W, D, L, a combination); the envelope as CSV
   --picture FILE           draw the forces: PNG, SVG, PDF or DXF by its name
   --diagram Q              moment (default), shear, axial or deflection
@@ -427,18 +451,28 @@ int RunBatch(const std::vector<std::string>& args, char systemSeparator, std::is
                 separator);
             return kExitDone;
         }
-        const TextOutput output = options.spectrum  ? (options.members ? TextOutput::SpectrumMembers
-                                                                       : TextOutput::Spectrum)
-                                  : options.modes   ? TextOutput::Modes
-                                  : options.periods ? TextOutput::Periods
-                                  : options.drift   ? TextOutput::Drift
-                                  : options.loads   ? TextOutput::Loads
-                                  : options.compare ? TextOutput::Compare
-                                  : options.envelope ? TextOutput::Envelope
-                                  : options.members  ? TextOutput::Members
-                                                     : TextOutput::Results;
-        lines = TextOutputLines(
-            input, {output, method, options.check, options.caseName.value_or("W")}, separator);
+        if (options.stability || options.buckling || options.secondOrder) {
+            const TextOutput output = options.stability  ? TextOutput::Stability
+                                      : options.buckling ? TextOutput::Buckling
+                                                         : TextOutput::SecondOrderMembers;
+            lines = TextOutputLines(
+                input, {output, Method::Stiffness, false, options.caseName.value_or("")},
+                separator);
+        } else {
+            const TextOutput output =
+                options.spectrum
+                    ? (options.members ? TextOutput::SpectrumMembers : TextOutput::Spectrum)
+                : options.modes    ? TextOutput::Modes
+                : options.periods  ? TextOutput::Periods
+                : options.drift    ? TextOutput::Drift
+                : options.loads    ? TextOutput::Loads
+                : options.compare  ? TextOutput::Compare
+                : options.envelope ? TextOutput::Envelope
+                : options.members  ? TextOutput::Members
+                                   : TextOutput::Results;
+            lines = TextOutputLines(
+                input, {output, method, options.check, options.caseName.value_or("W")}, separator);
+        }
     } catch (const FrameFileError& e) {
         return fail(kExitBadInput, e.what());
     } catch (const NoLoadGenerator& e) {
@@ -454,6 +488,8 @@ int RunBatch(const std::vector<std::string>& args, char systemSeparator, std::is
     } catch (const ModesError& e) {
         return fail(kExitFailed, name + ": " + e.what());
     } catch (const SpectrumError& e) {
+        return fail(kExitFailed, name + ": " + e.what());
+    } catch (const StabilityError& e) {
         return fail(kExitFailed, name + ": " + e.what());
     } catch (const FileError& e) {
         return fail(kExitFailed, e.what());

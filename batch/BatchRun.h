@@ -49,6 +49,9 @@ struct BatchOptions {
     // --working: the worked solution by this hand method instead, as text;
     // with --report, the portal method's as the report's appendix.
     std::optional<Method> working;
+    bool stability = false;    // the storeys' second-order effects as CSV instead
+    bool buckling = false;     // the critical load factor as CSV instead
+    bool secondOrder = false;  // --members gives the second-order forces
     bool help = false;
     bool version = false;
     std::optional<char> decimalSeparator;    // instead of the regional settings'

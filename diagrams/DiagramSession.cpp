@@ -74,7 +74,8 @@ MethodOutcome RunDiagramMethod(Method method, const FrameInput& input) {
 
 bool InertiasGiven(const MemberProperties& properties) {
     const MemberProperties plain;
-    return properties.InertiaUnit.has_value() || properties.ColumnInertia != plain.ColumnInertia ||
+    return properties.InertiaUnit.has_value() || properties.ByMember.has_value() ||
+           properties.ColumnInertia != plain.ColumnInertia ||
            properties.BeamInertia != plain.BeamInertia;
 }
 
@@ -146,6 +147,63 @@ void DiagramSession::SetRatioText(std::string_view text, char decimalSeparator) 
     ratioError_ = error;
     outcomes_[Slot(Method::Stiffness)].reset();
     cases_[Slot(Method::Stiffness)].reset();
+    secondOrderCases_.clear();
+}
+
+void DiagramSession::SetSecondOrderSource(SecondOrderForces forces) {
+    secondOrderSource_ = std::move(forces);
+    secondOrderCases_.clear();
+}
+
+bool DiagramSession::SecondOrderOffered() const {
+    const std::string shown = ShownCase();
+    return secondOrderSource_ && ShownMethod() == Method::Stiffness &&
+           quantity_ != Quantity::Deflection && shown != "W" && shown != "D" && shown != "L" &&
+           shown != "Envelope";
+}
+
+const DiagramSession::SecondOrderOutcome& DiagramSession::SecondOrderOf(const std::string& name) {
+    auto kept = secondOrderCases_.find(name);
+    if (kept == secondOrderCases_.end()) {
+        SecondOrderOutcome outcome;
+        if (!ratio_) {
+            outcome.error = ratioError_;
+        } else {
+            try {
+                outcome.forces = secondOrderSource_(WithRatio(*ratio_), name);
+            } catch (const std::exception& e) {
+                outcome.error = e.what();
+            }
+        }
+        kept = secondOrderCases_.emplace(name, std::move(outcome)).first;
+    }
+    return kept->second;
+}
+
+std::string DiagramSession::AmplificationStatus(const CaseTable& first, const CaseTable& second,
+                                                char sep) const {
+    // Moments near zero to first order amplify by chance: only those of at
+    // least a hundredth of the largest count.
+    double largest = 0;
+    for (const MemberRef& member : FrameMembers(input_.frame.CountX, input_.frame.CountY)) {
+        const LoadedForces& f = CaseForcesOf(first, member);
+        largest = std::max({largest, std::fabs(f.MStart), std::fabs(f.MEnd)});
+    }
+    double ratio = 0;
+    std::optional<MemberRef> where;
+    for (const MemberRef& member : FrameMembers(input_.frame.CountX, input_.frame.CountY)) {
+        const LoadedForces& f1 = CaseForcesOf(first, member);
+        const LoadedForces& f2 = CaseForcesOf(second, member);
+        for (const auto& [m1, m2] : {std::pair{f1.MStart, f2.MStart}, std::pair{f1.MEnd, f2.MEnd}})
+            if (std::fabs(m1) >= 0.01 * largest && largest > 0 && m2 / m1 > ratio) {
+                ratio = m2 / m1;
+                where = member;
+            }
+    }
+    if (!where)
+        return "";
+    return "; largest amplification of a moment " + FormatFixed3(ratio, sep) + ", at " +
+           MemberName(*where);
 }
 
 std::vector<std::string> DiagramSession::CaseChoices() const {
@@ -192,6 +250,12 @@ std::optional<CaseDrawing> DiagramSession::Drawing() {
     drawing.name = shown;
     if (shown != "Envelope") {
         drawing.forces = CaseByName(*outcome.cases, input_.gravity, shown);
+        if (SecondOrderShown()) {
+            const SecondOrderOutcome& second = SecondOrderOf(shown);
+            if (!second.forces)
+                return std::nullopt;
+            drawing.forces = *second.forces;
+        }
         return drawing;
     }
     drawing.envelope = EnvelopeOf(*outcome.cases, input_.gravity.Combinations);
@@ -316,6 +380,9 @@ std::string DiagramSession::CaseStatus(char sep) {
     const CasesOutcome& outcome = Cases(shown);
     if (!outcome.cases)
         return MethodTitle(shown) + ": " + outcome.error;
+    if (SecondOrderShown() && !SecondOrderOf(ShownCase()).forces)
+        return MethodTitle(shown) + ", " + ShownCase() +
+               ", second order: " + SecondOrderOf(ShownCase()).error;
     const std::optional<CaseDrawing> drawing = Drawing();
     const std::string unit = Unit(quantity_, input_.units);
     const auto largestOf = [&](const CaseTable& table, bool byMagnitude, bool max) {
@@ -335,9 +402,14 @@ std::string DiagramSession::CaseStatus(char sep) {
     };
     if (!drawing->envelope) {
         const auto [value, where] = largestOf(drawing->forces, true, true);
-        return MethodTitle(shown) + ", " + drawing->name + ": largest " + QuantityWords(quantity_) +
-               " " + FormatFixed3(value, sep) + " " + unit +
-               (where ? ", at " + MemberName(*where) : "");
+        const bool second = SecondOrderShown();
+        return MethodTitle(shown) + ", " + drawing->name + (second ? ", second order" : "") +
+               ": largest " + QuantityWords(quantity_) + " " + FormatFixed3(value, sep) + " " +
+               unit + (where ? ", at " + MemberName(*where) : "") +
+               (second
+                    ? AmplificationStatus(CaseByName(*outcome.cases, input_.gravity, drawing->name),
+                                          drawing->forces, sep)
+                    : "");
     }
     const auto [high, highAt] = largestOf(drawing->forces, false, true);
     const auto [low, lowAt] = largestOf(*drawing->smallest, false, false);

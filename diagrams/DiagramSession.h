@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -75,6 +77,16 @@ public:
     // The case drawn: W for the deflected shape or a name the frame lacks.
     std::string ShownCase() const;
 
+    // The second-order member forces of a case or combination, from the
+    // layer that computes them; none offers no second order.
+    using SecondOrderForces = std::function<CaseTable(const FrameInput&, const std::string&)>;
+    void SetSecondOrderSource(SecondOrderForces forces);
+    // Draws the shown combination's second-order forces instead, where
+    // offered: a combination by the stiffness method, its forces drawn.
+    void SetSecondOrder(bool on) { secondOrder_ = on; }
+    bool SecondOrderOffered() const;
+    bool SecondOrderShown() const { return secondOrder_ && SecondOrderOffered(); }
+
     Quantity quantity() const { return quantity_; }
     // The deflected shape is the stiffness method's and is compared with nothing.
     Method ShownMethod() const;
@@ -123,6 +135,18 @@ private:
     const CasesOutcome& Cases(Method method);
     // The shown case's drawing by the shown method; none for W or a failure.
     std::optional<CaseDrawing> Drawing();
+    SecondOrderForces secondOrderSource_;
+    bool secondOrder_ = false;
+    // Each combination's second-order forces, or why there are none.
+    struct SecondOrderOutcome {
+        std::optional<CaseTable> forces;
+        std::string error;
+    };
+    std::map<std::string, SecondOrderOutcome> secondOrderCases_;
+    const SecondOrderOutcome& SecondOrderOf(const std::string& name);
+    // "; largest amplification of a moment 1.083, at column 2, storey 3".
+    std::string AmplificationStatus(const CaseTable& first, const CaseTable& second,
+                                    char decimalSeparator) const;
     std::string CaseStatus(char decimalSeparator);
 };
 

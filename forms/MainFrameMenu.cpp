@@ -67,27 +67,56 @@ void OpenSections(TfrmMain& window) {
     const char separator = DecimalSeparator();
     QtStringTable columnInertia(*dialog.sgColumnInertia), beamInertia(*dialog.sgBeamInertia),
         columnAreas(*dialog.sgColumnAreas);
-    FillSectionGrids(Frame(), Properties(), columnInertia, beamInertia, columnAreas, separator);
+    const bool byMember = Properties().ByMember.has_value();
+    {
+        const QSignalBlocker quiet(dialog.cbMemberByMember);
+        dialog.cbMemberByMember->setChecked(byMember);
+    }
+    FillSectionGrids(Frame(), Properties(), columnInertia, beamInertia, columnAreas, separator,
+                     byMember);
+    // Checked, each row's value goes across; unchecked, members that differ
+    // are refused and the box goes back.
+    const QMetaObject::Connection toggled =
+        QObject::connect(dialog.cbMemberByMember, &QCheckBox::toggled, &dialog, [&](bool on) {
+            try {
+                for (EditGrid* grid :
+                     {dialog.sgColumnInertia, dialog.sgBeamInertia, dialog.sgColumnAreas})
+                    grid->CommitEditor();
+                if (on)
+                    WidenSectionGrids(Frame(), columnInertia, beamInertia, columnAreas);
+                else
+                    NarrowSectionGrids(Frame(), columnInertia, beamInertia, columnAreas, separator);
+            } catch (const std::exception& e) {
+                const QSignalBlocker quiet(dialog.cbMemberByMember);
+                dialog.cbMemberByMember->setChecked(!on);
+                ReportError(e);
+            }
+        });
     const SectionChoices shown = SectionChoicesOf(Properties(), Units(), separator);
     dialog.edModulus->setText(QString::fromStdString(shown.modulus));
     dialog.cbModulusUnit->setCurrentText(QString::fromStdString(shown.modulusUnit));
     dialog.cbInertiaUnit->setCurrentText(QString::fromStdString(shown.inertiaUnit));
     dialog.cbAreaUnit->setCurrentText(QString::fromStdString(shown.areaUnit));
     dialog.edDriftLimit->setText(QString::fromStdString(shown.driftLimit));
+    dialog.cbBases->setCurrentText(QString::fromStdString(shown.bases));
     MemberProperties read;
     const auto check = [&] {
         const SectionChoices choices{dialog.edModulus->text().toStdString(),
                                      dialog.cbModulusUnit->currentText().toStdString(),
                                      dialog.cbInertiaUnit->currentText().toStdString(),
                                      dialog.cbAreaUnit->currentText().toStdString(),
-                                     dialog.edDriftLimit->text().toStdString()};
+                                     dialog.edDriftLimit->text().toStdString(),
+                                     dialog.cbBases->currentText().toStdString()};
         read = ReadSections(Frame(), Properties(), columnInertia, beamInertia, columnAreas, choices,
-                            separator);
+                            separator, dialog.cbMemberByMember->isChecked());
     };
-    if (dialog.ShowModal(check) != 1)
+    const int answer = dialog.ShowModal(check);
+    QObject::disconnect(toggled);
+    if (answer != 1)
         return;
     Properties() = read;
     window.FrameChanged();
+    window.DrawPreview();  // the bases may have changed
 }
 
 void OpenLoads(TfrmMain& window) {

@@ -26,6 +26,7 @@
 #include "forms/UMain.h"
 #include "forms/UserSettings.h"
 #include "forms/WindowFrame.h"
+#include "stability/Stability.h"
 
 namespace kivrel {
 namespace {
@@ -129,6 +130,10 @@ TfrmDiagrams::TfrmDiagrams(QWidget* parent) : QDialog(parent) {
         "W the lateral forces, D and L the dead and live loads, a combination, "
         "or the envelope of the combinations");
     lblCase->setBuddy(cbCase);
+    cbSecondOrder = new QCheckBox("Second order", this);
+    cbSecondOrder->setObjectName("cbSecondOrder");
+    cbSecondOrder->setToolTip(
+        "The combination's second-order forces (P-delta, by the stiffness method)");
     RestoreChoices();
     lblRatio = label("lblRatio", "Beam/column &I:");
     edRatio = new QLineEdit("1", this);
@@ -142,9 +147,9 @@ TfrmDiagrams::TfrmDiagrams(QWidget* parent) : QDialog(parent) {
 
     auto* choices = new QHBoxLayout;
     choices->setContentsMargins(8, 6, 8, 6);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{lblQuantity, cbQuantity, lblMethod, cbMethod, lblCase,
-                                         cbCase, lblCompare, cbCompare, lblRatio, edRatio}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{lblQuantity, cbQuantity, lblMethod, cbMethod,
+                                                      lblCase, cbCase, cbSecondOrder, lblCompare,
+                                                      cbCompare, lblRatio, edRatio}) {
         choices->addWidget(w);
         if (qobject_cast<QLabel*>(w) == nullptr)
             choices->addSpacing(12);
@@ -176,6 +181,7 @@ TfrmDiagrams::TfrmDiagrams(QWidget* parent) : QDialog(parent) {
     connect(cbMethod, &QComboBox::currentIndexChanged, this, &TfrmDiagrams::cbMethodChange);
     connect(cbCompare, &QComboBox::currentIndexChanged, this, &TfrmDiagrams::cbCompareChange);
     connect(cbCase, &QComboBox::currentIndexChanged, this, &TfrmDiagrams::cbCaseChange);
+    connect(cbSecondOrder, &QCheckBox::toggled, this, &TfrmDiagrams::cbSecondOrderClick);
     connect(edRatio, &QLineEdit::editingFinished, this, &TfrmDiagrams::edRatioExit);
     connect(pbDiagram, &TDiagramBox::clicked, this, &TfrmDiagrams::pbDiagramClick);
     connect(sgMembers, &QTableWidget::itemSelectionChanged, this, &TfrmDiagrams::sgMembersSelect);
@@ -187,6 +193,10 @@ TfrmDiagrams::TfrmDiagrams(QWidget* parent) : QDialog(parent) {
 
 int TfrmDiagrams::ShowModal(const FrameInput& analysed) {
     session_ = std::make_unique<DiagramSession>(analysed);
+    session_->SetSecondOrderSource([](const FrameInput& input, const std::string& name) {
+        return SecondOrderAnalysis(input, LoadsNamed(input, input.stability, name)).members;
+    });
+    session_->SetSecondOrder(cbSecondOrder->isChecked());
     setWindowTitle(
         QString::fromStdString("Diagrams (UNITS = " + units::UnitsHeading(analysed.units) + ")"));
     {
@@ -257,6 +267,17 @@ void TfrmDiagrams::cbCaseChange() {
         // A case is drawn alone; the comparison is of the lateral forces.
         cbCompare->setEnabled(session_->quantity() != Quantity::Deflection &&
                               session_->ShownCase() == "W");
+        Refresh();
+    } catch (const std::exception& e) {
+        ReportError(e);
+    }
+}
+
+void TfrmDiagrams::cbSecondOrderClick() {
+    if (!session_)
+        return;
+    try {
+        session_->SetSecondOrder(cbSecondOrder->isChecked());
         Refresh();
     } catch (const std::exception& e) {
         ReportError(e);
@@ -398,6 +419,7 @@ void TfrmDiagrams::Close1Click() {
 
 void TfrmDiagrams::Refresh() {
     const char sep = DecimalSeparator();
+    cbSecondOrder->setEnabled(session_->SecondOrderOffered());
     pbDiagram->SetInput(session_->Input(sep));
     FillTable();
     lblStatus->setText(FromStd(session_->Status(sep)));

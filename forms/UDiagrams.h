@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
@@ -90,6 +91,8 @@ public:
     QComboBox* cbCompare;
     QLabel* lblCase;
     QComboBox* cbCase;
+    // The combination's second-order forces instead, by the stiffness method.
+    QCheckBox* cbSecondOrder;
     QLabel* lblRatio;
     QLineEdit* edRatio;
     QSplitter* Splitter1;
@@ -106,6 +109,7 @@ public:
     void cbMethodChange();
     void cbCompareChange();
     void cbCaseChange();
+    void cbSecondOrderClick();
     void edRatioExit();
     void pbDiagramClick(QPointF position);
     void sgMembersSelect();

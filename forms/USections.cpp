@@ -1,10 +1,12 @@
 #include "forms/USections.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <string>
 
+#include "model/Framing.h"
 #include "units/Units.h"
 
 namespace kivrel {
@@ -73,6 +75,15 @@ TfrmSections::TfrmSections(QWidget* parent) : TCheckedDialog(parent, "frmSection
     cbAreaUnit = MakeCombo(this, "cbAreaUnit", Words(true), {416, 52, 89, 23});
     lblAreaUnit->setBuddy(cbAreaUnit);
     sgColumnAreas = MakeGrid(this, "sgColumnAreas", 346);
+    cbMemberByMember = new QCheckBox("Member &by member", this);
+    cbMemberByMember->setObjectName("cbMemberByMember");
+    cbMemberByMember->setGeometry(177, 442, 161, 21);
+    lblBases = MakeLabel(this, "lblBases", "Bas&es", 16, 444);
+    QStringList bases;
+    for (Bases b : kBases)
+        bases << QString::fromStdString(std::string(Word(b)));
+    cbBases = MakeCombo(this, "cbBases", bases, {64, 440, 97, 23});
+    lblBases->setBuddy(cbBases);
     MakeButtons(350, 440);
     SetGrids({sgColumnInertia, sgBeamInertia, sgColumnAreas});
     SetFirstFocus(edModulus);

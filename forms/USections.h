@@ -3,6 +3,7 @@
 #include "forms/CheckedDialog.h"
 #include "forms/EditGrid.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -28,6 +29,9 @@ public:
     QComboBox* cbInertiaUnit;
     QLabel* lblAreaUnit;
     QComboBox* cbAreaUnit;
+    QCheckBox* cbMemberByMember;
+    QLabel* lblBases;
+    QComboBox* cbBases;
     EditGrid* sgColumnInertia;
     EditGrid* sgBeamInertia;
     EditGrid* sgColumnAreas;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frame/FrameKeys.h"
+#include "gravity/StabilityKeys.h"
 #include "loads/LoadTable.h"
 #include "runtime/Conversions.h"
 #include "runtime/FileBytes.h"
@@ -31,9 +32,14 @@ FrameInput ParseFrameFile(std::string_view text, const std::string& fileName) {
     int lineNumber = 0;
     bool anyKey = false;
     while (!text.empty()) {
-        const std::size_t end = text.find('\n');
+        // CR, LF and CR LF each end a line, in any mix; LF then CR is two.
+        const std::size_t end = text.find_first_of("\r\n");
         std::string_view line = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        std::size_t next = end == std::string_view::npos ? text.size() : end + 1;
+        if (end != std::string_view::npos && text[end] == '\r' && next < text.size() &&
+            text[next] == '\n')
+            ++next;
+        text.remove_prefix(next);
         ++lineNumber;
         if (const std::size_t hash = line.find('#'); hash != std::string_view::npos)
             line = line.substr(0, hash);
@@ -61,6 +67,9 @@ FrameInput ParseFrameFile(std::string_view text, const std::string& fileName) {
     FrameInput input;
     for (const std::unique_ptr<PartReading>& reading : readings)
         reading->Build(input);
+    if (const std::string fault = StudiedCombinationFault(input.stability, input.gravity);
+        !fault.empty())
+        fail(input.stability.CombinationLine, fault);
     // The level forces a file leaves out are the generator's, once the modes
     // have given its period when that is the structure's own.
     const KeyRow* forces = table.Find("forces");

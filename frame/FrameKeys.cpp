@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gravity/GravityFile.h"
+#include "gravity/StabilityKeys.h"
 #include "loads/GeneratorKeys.h"
 #include "loads/ModalKeys.h"
 #include "model/StructureKeys.h"
@@ -41,6 +42,7 @@ const KeyTable& FrameFileKeys() {
         t.Join(loads::PeriodFileKeys(), &FrameInput::periodFormula);
         t.Join(loads::SpectrumFileKeys(), &FrameInput::spectrum);
         t.Join(GravityFileKeys(), &FrameInput::gravity);
+        t.Join(StabilityFileKeys(), &FrameInput::stability);
         return t;
     }();
     return table;

@@ -1,5 +1,6 @@
 #include "gravity/LoadCases.h"
 #include "methods/Methods.h"
+#include "model/FileWords.h"
 
 namespace kivrel {
 
@@ -12,7 +13,7 @@ CaseTable CombinationTable(const LoadCases& cases, const Combination& combinatio
     AddScaled(table, cases.W, combination.wind);
     // Factors as large as a double allows can take a sum beyond it.
     if (const std::string entry = detail::NonFiniteEntry(table); !entry.empty())
-        throw MethodError("combination " + combination.name + ": " + entry +
+        throw MethodError("combination " + ShownWord(combination.name) + ": " + entry +
                           " is beyond the range of a double");
     return table;
 }
@@ -49,8 +50,9 @@ CaseTable CaseByName(const LoadCases& cases, const GravityInput& gravity, const 
             return CombinationTable(cases, c);
     std::string choices;
     for (const std::string& n : CaseNames(gravity))
-        choices += (choices.empty() ? "" : ", ") + n;
-    throw MethodError("no load case or combination '" + name + "'; the frame has " + choices);
+        choices += (choices.empty() ? "" : ", ") + ShownWord(n);
+    throw MethodError("no load case or combination " + QuotedWord(name) + "; the frame has " +
+                      choices);
 }
 
 }  // namespace kivrel

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "gravity/GravityInput.h"
+#include "model/FileWords.h"
 
 namespace kivrel {
 
@@ -20,11 +21,11 @@ std::string CombinationNameFault(std::string_view name, const std::vector<Combin
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
                c == '+' || c == '-' || c == '.' || c == '_';
     };
-    std::string quoted(1, '\'');
-    quoted.append(name);
-    quoted += '\'';
+    // Names travel into CSV headings and file names: ASCII only.
+    const std::string quoted = QuotedWord(name);
     if (!std::all_of(name.begin(), name.end(), allowed))
-        return "the combination name " + quoted + " may hold only letters, digits and + - . _";
+        return "the combination name " + quoted +
+               " may hold only ASCII letters, digits and + - . _";
     if (name == "W" || name == "D" || name == "L" || name == "Envelope")
         return quoted + " names a load case or the envelope, not a combination";
     if (std::any_of(earlier.begin(), earlier.end(),

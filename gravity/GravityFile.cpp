@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "model/FileWords.h"
 #include "runtime/Conversions.h"
 
 namespace kivrel {
@@ -28,10 +29,10 @@ void GravityKeys::ReadLoad(Load& load, const KeyLine& kl) {
         try {
             load.values.push_back(StrToFloat(word, '.'));
         } catch (const ConvertError&) {
-            Fail(line, std::string(key) + ": '" + std::string(word) +
-                           "' is not a valid floating point value");
+            Fail(line, std::string(key) + ": " + QuotedWord(word) +
+                           " is not a valid floating point value");
         } catch (const FloatError& e) {
-            Fail(line, std::string(key) + ": '" + std::string(word) + "': " + e.what());
+            Fail(line, std::string(key) + ": " + QuotedWord(word) + ": " + e.what());
         }
     }
 }
@@ -53,8 +54,8 @@ void GravityKeys::ReadCombination(const KeyLine& kl) {
         try {
             *factors[k] = StrToFloat(values[k + 1], '.');
         } catch (const Error&) {
-            Fail(line, "combination " + c.name + ": the factor '" + std::string(values[k + 1]) +
-                           "' is not a number");
+            Fail(line, "combination " + ShownWord(c.name) + ": the factor " +
+                           QuotedWord(values[k + 1]) + " is not a number");
         }
     }
     combinations_.push_back(std::move(c));

@@ -14,7 +14,12 @@ namespace kivrel {
 struct StabilityInput {
     std::optional<std::string> Combination;
     Row LeaningLoads{};
-    friend bool operator==(const StabilityInput&, const StabilityInput&) = default;
+    // The frame file's line that named the combination, for its message
+    // once the combinations are known; 0 when none did.
+    int CombinationLine = 0;
+    friend bool operator==(const StabilityInput& a, const StabilityInput& b) {
+        return a.Combination == b.Combination && a.LeaningLoads == b.LeaningLoads;
+    }
 };
 
 }  // namespace kivrel

@@ -97,6 +97,11 @@ bool IsBlank(char c) {
 
 }  // namespace
 
+std::string ShownWord(std::string_view text) {
+    const std::string quoted = QuotedWord(text);
+    return quoted.substr(1, quoted.size() - 2);
+}
+
 std::vector<std::string_view> FileWords(std::string_view line) {
     std::vector<std::string_view> words;
     std::size_t i = 0;

@@ -33,6 +33,9 @@ private:
 // longer than 40 characters is cut there with "...".
 std::string QuotedWord(std::string_view text);
 
+// The same without the quotes, for a name that a message shows bare.
+std::string ShownWord(std::string_view text);
+
 // How many values a line gave, as the messages say it: "none", "1 value",
 // "3 values".
 std::string ValueCount(std::size_t n);

@@ -15,6 +15,15 @@ struct ElasticModulus {
     friend bool operator==(const ElasticModulus&, const ElasticModulus&) = default;
 };
 
+// Sections one a member: the columns' [column line][storey], the beams'
+// [bay][level].
+struct MemberSections {
+    Matrix ColumnInertia{};
+    Matrix BeamInertia{};
+    Matrix ColumnArea{};
+    friend bool operator==(const MemberSections&, const MemberSections&) = default;
+};
+
 // The section properties that the cantilever method and the stiffness
 // analysis need beyond the frame itself, in the units they were given in.
 // Relative values (no unit) matter only as ratios, so they are 1 unless
@@ -33,6 +42,10 @@ struct MemberProperties {
     double DriftLimit = 400;
     Bases bases = Bases::Fixed;
     PortalShear portalShear = PortalShear::Tributary;
+    // Present only where the members of some storey, level or column line
+    // differ (StoreMemberSections decides); the three rows above are then
+    // unused. Every reader takes the sections through GivenSections.
+    std::optional<MemberSections> ByMember;
 
     MemberProperties() {
         ColumnInertia.fill(1.0);

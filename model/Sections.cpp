@@ -8,15 +8,62 @@ bool HasRealSections(const MemberProperties& properties) {
     return properties.Modulus.has_value() && properties.InertiaUnit.has_value();
 }
 
-SectionsInUse GivenSections(const MemberProperties& p) {
-    SectionsInUse s;
+MemberSections MemberSectionsOf(const MemberProperties& p) {
+    if (p.ByMember)
+        return *p.ByMember;
+    MemberSections m;
     for (std::size_t k = 0; k < static_cast<std::size_t>(MaxCount); ++k)
         for (std::size_t j = 0; j < static_cast<std::size_t>(MaxCount); ++j) {
-            s.ColumnInertia[k][j] = p.ColumnInertia[j];
-            s.BeamInertia[k][j] = p.BeamInertia[j];
-            s.ColumnArea[k][j] = p.ColumnArea[k];
+            m.ColumnInertia[k][j] = p.ColumnInertia[j];
+            m.BeamInertia[k][j] = p.BeamInertia[j];
+            m.ColumnArea[k][j] = p.ColumnArea[k];
         }
+    return m;
+}
+
+SectionsInUse GivenSections(const MemberProperties& p) {
+    const MemberSections m = MemberSectionsOf(p);
+    SectionsInUse s;
+    s.ColumnInertia = m.ColumnInertia;
+    s.BeamInertia = m.BeamInertia;
+    s.ColumnArea = m.ColumnArea;
     return s;
+}
+
+bool ColumnInertiaUniform(const MemberSections& m, int columnLines, int storeys) {
+    for (int s = 0; s < storeys; ++s)
+        if (!Uniform(m.ColumnInertia, columnLines, s))
+            return false;
+    return true;
+}
+
+bool BeamInertiaUniform(const MemberSections& m, int columnLines, int storeys) {
+    for (int s = 0; s < storeys; ++s)
+        if (!Uniform(m.BeamInertia, columnLines - 1, s))
+            return false;
+    return true;
+}
+
+bool ColumnAreaUniform(const MemberSections& m, int columnLines, int storeys) {
+    for (std::size_t c = 0; c < static_cast<std::size_t>(columnLines); ++c)
+        for (std::size_t s = 1; s < static_cast<std::size_t>(storeys); ++s)
+            if (m.ColumnArea[c][s] != m.ColumnArea[c][0])
+                return false;
+    return true;
+}
+
+void StoreMemberSections(MemberProperties& p, const MemberSections& m, int columnLines,
+                         int storeys) {
+    for (std::size_t k = 0; k < static_cast<std::size_t>(MaxCount); ++k) {
+        p.ColumnInertia[k] = m.ColumnInertia[0][k];
+        p.BeamInertia[k] = m.BeamInertia[0][k];
+        p.ColumnArea[k] = m.ColumnArea[k][0];
+    }
+    if (ColumnInertiaUniform(m, columnLines, storeys) &&
+        BeamInertiaUniform(m, columnLines, storeys) && ColumnAreaUniform(m, columnLines, storeys))
+        p.ByMember.reset();
+    else
+        p.ByMember = m;
 }
 
 SectionsInUse SectionsOf(const FrameStructure& input) {

@@ -28,6 +28,23 @@ SectionsInUse SectionsOf(const FrameStructure& input);
 // The same members with the values as given, unconverted: what a message
 // about a section quotes.
 SectionsInUse GivenSections(const MemberProperties& properties);
+// Every member's section as given, from the rows where the frame has them
+// one a storey, level and line.
+MemberSections MemberSectionsOf(const MemberProperties& properties);
+
+// Whether the sections of the first `columnLines` lines and `storeys`
+// storeys are the same across every storey (columns), level (beams) and
+// down every line (areas): the frame can then give them one a storey,
+// level and line.
+bool ColumnInertiaUniform(const MemberSections& m, int columnLines, int storeys);
+bool BeamInertiaUniform(const MemberSections& m, int columnLines, int storeys);
+bool ColumnAreaUniform(const MemberSections& m, int columnLines, int storeys);
+
+// Stores every member's section: one a storey, level and line (ByMember
+// left empty) where all three allow it, else member by member. The rows
+// take the first member of each storey, level and line either way.
+void StoreMemberSections(MemberProperties& properties, const MemberSections& members,
+                         int columnLines, int storeys);
 
 // Whether the frame's sections make real displacements: E and absolute
 // second moments of area.

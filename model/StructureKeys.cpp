@@ -4,7 +4,10 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
+#include "model/Sections.h"
 #include "runtime/Conversions.h"
 
 namespace kivrel {
@@ -17,9 +20,9 @@ constexpr int kMinColumnLines = 2;
 constexpr int kMinStoreys = 1;
 
 constexpr std::array<std::string_view, StructureReading::kKeyCount> kKeyNames = {
-    "units",        "columns",         "storeys",        "bays",
-    "heights",      "forces",          "column-inertia", "beam-inertia",
-    "column-areas", "elastic-modulus", "drift-limit"};
+    "units",       "columns",        "storeys",      "bays",         "heights",
+    "forces",      "column-inertia", "beam-inertia", "column-areas", "elastic-modulus",
+    "drift-limit", "bases",          "portal-shear"};
 
 // Stiffness ratios and areas divide and weigh; zero or less has no meaning.
 bool IsPropertyKey(Key key) {
@@ -59,6 +62,8 @@ void StructureReading::Read(Key key, const KeyLine& line) {
         ReadModulus(*entry);
     else if (key == kDriftLimit)
         ReadDriftLimit(*entry);
+    else if (key == kBases || key == kPortalShear)
+        ReadChoice(*entry, key);
     else
         ReadNumbers(*entry, kKeyNames[key], IsPropertyKey(key));
 }
@@ -76,6 +81,29 @@ void StructureReading::ReadUnits(const Entry& entry) {
         Fail(entry.line, "units: " + QuotedWord(entry.words[1]) +
                              " is not a length unit; the length units are " + units::LengthWords());
     units_ = {*force, *length};
+}
+
+void StructureReading::ReadChoice(const Entry& entry, Key key) {
+    const bool bases = key == kBases;
+    const std::string name(kKeyNames[key]);
+    const std::string words = bases ? "fixed or pinned" : "tributary or interior-twice";
+    if (entry.words.size() != 1)
+        Fail(entry.line,
+             name + " takes one word, " + words + ", got " + ValueCount(entry.words.size()));
+    const std::string_view word = entry.words.front();
+    if (bases) {
+        const std::optional<Bases> named = BasesNamed(word);
+        if (!named)
+            Fail(entry.line,
+                 name + ": " + QuotedWord(word) + " is not a kind of base; the bases are " + words);
+        bases_ = *named;
+    } else {
+        const std::optional<PortalShear> named = PortalShearNamed(word);
+        if (!named)
+            Fail(entry.line, name + ": " + QuotedWord(word) +
+                                 " is not a rule of the portal method; the rules are " + words);
+        portalShear_ = *named;
+    }
 }
 
 void StructureReading::ReadModulus(Entry& entry) {
@@ -173,6 +201,44 @@ void StructureReading::FillList(Key key, int count, const char* what, Row& entri
             entry.numbers[n == 1 ? 0 : static_cast<std::size_t>(k)];
 }
 
+void StructureReading::FillMembers(Key key, int columnLines, int storeys, Matrix& members) const {
+    const Entry& entry = *entries_[key];
+    const std::size_t n = entry.numbers.size();
+    const bool beams = key == kBeamInertia;
+    const bool areas = key == kColumnAreas;
+    // One a storey (level, line), then one a member, a row of members at a time.
+    const int rows = areas ? columnLines : storeys;
+    const int across = beams ? columnLines - 1 : columnLines;
+    const std::size_t each = static_cast<std::size_t>(rows);
+    const std::size_t all = static_cast<std::size_t>(across) * static_cast<std::size_t>(storeys);
+    if (n != 1 && n != each && n != all) {
+        const char* row = beams ? "a level" : areas ? "a column line" : "a storey";
+        const char* member = beams ? "a beam" : "a column";
+        // Counts that coincide are named once.
+        std::vector<std::string> counts;
+        if (each != 1)
+            counts.push_back("1");
+        counts.push_back(IntToStr(static_cast<std::int64_t>(each)) + " (one " + row + ")");
+        if (all != each)
+            counts.push_back(IntToStr(static_cast<std::int64_t>(all)) + " (one " + member + ")");
+        std::string need;
+        for (std::size_t k = 0; k < counts.size(); ++k)
+            need += (k == 0 ? "" : k + 1 == counts.size() ? " or " : ", ") + counts[k];
+        Fail(entry.line, std::string(kKeyNames[key]) + " needs " + need + " values, got " +
+                             IntToStr(static_cast<std::int64_t>(n)));
+    }
+    for (int s = 0; s < storeys; ++s)
+        for (int k = 0; k < across; ++k) {
+            std::size_t at = 0;
+            if (n == all && n != each)
+                at = static_cast<std::size_t>(s) * static_cast<std::size_t>(across) +
+                     static_cast<std::size_t>(k);
+            else if (n == each && n != 1)
+                at = static_cast<std::size_t>(areas ? k : s);
+            members[static_cast<std::size_t>(k)][static_cast<std::size_t>(s)] = entry.numbers[at];
+        }
+}
+
 // Inertias both relative or both in one unit; absolute inertias need the
 // modulus, absolute areas absolute inertias.
 void StructureReading::BuildSections(MemberProperties& properties) const {
@@ -219,12 +285,16 @@ void StructureReading::Build(FrameStructure& structure) const {
     if (entries_[kForces])
         FillList(kForces, frame.CountY, "a level", frame.ForceX);
     MemberProperties& properties = structure.properties;
+    MemberSections members = MemberSectionsOf(properties);
     if (entries_[kColumnInertia])
-        FillList(kColumnInertia, frame.CountY, "a storey", properties.ColumnInertia);
+        FillMembers(kColumnInertia, frame.CountX, frame.CountY, members.ColumnInertia);
     if (entries_[kBeamInertia])
-        FillList(kBeamInertia, frame.CountY, "a level", properties.BeamInertia);
+        FillMembers(kBeamInertia, frame.CountX, frame.CountY, members.BeamInertia);
     if (entries_[kColumnAreas])
-        FillList(kColumnAreas, frame.CountX, "a column line", properties.ColumnArea);
+        FillMembers(kColumnAreas, frame.CountX, frame.CountY, members.ColumnArea);
+    StoreMemberSections(properties, members, frame.CountX, frame.CountY);
+    properties.bases = bases_;
+    properties.portalShear = portalShear_;
     if (entries_[kDriftLimit])
         properties.DriftLimit = entries_[kDriftLimit]->numbers.front();
     structure.units = units_;
@@ -289,20 +359,61 @@ void WriteForces(std::string& text, const FrameStructure& s, const FrameStructur
     AppendList(text, StructureReading::kForces, s.frame.ForceX, s.frame.CountY);
 }
 
+// One a member, a row of members at a time from the top: `across` members
+// of each of the storeys or levels.
+void AppendMembers(std::string& text, Key key, const Matrix& values, int across, int storeys,
+                   const std::string& unitWord) {
+    text += kKeyNames[key];
+    for (int s = 0; s < storeys; ++s)
+        for (int k = 0; k < across; ++k) {
+            text += ' ';
+            text += ShortestText(values[static_cast<std::size_t>(k)][static_cast<std::size_t>(s)]);
+        }
+    if (!unitWord.empty())
+        text += ' ' + unitWord;
+    text += '\n';
+}
+
+// Each section key in the shortest form its values allow.
 void WriteColumnInertia(std::string& text, const FrameStructure& s, const FrameStructure&) {
+    const MemberSections m = MemberSectionsOf(s.properties);
+    if (!ColumnInertiaUniform(m, s.frame.CountX, s.frame.CountY))
+        return AppendMembers(text, StructureReading::kColumnInertia, m.ColumnInertia,
+                             s.frame.CountX, s.frame.CountY, InertiaWordOf(s.properties));
     AppendProperty(text, StructureReading::kColumnInertia, s.properties.ColumnInertia,
                    s.frame.CountY, InertiaWordOf(s.properties));
 }
 
 void WriteBeamInertia(std::string& text, const FrameStructure& s, const FrameStructure&) {
+    const MemberSections m = MemberSectionsOf(s.properties);
+    if (!BeamInertiaUniform(m, s.frame.CountX, s.frame.CountY))
+        return AppendMembers(text, StructureReading::kBeamInertia, m.BeamInertia,
+                             s.frame.CountX - 1, s.frame.CountY, InertiaWordOf(s.properties));
     AppendProperty(text, StructureReading::kBeamInertia, s.properties.BeamInertia, s.frame.CountY,
                    InertiaWordOf(s.properties));
 }
 
 void WriteColumnAreas(std::string& text, const FrameStructure& s, const FrameStructure&) {
     const MemberProperties& p = s.properties;
-    AppendProperty(text, StructureReading::kColumnAreas, p.ColumnArea, s.frame.CountX,
-                   p.AreaUnit ? units::AreaWord(p.AreaUnit) : std::string());
+    const std::string unitWord = p.AreaUnit ? units::AreaWord(p.AreaUnit) : std::string();
+    const MemberSections m = MemberSectionsOf(p);
+    if (!ColumnAreaUniform(m, s.frame.CountX, s.frame.CountY))
+        return AppendMembers(text, StructureReading::kColumnAreas, m.ColumnArea, s.frame.CountX,
+                             s.frame.CountY, unitWord);
+    AppendProperty(text, StructureReading::kColumnAreas, p.ColumnArea, s.frame.CountX, unitWord);
+}
+
+// The bases and the portal rule only when they are not the default.
+void WriteBases(std::string& text, const FrameStructure& s, const FrameStructure&) {
+    if (s.properties.bases != Bases::Fixed)
+        text += std::string(kKeyNames[StructureReading::kBases]) + ' ' +
+                std::string(Word(s.properties.bases)) + '\n';
+}
+
+void WritePortalShear(std::string& text, const FrameStructure& s, const FrameStructure&) {
+    if (s.properties.portalShear != PortalShear::Tributary)
+        text += std::string(kKeyNames[StructureReading::kPortalShear]) + ' ' +
+                std::string(Word(s.properties.portalShear)) + '\n';
 }
 
 void WriteModulus(std::string& text, const FrameStructure& s, const FrameStructure&) {
@@ -337,7 +448,8 @@ FileKeys<StructureReading, FrameStructure> StructureKeys() {
                  KeyRow<R::kBeamInertia>(80, WriteBeamInertia),
                  KeyRow<R::kColumnAreas>(90, WriteColumnAreas),
                  KeyRow<R::kElasticModulus>(100, WriteModulus),
-                 KeyRow<R::kDriftLimit>(110, WriteDriftLimit)},
+                 KeyRow<R::kDriftLimit>(110, WriteDriftLimit), KeyRow<R::kBases>(112, WriteBases),
+                 KeyRow<R::kPortalShear>(114, WritePortalShear)},
         .build = [](const StructureReading& reading, FrameStructure& part, FrameStructure&) {
             reading.Build(part);
         }};

@@ -16,11 +16,18 @@
 //   bays 4 4 4                 widths from the left, or one for all
 //   heights 3 3 3 3 3          storey heights from the top, or one for all
 //   forces 1000 1000 ...       level forces from the roof down, or one for all
-//   column-inertia 1 2 ...     I of the columns, one a storey from the top
-//   beam-inertia 1 1 ...       I of the beams, one a level from the roof
-//   column-areas 1 1 1 1       areas of the columns, one a column line
+//   column-inertia 1 2 ...     I of the columns: one for all, one a storey from
+//                              the top, or one a column (storey by storey
+//                              from the top, each from column line 1)
+//   beam-inertia 1 1 ...       I of the beams: one for all, one a level from
+//                              the roof, or one a beam (level by level, each
+//                              from bay 1)
+//   column-areas 1 1 1 1       areas of the columns: one for all, one a column
+//                              line, or one a column as column-inertia
 //   elastic-modulus 200 GPa    E with its unit
 //   drift-limit 400            N of the storey drift limit h/N
+//   bases pinned               fixed (the default) or pinned
+//   portal-shear interior-twice  tributary (the default) or interior-twice
 //
 // Columns, storeys, bays and heights are required. Without forces every
 // level carries 1000, as at start-up; the three section keys take positive
@@ -43,6 +50,8 @@ public:
         kColumnAreas,
         kElasticModulus,
         kDriftLimit,
+        kBases,
+        kPortalShear,
         kKeyCount
     };
 
@@ -62,10 +71,14 @@ private:
     void ReadUnits(const Entry& entry);
     void ReadModulus(Entry& entry);
     void ReadDriftLimit(Entry& entry);
+    void ReadChoice(const Entry& entry, Key key);
     void ReadSectionUnit(Entry& entry, Key key);
     int ReadCount(const Entry& entry, std::string_view name, int low) const;
     void ReadNumbers(Entry& entry, std::string_view name, bool positive) const;
     void FillList(Key key, int count, const char* what, Row& entries) const;
+    // A section key's values for every member: one for all, one a storey,
+    // level or line, or one a member.
+    void FillMembers(Key key, int columnLines, int storeys, Matrix& members) const;
     void BuildSections(MemberProperties& properties) const;
 
     const std::string& file_;
@@ -74,6 +87,8 @@ private:
     std::array<std::optional<units::Length>, kKeyCount> sectionUnits_{};
     units::FrameUnits units_;
     std::optional<ElasticModulus> modulus_;
+    Bases bases_ = Bases::Fixed;
+    PortalShear portalShear_ = PortalShear::Tributary;
 };
 
 // The structure's rows of the frame file's key table.

@@ -14,6 +14,7 @@
 #include "model/Analysis.h"
 #include "modes/ModesCsv.h"
 #include "outputs/GravityOutputs.h"
+#include "outputs/StabilityOutputs.h"
 #include "outputs/SvgCanvas.h"
 #include "results/ResultTable.h"
 #include "results/StringTable.h"
@@ -55,6 +56,12 @@ std::vector<std::string> TextOutputLines(const FrameInput& input, const TextRequ
             return SpectrumCsvLines(ComputeSpectrum(input), input.units);
         case TextOutput::SpectrumMembers:
             return MemberCsvLines(ComputeSpectrum(input).members, input.units);
+        case TextOutput::Stability:
+            return StabilityLines(input);
+        case TextOutput::Buckling:
+            return BucklingLines(input);
+        case TextOutput::SecondOrderMembers:
+            return SecondOrderMemberLines(input, request.caseName);
         case TextOutput::Results:
             break;
     }

@@ -13,16 +13,19 @@ namespace kivrel {
 
 // The text outputs of a frame file, each a whole file of lines.
 enum class TextOutput {
-    Results,          // the result table as File, Save... writes it, with the checks on request
-    Members,          // one method's member forces as CSV
-    Compare,          // the three methods' end moments side by side
-    Loads,            // the load generator's table as CSV
-    Drift,            // the storey drifts as CSV
-    Envelope,         // the envelope of the gravity combinations as CSV
-    Modes,            // the periods, participation and shapes of the modes as CSV
-    Periods,          // the exact period beside its estimates as CSV
-    Spectrum,         // the response spectrum's storeys as CSV
-    SpectrumMembers,  // the response spectrum's combined member forces as CSV
+    Results,             // the result table as File, Save... writes it, with the checks on request
+    Members,             // one method's member forces as CSV
+    Compare,             // the three methods' end moments side by side
+    Loads,               // the load generator's table as CSV
+    Drift,               // the storey drifts as CSV
+    Envelope,            // the envelope of the gravity combinations as CSV
+    Modes,               // the periods, participation and shapes of the modes as CSV
+    Periods,             // the exact period beside its estimates as CSV
+    Spectrum,            // the response spectrum's storeys as CSV
+    SpectrumMembers,     // the response spectrum's combined member forces as CSV
+    Stability,           // the storeys' second-order effects as CSV
+    Buckling,            // the critical load factor, exactly and estimated, as CSV
+    SecondOrderMembers,  // the second-order member forces of a case or combination as CSV
 };
 
 // Why a frame has no load table: its file names no generator.
@@ -36,6 +39,7 @@ struct TextRequest {
     Method method = Method::Portal;  // of the members and the checks
     bool check = false;              // the method's equilibrium checks after the results
     std::string caseName = "W";      // of the members and the checks: W, D, L or a combination
+    // (of the second-order members: empty for the combination studied)
 };
 
 // The lines of the result table of `frame`, made as the window makes them:

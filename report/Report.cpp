@@ -1,12 +1,15 @@
 #include "report/Report.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "diagrams/Diagram.h"
+#include "model/Sections.h"
 #include "report/ReportLoads.h"
 #include "report/ReportSections.h"
 #include "runtime/Conversions.h"
@@ -181,8 +184,10 @@ public:
             "Members run from start to end: columns from top to bottom, beams from left to "
             "right. A bending moment is positive where the tension is on the right-hand side of "
             "someone walking from start to end (beams: the bottom face; columns: the left "
-            "face); the shear is V = (M end - M start) / length, as no member carries a load "
-            "along it; the axial force N is positive in tension. The level forces act from left "
+            "face); the shear is V = (M end - M start) / length, as " +
+            std::string(HasBeamLoads() ? "the level forces load no member along it"
+                                       : "no member carries a load along it") +
+            "; the axial force N is positive in tension. The level forces act from left "
             "to right at column line 1, a negative force from right to left; the bases are " +
             std::string(a_.input.properties.bases == Bases::Pinned
                             ? "pinned: they turn freely and carry no moment."
@@ -295,14 +300,28 @@ public:
         if (!a_.stiffness && a_.stiffnessFailure.empty())
             return;
         Section("Comparison with the stiffness analysis");
-        Add(Paragraph{
-            "The stiffness analysis solves the same frame exactly, as a plane frame with rigid "
-            "joints and " +
-            std::string(a_.input.properties.bases == Bases::Pinned ? "pinned" : "fixed") +
-            " bases whose members are axially rigid, as the hand methods "
-            "assume; the relative second moments of area are those of the input, 1 where none "
-            "is given. A difference is the portal method's moment less the stiffness "
-            "analysis's."});
+        // What the analysis modelled, as the frame's sections make it.
+        const SectionsInUse sections = SectionsOf(a_.input);
+        const std::string members =
+            sections.absoluteArea
+                ? " bases whose beams are axially rigid and whose columns shorten and lengthen "
+                  "under their axial forces by N h / (E A), which the hand methods leave out; "
+                : " bases whose members are axially rigid, as the hand methods assume; ";
+        const std::string properties =
+            sections.absoluteInertia
+                ? "the second moments of area" +
+                      std::string(sections.absoluteArea ? " and the column areas" : "") +
+                      " are those of the input, in units, with the elastic modulus E = " +
+                      ModulusText() + "."
+                : "the relative second moments of area are those of the input, 1 where none "
+                  "is given.";
+        Add(
+            Paragraph{"The stiffness analysis solves the same frame exactly, as a plane frame "
+                      "with rigid joints and " +
+                      std::string(a_.input.properties.bases == Bases::Pinned ? "pinned" : "fixed") +
+                      members + properties +
+                      " A difference is the portal method's moment less the stiffness "
+                      "analysis's."});
         if (!a_.stiffness) {
             Add(Paragraph{"No comparison: " + a_.stiffnessFailure + "."});
             return;
@@ -315,6 +334,22 @@ public:
     }
 
 private:
+    // Whether any beam carries a dead or live load.
+    bool HasBeamLoads() const {
+        for (std::size_t s = 0; s < static_cast<std::size_t>(frame_.CountY); ++s)
+            if (a_.input.gravity.DeadLoad[s] != 0 || a_.input.gravity.LiveLoad[s] != 0)
+                return true;
+        return false;
+    }
+
+    // "200 GPa": the elastic modulus as given.
+    std::string ModulusText() const {
+        const std::optional<ElasticModulus>& e = a_.input.properties.Modulus;
+        if (!e)
+            return "1";
+        return FloatToStr(e->value, sep_) + " " + std::string(units::Word(e->unit));
+    }
+
     // One end of one member and how far the two methods differ there.
     struct EndDifference {
         bool beam = false;

@@ -4,6 +4,7 @@
 
 #include "report/ReportDrift.h"
 #include "report/ReportGravity.h"
+#include "report/ReportStability.h"
 #include "report/ReportWorking.h"
 #include "runtime/Conversions.h"
 #include "working/Working.h"
@@ -14,6 +15,12 @@ namespace {
 // For frames with real sections only.
 void WriteDriftSection(ReportSink& out) {
     out.AddSection(DriftBlocks(out.Analysis().input, out.NextHeading("Drift"), out.Separator()));
+}
+
+// For frames with real sections and gravity loads only.
+void WriteStabilitySection(ReportSink& out) {
+    out.AddSection(StabilityBlocks(out.Analysis().input, out.NextHeading("Second-order effects"),
+                                   out.Separator()));
 }
 
 // Gravity loads, load combinations and the envelope, for frames with gravity loads.
@@ -39,6 +46,7 @@ constexpr ReportSection kSections[] = {
     {&WriteChecksSection},        // Equilibrium checks
     {&WriteComparisonSection},    // Comparison with the stiffness analysis
     {&WriteDriftSection},         // Drift
+    {&WriteStabilitySection},     // Second-order effects
     {&WriteGravitySections},      // Gravity loads, Load combinations, Envelope of the member forces
     {&WriteWorkingAppendix},      // Appendix: the worked solution
 };

@@ -131,6 +131,9 @@ std::optional<double> LowestFactor(const SparseMatrix& K, const SparseMatrix& G)
     const Vector d = Scaling(K);
     const Eigen::MatrixXd k = Eigen::MatrixXd(Scaled(K, d)).selfadjointView<Eigen::Lower>();
     const Eigen::MatrixXd g = Eigen::MatrixXd(Scaled(G, d)).selfadjointView<Eigen::Lower>();
+    // Blocks of the same size in every build, whatever caches the machine
+    // reports: the same sums in the same order.
+    Eigen::setCpuCacheSizes(32 * 1024, 256 * 1024, 2 * 1024 * 1024);
     const Eigen::GeneralizedSelfAdjointEigenSolver<Eigen::MatrixXd> solver(
         g, k, Eigen::EigenvaluesOnly | Eigen::Ax_lBx);
     if (solver.info() != Eigen::Success)

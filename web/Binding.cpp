@@ -79,6 +79,8 @@ std::string TextFile(std::string frameText, std::string kind, std::string method
                                   : kind == "periods"          ? TextOutput::Periods
                                   : kind == "spectrum"         ? TextOutput::Spectrum
                                   : kind == "spectrum-members" ? TextOutput::SpectrumMembers
+                                  : kind == "stability"        ? TextOutput::Stability
+                                  : kind == "buckling"         ? TextOutput::Buckling
                                                                : TextOutput::Results;
         const Method chosen = MethodNamed(method, "method");
         const FrameInput input = ReadFrame(frameText, unitWords);
@@ -186,6 +188,7 @@ EMSCRIPTEN_BINDINGS(kivrel) {
         .function("frameFile", &Session::FrameFile)
         .function("analyse", &Session::Analyse)
         .function("drift", &Session::Drift)
+        .function("stability", &Session::Stability)
         .function("caseChoices", &Session::CaseChoices)
         .function("loadsTexts", &Session::LoadsTexts)
         .function("loadsTable", &Session::LoadsTable)

@@ -1,5 +1,7 @@
 #include "web/Session.h"
 
+#include <algorithm>
+
 #include "diagrams/DiagramSession.h"
 #include "drift/DriftChart.h"
 #include "drift/DriftTable.h"
@@ -17,6 +19,8 @@
 #include "results/TextExport.h"
 #include "runtime/Conversions.h"
 #include "runtime/Errors.h"
+#include "stability/StabilityChart.h"
+#include "stability/StabilityView.h"
 #include "web/SessionText.h"
 
 namespace kivrel::web {
@@ -160,7 +164,9 @@ std::string Session::StoreSections(const std::string& columnInertia, const std::
         SetColumn(ci, columnInertia);
         SetColumn(bi, beamInertia);
         SetColumn(ca, columnAreas);
-        const SectionChoices choices{modulus, modulusUnit, inertiaUnit, areaUnit, driftLimit};
+        // The bases have their own call; empty keeps them.
+        const SectionChoices choices{modulus,  modulusUnit, inertiaUnit,
+                                     areaUnit, driftLimit,  std::string()};
         described_.properties =
             ReadSections(frame_, described_.properties, ci, bi, ca, choices, separator_);
     });
@@ -263,6 +269,36 @@ std::string Session::Drift(int chartWidth) const {
         return text;
     } catch (const std::exception& e) {
         return ErrorReportText(e.what()) + "\f\f";
+    }
+}
+
+std::string Session::Stability(std::string combination, int chartWidth) const {
+    try {
+        const FrameInput input = Current();
+        const StabilityView view = ViewStability(input, input.stability, combination, separator_);
+        std::string text = view.summary + '\f';
+        for (const std::string& name : view.combinations)
+            text += name + '\n';
+        text += '\f' + view.combination + '\f';
+        for (std::size_t k = 0; k < view.headings.size(); ++k)
+            text += (k > 0 ? "\t" : "") + view.headings[k];
+        text += '\n';
+        for (const std::vector<std::string>& row : view.rows) {
+            for (std::size_t k = 0; k < row.size(); ++k)
+                text += (k > 0 ? "\t" : "") + row[k];
+            text += '\n';
+        }
+        text += '\f';
+        if (view.table) {
+            const int height = std::clamp(70 + 34 * static_cast<int>(view.rows.size()),
+                                          chartWidth * 3 / 10, chartWidth * 2);
+            SvgCanvas chart(chartWidth, height, "KIVREL stability", "Drawn by KIVREL");
+            DrawStabilityChart(chart, *view.table, chartWidth, height);
+            text += chart.Document();
+        }
+        return text;
+    } catch (const std::exception& e) {
+        return ErrorReportText(e.what()) + "\f\f\f\f";
     }
 }
 

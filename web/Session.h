@@ -76,6 +76,11 @@ public:
     // then a row a line, cells "\t" apart), "\f", the chart as SVG (empty
     // when the frame gives no drift).
     std::string Drift(int chartWidth) const;
+    // The stability window's contents for `combination` (empty: the one
+    // the frame studies): its line, the frame's combinations one a line,
+    // the one shown, the table (tab-separated, headings first) and the
+    // picture's SVG, split by form feeds.
+    std::string Stability(std::string combination, int chartWidth) const;
 
     // The load cases and combinations the diagrams offer, one a line: W
     // first, then D, L, the combinations and Envelope where the frame has them.

@@ -52,6 +52,12 @@ window.kivrelReady = KivrelModule().then((core) => {
     drift(frameText, options) {
       return answer(core.textFile(frame(frameText), "drift", "portal", false, "", separator(options), units(options)));
     },
+    stability(frameText, options) {
+      return answer(core.textFile(frame(frameText), "stability", "stiffness", false, "", separator(options), units(options)));
+    },
+    buckling(frameText, options) {
+      return answer(core.textFile(frame(frameText), "buckling", "stiffness", false, "", separator(options), units(options)));
+    },
     envelope(frameText, method, options) {
       return answer(core.textFile(frame(frameText), "envelope", method || "portal", false, "", separator(options), units(options)));
     },

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "forms/UAnalys.h"
+#include "forms/UDiagrams.h"
 #include "forms/UMain.h"
 #include "forms/UStability.h"
 #include "forms/WindowsFixture.h"
@@ -110,6 +111,50 @@ TEST_F(StabilityWindow, ShowsTheStudiedCombinationAndFollowsTheChoice) {
         EXPECT_EQ(Cell(grid, 5, 0), expected);
         w->Close1->trigger();
     });
+    EXPECT_TRUE(reports.empty()) << reports.front();
+}
+
+// The diagrams window draws a combination's second-order forces on
+// request. P-Δ alone (the columns carry nothing but their overturning),
+// so every moment grows by 1/(1 - P/(k h)).
+TEST_F(StabilityWindow, DiagramsDrawTheSecondOrderForcesOfACombination) {
+    LeaningPortal();
+    const double ei = 200e6 * 8000e-8, r = (0.8 / 6) / (8000.0 / 4);
+    const double k = 24 * ei / 64 * (1 + 6 * r) / (4 + 6 * r);
+    char amplification[32];
+    std::snprintf(amplification, sizeof amplification, "%.3f", 1 / (1 - 600 / (k * 4)));
+    bool checked = false;
+    WhenShown<TfrmAnalys>([&](TfrmAnalys* output) {
+        WhenShown<TfrmDiagrams>([&](TfrmDiagrams* w) {
+            w->cbMethod->setCurrentIndex(static_cast<int>(Method::Stiffness));
+            w->cbCase->setCurrentText("W");
+            EXPECT_FALSE(w->cbSecondOrder->isEnabled());
+            w->cbCase->setCurrentText("1.2D+1.0L+1.0W");
+            ASSERT_TRUE(w->cbSecondOrder->isEnabled());
+            EXPECT_EQ(w->cbSecondOrder->text(), "Second order");
+            const std::string first = w->lblStatus->text().toStdString();
+            w->cbSecondOrder->setChecked(true);
+            const std::string second = w->lblStatus->text().toStdString();
+            EXPECT_NE(first, second);
+            EXPECT_NE(second.find(", second order: largest bending moment "), std::string::npos)
+                << second;
+            EXPECT_NE(
+                second.find(std::string("largest amplification of a moment ") + amplification),
+                std::string::npos)
+                << second;
+            // By a hand method there is no second order.
+            w->cbMethod->setCurrentIndex(static_cast<int>(Method::Portal));
+            EXPECT_FALSE(w->cbSecondOrder->isEnabled());
+            EXPECT_EQ(w->lblStatus->text().toStdString().find("second order"), std::string::npos);
+            w->cbSecondOrder->setChecked(false);
+            checked = true;
+            w->Close1->trigger();
+        });
+        output->Diagrams1->trigger();
+        output->Close1->trigger();
+    });
+    frmMain->btnAnalys->click();
+    EXPECT_TRUE(checked);
     EXPECT_TRUE(reports.empty()) << reports.front();
 }
 

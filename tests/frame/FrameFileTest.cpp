@@ -58,6 +58,20 @@ TEST(ParseFrameFile, SampleIsTheStartUpFrame) {
                     startUp);
 }
 
+// Old Mac line ends, and all three mixed: each reads as the LF file does.
+TEST(ParseFrameFile, EveryLineEndInAnyMix) {
+    const FrameInput lf = ParseFrameFile("columns 2\nstoreys 1\nbays 4\nheights 3\n", "f.txt");
+    for (const char* text :
+         {"columns 2\rstoreys 1\rbays 4\rheights 3\r", "columns 2\r\nstoreys 1\rbays 4\nheights 3",
+          "columns 2\n\rstoreys 1\r\n\rbays 4\r\rheights 3\r\n"}) {
+        const FrameInput read = ParseFrameFile(text, "f.txt");
+        EXPECT_EQ(read.frame.CountX, 2) << text;
+        EXPECT_EQ(read.frame.CountY, 1) << text;
+        EXPECT_EQ(read.frame.SpaceX[0], lf.frame.SpaceX[0]) << text;
+        EXPECT_EQ(read.frame.SpaceY[0], lf.frame.SpaceY[0]) << text;
+    }
+}
+
 TEST(ParseFrameFile, IrregularFrameInAnyOrderWithForeignLineEnds) {
     const FrameModel f = ParseFrameFile(
                              "\xEF\xBB\xBF# a frame from another machine\r\n"
@@ -165,6 +179,10 @@ const BadCase kBadCases[] = {
      "f.txt:4: 'columns' given again (first on line 1)"},
     {"LinesCountedAcrossCrLf", "# frame\r\n\r\ncolumns 3\r\nrows 2\r\n",
      "f.txt:4: unknown key 'rows'"},
+    {"LinesCountedAcrossCr", "# frame\r\rcolumns 3\rrows 2\r", "f.txt:4: unknown key 'rows'"},
+    // CR LF, CR, LF, then LF CR: two line ends, so rows is on line 6.
+    {"LinesCountedAcrossAMix", "# frame\r\ncolumns 3\rstoreys 2\nbays 4\n\rrows 2\n",
+     "f.txt:6: unknown key 'rows'"},
     {"ColumnsBelowRange", "columns 1\n", "f.txt:1: columns '1' is out of range 2 to 20"},
     {"ColumnsAboveRange", "columns 21\n", "f.txt:1: columns '21' is out of range 2 to 20"},
     {"ColumnsNegative", "columns -3\n", "f.txt:1: columns '-3' is out of range 2 to 20"},
@@ -198,13 +216,13 @@ const BadCase kBadCases[] = {
     {"ForcesForOneStorey", "columns 3\nstoreys 1\nbays 4\nheights 3\nforces 1 2\n",
      "f.txt:5: forces needs 1 value, got 2 values"},
     {"ColumnInertiaTooFew", "columns 3\nstoreys 3\nbays 4\nheights 3\ncolumn-inertia 1 2\n",
-     "f.txt:5: column-inertia needs 3 values (one a storey) or one for all, got 2 values"},
+     "f.txt:5: column-inertia needs 1, 3 (one a storey) or 9 (one a column) values, got 2"},
     {"BeamInertiaTooMany", "columns 3\nstoreys 2\nbays 4\nheights 3\nbeam-inertia 1 2 3\n",
-     "f.txt:5: beam-inertia needs 2 values (one a level) or one for all, got 3 values"},
+     "f.txt:5: beam-inertia needs 1, 2 (one a level) or 4 (one a beam) values, got 3"},
     {"ColumnAreasTooFew", "columns 4\nstoreys 2\nbays 4\nheights 3\ncolumn-areas 1 2 3\n",
-     "f.txt:5: column-areas needs 4 values (one a column line) or one for all, got 3 values"},
+     "f.txt:5: column-areas needs 1, 4 (one a column line) or 8 (one a column) values, got 3"},
     {"ColumnAreasNone", "columns 4\nstoreys 2\nbays 4\nheights 3\ncolumn-areas\n",
-     "f.txt:5: column-areas needs 4 values (one a column line) or one for all, got none"},
+     "f.txt:5: column-areas needs 1, 4 (one a column line) or 8 (one a column) values, got 0"},
     {"InertiaZero", "column-inertia 1 0 2\n", "f.txt:1: column-inertia: '0' is not positive"},
     {"InertiaNegative", "beam-inertia -2\n", "f.txt:1: beam-inertia: '-2' is not positive"},
     {"InertiaNegativeZero", "beam-inertia -0\n", "f.txt:1: beam-inertia: '-0' is not positive"},

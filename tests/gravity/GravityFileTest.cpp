@@ -50,12 +50,28 @@ TEST(GravityKeys, EveryBadLineNamesItsReason) {
         {"combination A 1 0 1\ncombination A 1 1 1\n",
          "f.txt:6: combination: the combination 'A' is given twice"},
         {"combination A/B 1 0 1\n",
-         "f.txt:5: combination: the combination name 'A/B' may hold only letters, digits and + - . "
+         "f.txt:5: combination: the combination name 'A/B' may hold only ASCII letters, digits and "
+         "+ - . "
          "_"},
         {"combination A 1 0\n",
          "f.txt:5: combination takes a name and the factors of D, L and W (combination "
          "1.2D+1.6L 1.2 1.6 0), got 3 values"},
         {"combination A 1 one 0\n", "f.txt:5: combination A: the factor 'one' is not a number"},
+        // Quoted as every key quotes: controls as ?, other bytes as \xNN, cut at 40.
+        {"dead-load \xff\xfe\x01"
+         "abc\n",
+         "f.txt:5: dead-load: '\\xFF\\xFE?abc' is not a valid floating point value"},
+        {"live-load 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 "
+         "1 "
+         "1 1\n",
+         "f.txt:5: live-load needs 2 values (one a level) or one for all, got 42 values"},
+        {"dead-load 12345678901234567890123456789012345678901234567890x\n",
+         "f.txt:5: dead-load: '1234567890123456789012345678901234567890...' is not a valid "
+         "floating point value"},
+        {"combination A 1 \xff 0\n", "f.txt:5: combination A: the factor '\\xFF' is not a number"},
+        {"combination \xC3\xA9 1 0 1\n",
+         "f.txt:5: combination: the combination name '\xC3\xA9' may hold only ASCII letters, "
+         "digits and + - . _"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lines);

@@ -193,8 +193,25 @@ TEST(CombinationNames, RefusedWithTheirReason) {
         EXPECT_EQ(CombinationNameFault(name, {}), expected);
     }
     EXPECT_EQ(CombinationNameFault("a b", {}),
-              "the combination name 'a b' may hold only letters, digits and + - . _");
+              "the combination name 'a b' may hold only ASCII letters, digits and + - . _");
     EXPECT_EQ(CombinationNameFault("", {}), "a combination needs a name");
+}
+
+// A long name is cut in the --case message as any quoted word is.
+TEST(CombinationNames, ALongNameIsCutInTheListOfChoices) {
+    FrameInput input;
+    input.frame = MakeFrame({4}, {3}, {1000});
+    const std::string longName(200, 'A');
+    input.gravity.Combinations = {{.name = longName, .dead = 1, .live = 0, .wind = 0}};
+    const LoadCases cases = RunLoadCases(Method::Portal, input, input.gravity);
+    try {
+        CaseByName(cases, input.gravity, std::string(60, 'B'));
+        ADD_FAILURE() << "no refusal";
+    } catch (const MethodError& e) {
+        EXPECT_EQ(std::string(e.what()), "no load case or combination '" + std::string(40, 'B') +
+                                             "...'; the frame has W, D, L, " +
+                                             std::string(40, 'A') + "...");
+    }
 }
 
 }  // namespace

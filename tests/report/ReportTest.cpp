@@ -548,6 +548,53 @@ TEST(ReportGravity, LoadsCombinationsAndTheEnvelopeAfterTheLateralSections) {
     EXPECT_EQ(mid[6], "9676.800");
 }
 
+// Second-order effects follow the drift for a frame with real sections and
+// gravity loads: the storeys' table of the combination studied, whose P is
+// the factored gravity, and the critical load factor; a frame without
+// gravity has no such section.
+TEST(ReportStability, SecondOrderEffectsFollowTheDrift) {
+    FrameInput input{testing_support::MakeFrame({6}, {4}, {20}), {}, {}};
+    input.units = {units::Force::kN, units::Length::m};
+    input.properties.Modulus = ElasticModulus{200, units::Modulus::GPa};
+    input.properties.InertiaUnit = units::Length::cm;
+    input.properties.ColumnInertia.fill(8000);
+    input.properties.BeamInertia.fill(16000);
+    const auto numbered = [](const Document& doc) {
+        std::vector<std::string> names;
+        for (const Heading* h : Headings(doc))
+            if (h->level == 1 && h->text.find(' ') != std::string::npos)
+                names.push_back(h->text.substr(h->text.find(' ') + 1));
+        return names;
+    };
+    const std::vector<std::string> plain =
+        numbered(BuildReport(AnalyseForReport(input, false), Options()));
+    EXPECT_EQ(std::find(plain.begin(), plain.end(), "Second-order effects"), plain.end());
+
+    input.gravity.DeadLoad[0] = 30;
+    input.stability.LeaningLoads[0] = 100;
+    const Document doc = BuildReport(AnalyseForReport(input, false), Options());
+    const std::vector<std::string> names = numbered(doc);
+    const auto drift = std::find(names.begin(), names.end(), "Drift");
+    ASSERT_NE(drift, names.end());
+    ASSERT_NE(drift + 1, names.end());
+    EXPECT_EQ(*(drift + 1), "Second-order effects");
+    const Table* table = After<Table>(doc, "Second-order effects");
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->rows.size(), 1u);
+    // 1.2 x (30 kN/m x 6 m + 100 kN) under 1.2D+1.0L+1.0W.
+    EXPECT_EQ(table->rows[0].cells[2], "336.0");
+    const Paragraph* summary = nullptr;
+    bool seen = false;
+    for (const Block& block : doc.blocks) {
+        if (const auto* h = std::get_if<Heading>(&block))
+            seen = h->text.ends_with("Second-order effects");
+        else if (const auto* p = std::get_if<Paragraph>(&block); p && seen)
+            summary = p;
+    }
+    ASSERT_NE(summary, nullptr);
+    EXPECT_TRUE(summary->text.starts_with("\u03b1_cr = ")) << summary->text;
+}
+
 std::vector<std::string> Paragraphs(const Document& doc) {
     std::vector<std::string> texts;
     for (const Block& block : doc.blocks)

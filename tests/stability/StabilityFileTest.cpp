@@ -18,18 +18,20 @@ std::string Fault(const std::string& keys) {
         [&] { (void)testing_support::ParseStabilityFrame(kFrame + keys, "f.txt"); });
 }
 
-TEST(StabilityKeys, ReadsTheCombinationAndTheLeaningLoads) {
+TEST(StabilityKeys, ReadsTheCombinationAndTheLeaningLoadsAndWritesThemBack) {
     const auto [input, stability] = testing_support::ParseStabilityFrame(
         kFrame + "stability-combination 0.9D+1.0W\nleaning-loads 100 -2.5e2\n", "f.txt");
     EXPECT_EQ(stability.Combination, "0.9D+1.0W");
     EXPECT_EQ(stability.LeaningLoads[0], 100);
     EXPECT_EQ(stability.LeaningLoads[1], -250);
-    std::string text;
-    AppendStabilityKeys(text, stability, input.frame.CountY);
-    EXPECT_EQ(text, "stability-combination 0.9D+1.0W\nleaning-loads 100 -250\n");
-    std::string none;
-    AppendStabilityKeys(none, StabilityInput{}, input.frame.CountY);
-    EXPECT_EQ(none, "");
+    const std::string text = FrameFileText(input);
+    EXPECT_TRUE(
+        text.ends_with("dead-load 20 20\nstability-combination 0.9D+1.0W\n"
+                       "leaning-loads 100 -250\n"))
+        << text;
+    EXPECT_EQ(ParseFrameFile(text, "again").stability, stability);
+    // Nothing said, nothing written.
+    EXPECT_EQ(FrameFileText(ParseFrameFile(kFrame, "f.txt")).find("stability"), std::string::npos);
 }
 
 TEST(StabilityKeys, RefuseWithTheLineAndTheChoices) {

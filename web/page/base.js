@@ -190,3 +190,22 @@ function commitButton(dialog, button, commit, { stayOpen = false } = {}) {
     }
   });
 }
+
+// A CSV of kivrel-batch's as the desktop's tables of results show it: every
+// value with 3 decimals (the downloads keep the exact numbers), the columns
+// that name things as they are.
+const LABEL_COLUMNS = new Set(["member", "line_or_bay", "storey_or_level", "quantity", "max_combination", "min_combination", "storey", "level", "within_limit"]);
+function fillCsvTable(table, csv) {
+  const rows = csv.split("\r\n").slice(0, -1).map((line) => line.split(","));
+  const labels = rows.length ? rows[0].map((heading) => LABEL_COLUMNS.has(heading)) : [];
+  fillTable(table, [], "");
+  rows.forEach((cells, r) => {
+    const row = table.insertRow();
+    cells.forEach((cell, c) => {
+      const value = Number(cell);
+      const shown = r === 0 || labels[c] || cell === "" || !Number.isFinite(value)
+        ? cell : (Math.abs(value) < 0.0005 ? 0 : value).toFixed(3).replace(".", SEPARATOR);
+      row.insertCell().textContent = shown;
+    });
+  });
+}

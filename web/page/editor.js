@@ -7,8 +7,27 @@ pagePart((page) => {
   const { session } = page;
   const painter = new PreviewPainter($("pbPreview"));
 
+  // The desktop's 520 by 457 preview, or the width there is below the
+  // editor on a narrow screen, drawn by the core for that size.
+  function fitPreview() {
+    const canvas = $("pbPreview");
+    const box = $("GroupBox3");
+    const style = getComputedStyle(box);
+    const room = box.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+    const width = window.matchMedia("(max-width: 719px)").matches ? Math.max(160, Math.min(520, Math.floor(room))) : 520;
+    const height = Math.round((width * 457) / 520);
+    if (canvas.width === width && canvas.height === height) return false;
+    canvas.width = width;
+    canvas.height = height;
+    return true;
+  }
+  window.addEventListener("resize", () => {
+    if (fitPreview()) page.drawPreview();
+  });
+
   page.drawPreview = () => {
     const canvas = $("pbPreview");
+    fitPreview();
     // What was drawn stays; why the rest could not be, below it.
     $("lblPreviewMessage").textContent = painter.draw(session.preview(canvas.width, canvas.height));
   };

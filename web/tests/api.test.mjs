@@ -61,6 +61,8 @@ const textCases = [
   ["envelope", [], ["--envelope"]],
   ["drift", [], ["--drift"]],
   ["drift", [{ units: "kN mm" }], ["--drift", "--units", "kN", "mm"]],
+  ["stability", [], ["--stability"]],
+  ["buckling", [], ["--buckling"]],
 ];
 
 test("the load tables are kivrel-batch's, byte for byte", async () => {
@@ -115,6 +117,15 @@ const pictureCases = [
   [{ diagram: "deflection", width: 640 }, ["--diagram", "deflection", "--width", "640"]],
   [{ diagram: "moment", method: "stiffness", compareWith: "portal" }, ["--method", "stiffness", "--compare-with", "portal"]],
 ];
+
+test("the second-order tables of the frames with leaning loads and shortening columns are kivrel-batch's", async () => {
+  for (const name of ["leaning-kN.txt", "shortening-kipft.txt"]) {
+    const text = readFileSync(join(REFERENCE, "stability", name), "utf8");
+    writeFileSync(join(work, name), text);
+    for (const fn of ["stability", "buckling"])
+      assert.ok((await call(fn, text)).equals(batch(join(work, name), ["--" + fn])), name + " " + fn);
+  }
+});
 
 test("the pictures draw what kivrel-batch --picture draws", async () => {
   for (const name of Object.keys(frames))

@@ -25,7 +25,10 @@ function writeFrame(name, text) {
 
 // kivrel-batch's result file as the result table's cells, its CSV as rows.
 const resultCells = (bytes) => bytes.toString("latin1").split("\r\n").slice(0, -1).map((l) => (l.match(/.{12}/g) || []).map((f) => f.trim()));
-const csvRows = (bytes) => bytes.toString("utf8").split("\r\n").slice(0, -1).map((l) => l.split(","));
+// kivrel-batch's member CSV as the page's table shows it: its exact values
+// with 3 decimals, the names and numbers of members as they are.
+const memberRows = (bytes) => bytes.toString("utf8").split("\r\n").slice(0, -1).map((l, r) =>
+  l.split(",").map((cell, c) => (r === 0 || c < 3 ? cell : Number(cell).toFixed(3))));
 
 function drop(page, content, name) {
   return page.evaluate((bytes, n) => {
@@ -43,9 +46,11 @@ test("after Analyse every committed change redraws the views with the frame show
     await page.waitForSelector("#output:not([hidden])");
     await page.select("#cbMethod", "stiffness");
     const shows = async (text) => {
+      // Views out of sight are drawn just after those in sight.
+      await page.waitForFunction(() => !document.querySelector(".view[data-stale]"));
       const file = writeFrame("live.kivrel", text);
       assert.deepEqual(await cellsOf(page, "sgOut"), resultCells(batch(file)));
-      assert.deepEqual(await cellsOf(page, "sgMembers"), csvRows(batch(file, ["--members", "--method", "stiffness"])));
+      assert.deepEqual(await cellsOf(page, "sgMembers"), memberRows(batch(file, ["--members", "--method", "stiffness"])));
       assert.equal(await page.$eval("#memoCompare", (e) => e.textContent), batch(file, ["--compare"]).toString("utf8"));
     };
     // A spacing committed, then a frame opened: no Analyse in between.

@@ -217,13 +217,13 @@ test("the methods, the comparison, the diagrams and the report after Analyse", a
     writeFileSync(frame, "columns 4\nstoreys 5\nbays 4\nheights 3\n");
     await page.select("#cbMethod", "stiffness");
     await page.click("#SaveMembers1");
-    assert.ok((await downloaded(folder, "members-stiffness.csv")).equals(batch(frame, ["--members", "--method", "stiffness"])));
+    assert.ok((await downloaded(folder, "members-stiffness-W.csv")).equals(batch(frame, ["--members", "--method", "stiffness"])));
     const rows = await page.$$eval("#sgMembers tr", (r) => r.length);
     assert.equal(rows, 1 + 4 * 5 + 3 * 5);
     await page.select("#cbQuantity", "shear");
     await page.select("#cbCompare", "stiffness");
     await page.click("#ExportPicture1");
-    const svg = (await downloaded(folder, "shear.svg")).toString("utf8");
+    const svg = (await downloaded(folder, "shear-portal-stiffness-W.svg")).toString("utf8");
     assert.match(svg, /<title>KIVREL shear diagram<\/title>/);
     assert.ok(await page.$("#pbDiagram svg"));
     const compare = await page.$eval("#memoCompare", (e) => e.textContent);
@@ -293,6 +293,25 @@ test("units converted, a frame with a load generator, its table and sections ref
     assert.ok(await page.$("#pbDrift svg"));
     await page.click("#SaveDrift1");
     assert.ok((await downloaded(folder, "drift.csv")).equals(batch(office, ["--drift"])));
+    assert.equal(await page.$eval("#lblStability", (e) => e.textContent),
+      "Second-order effects need the gravity loads (Frame, Gravity Loads...)");
+
+    // With gravity loads too: the second-order storeys, α_cr, and the CSV of kivrel-batch --stability.
+    const steel = join(folder, "steel.kivrel");
+    writeFileSync(steel, "units kN m\ncolumns 3\nstoreys 2\nbays 7 7\nheights 3.8 4.2\nforces 45 35\n" +
+      "elastic-modulus 200 GPa\ncolumn-inertia 14510 25170 cm4\nbeam-inertia 33740 cm4\ndead-load 22 28\nlive-load 6 14\n");
+    const [steelPicker] = await Promise.all([page.waitForFileChooser(), page.click("#Open1")]);
+    await steelPicker.accept([steel]);
+    await page.waitForFunction(() => document.getElementById("seX").value === "3");
+    await page.click("#btnAnalys");
+    await page.waitForFunction(() => document.querySelectorAll("#sgStability tr").length === 3);
+    assert.equal(await page.$eval("#cbStabilityCombination", (e) => e.value), "1.2D+1.0L+1.0W");
+    assert.match(await page.$eval("#lblStability", (e) => e.textContent), /^\u03b1_cr = /);
+    assert.ok(await page.$("#pbStability svg"));
+    await page.click("#SaveStability1");
+    assert.ok((await downloaded(folder, "stability.csv")).equals(batch(steel, ["--stability"])));
+    await page.select("#cbStabilityCombination", "0.9D-1.0W");
+    assert.equal(await page.$eval("#cbStabilityCombination", (e) => e.value), "0.9D-1.0W");
 
     // A section that is not positive: a message, and nothing stored.
     const before = await page.evaluate(() => window.kivrelPage.session.frameFile());
@@ -326,12 +345,12 @@ test("a frame with gravity loads: its cases' member forces and diagrams", async 
     await page.select("#cbMembersCase", "1.2D+1.6L");
     await page.select("#cbMethod", "stiffness");
     await page.click("#SaveMembers1");
-    assert.ok((await downloaded(folder, "members-stiffness.csv"))
+    assert.ok((await downloaded(folder, "members-stiffness-1.2D+1.6L.csv"))
       .equals(batch(frame, ["--members", "--method", "stiffness", "--case", "1.2D+1.6L"])));
     await page.select("#cbCase", "Envelope");
     assert.equal(await page.$eval("#cbCompare", (e) => e.disabled), true);
     await page.click("#ExportPicture1");
-    const svg = (await downloaded(folder, "moment.svg")).toString("utf8");
+    const svg = (await downloaded(folder, "moment-portal-Envelope.svg")).toString("utf8");
     const expected = join(folder, "envelope.svg");
     batch(frame, ["--picture", expected, "--case", "Envelope", "--width", "900"]);
     assert.deepEqual(svgElements(svg), svgElements(readFileSync(expected, "utf8")));

@@ -26,7 +26,7 @@ resultView(`
 <div id="pbDiagram"></div>`, (page) => {
   const { session } = page;
 
-  function showDiagram() {
+  function showDiagram(exported) {
     const quantity = $("cbQuantity").value;
     const deflection = quantity === "deflection";
     const loadCase = deflection ? "W" : $("cbCase").value;
@@ -37,8 +37,10 @@ resultView(`
     const method = deflection ? "stiffness" : $("cbDiagramMethod").value;
     const compare = $("cbCompare").disabled || $("cbCompare").value === method ? "" : $("cbCompare").value;
     try {
-      const svg = window.kivrel.picture(session.frameFile(), { diagram: quantity, method, compareWith: compare, width: 900, case: loadCase });
-      $("pbDiagram").innerHTML = svg.slice(svg.indexOf("<svg"));
+      // Drawn for the width it has, so that its labels keep their size on a phone.
+      const width = exported ? 900 : Math.min(900, $("pbDiagram").clientWidth || 900);
+      const svg = window.kivrel.picture(session.frameFile(), { diagram: quantity, method, compareWith: compare, width, case: loadCase });
+      if (!exported) $("pbDiagram").innerHTML = svg.slice(svg.indexOf("<svg"));
       return svg;
     } catch (e) {
       $("pbDiagram").textContent = e.message;
@@ -46,15 +48,20 @@ resultView(`
     }
   }
 
-  for (const id of ["cbQuantity", "cbDiagramMethod", "cbCompare", "cbCase"]) $(id).addEventListener("change", showDiagram);
+  for (const id of ["cbQuantity", "cbDiagramMethod", "cbCompare", "cbCase"]) $(id).addEventListener("change", () => showDiagram(false));
   $("ExportPicture1").addEventListener("click", () => {
-    const svg = showDiagram();
-    if (svg) download($("cbQuantity").value + ".svg", svg, "image/svg+xml");
+    const svg = showDiagram(true);
+    // Named by what it draws: moment-portal-W.svg, shear-portal-stiffness-W.svg.
+    const quantity = $("cbQuantity").value;
+    const name = quantity === "deflection" ? "deflection" : [quantity, $("cbDiagramMethod").value,
+      ...($("cbCompare").disabled || !$("cbCompare").value || $("cbCompare").value === $("cbDiagramMethod").value ? [] : [$("cbCompare").value]),
+      $("cbCase").value].join("-");
+    if (svg) download(name + ".svg", svg, "image/svg+xml");
   });
   return {
     show() {
       fillCases($("cbCase"), session, true);
-      showDiagram();
+      showDiagram(false);
     },
   };
 });

@@ -16,7 +16,7 @@ resultView(`
   });
   return {
     show() {
-      const [status, table, chart] = session.drift(640).split("\f");
+      const [status, table, chart] = session.drift(Math.min(640, $("pbDrift").clientWidth || 640)).split("\f");
       $("lblDriftStatus").textContent = status;
       fillTable($("sgDrift"), lines(table), "\t");
       $("pbDrift").innerHTML = chart ? chart.slice(chart.indexOf("<svg")) : "";

@@ -18,7 +18,7 @@ resultView(`
         $("loadsPart").hidden = true;
         return;
       }
-      fillTable(table, csv.split("\r\n").slice(0, -1), ",");
+      fillCsvTable(table, csv);
       $("loadsPart").hidden = false;
     },
   };

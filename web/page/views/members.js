@@ -21,7 +21,7 @@ resultView(`
     const table = $("sgMembers");
     table.replaceChildren();
     try {
-      fillTable(table, membersOf().split("\r\n").slice(0, -1), ",");
+      fillCsvTable(table, membersOf());
     } catch (e) {
       table.insertRow().insertCell().textContent = e.message;
     }
@@ -31,7 +31,7 @@ resultView(`
   $("cbMembersCase").addEventListener("change", showMembers);
   $("SaveMembers1").addEventListener("click", () => {
     try {
-      download("members-" + $("cbMethod").value + ".csv", membersOf(), "text/csv");
+      download("members-" + $("cbMethod").value + "-" + $("cbMembersCase").value + ".csv", membersOf(), "text/csv");
     } catch (e) {
       report(e.message);
     }
