@@ -17,6 +17,11 @@ DriftResult ComputeDrift(const FrameInput& input) {
     const double limit = input.properties.DriftLimit;
     if (!std::isfinite(limit) || limit <= 0)
         throw DriftError("The drift limit h/N needs N above 0");
+    // 1/N is the limit's ratio; below about 5.6E-309 it is no double.
+    if (!std::isfinite(1.0 / limit))
+        throw DriftError("The drift limit h/N needs N of at least " +
+                         FloatToStr(1.0 / std::numeric_limits<double>::max(), '.') + ", not " +
+                         FloatToStr(limit, '.'));
     const FrameModel& frame = input.frame;
     CheckColumnLines(frame.CountX);
     CheckStoreys(frame.CountY);

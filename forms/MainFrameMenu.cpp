@@ -122,6 +122,7 @@ void OpenSections(TfrmMain& window) {
 void OpenLoads(TfrmMain& window) {
     if (!frmLoads)
         new TfrmLoads(&window);
+    frmLoads->SetStructure(CurrentFrameInput());
     frmLoads->Open(Frame(), Described().loads, Units(), DecimalSeparator());
     if (frmLoads->ShowModal() != 1)
         return;

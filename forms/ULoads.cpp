@@ -23,6 +23,8 @@
 #include "forms/WindowFrame.h"
 #include "loads/LoadTable.h"
 #include "loads/LoadTexts.h"
+#include "modes/Modes.h"
+#include "modes/ModesView.h"
 
 namespace kivrel {
 
@@ -108,22 +110,25 @@ TfrmLoads::TfrmLoads(QWidget* parent)
     rbPeriod = MakeRadio(tsSeismic, "rbPeriod", 92);
     rbPeriod->setText("&Period T (s)");
     edPeriod = MakeEdit(tsSeismic, "edPeriod", 92);
+    rbPeriodStructure = MakeRadio(tsSeismic, "rbPeriodStructure", 116);
+    rbPeriodStructure->setText("Fr&om the structure");
     cbTopForce = new QCheckBox("&Roof force F_t = 0.07 T V", tsSeismic);
     cbTopForce->setObjectName("cbTopForce");
-    cbTopForce->setGeometry(8, 120, 280, 21);
-    lbShare = MakeLabel(tsSeismic, "lbShare", 148);
+    cbTopForce->setGeometry(8, 142, 280, 21);
+    lbShare = MakeLabel(tsSeismic, "lbShare", 168);
     lbShare->setText("Frame's &share s");
-    edShare = MakeEdit(tsSeismic, "edShare", 148);
+    edShare = MakeEdit(tsSeismic, "edShare", 168);
     lbShare->setBuddy(edShare);
     sgWeights = new EditGrid(64, 136, tsSeismic);
     sgWeights->setObjectName("sgWeights");
-    sgWeights->setGeometry(8, 180, 217, 205);
+    sgWeights->setGeometry(8, 198, 217, 187);
     auto* shear = new QButtonGroup(tsSeismic);
     shear->addButton(rbBaseShear);
     shear->addButton(rbCoefficient);
     auto* exponent = new QButtonGroup(tsSeismic);
     exponent->addButton(rbExponent);
     exponent->addButton(rbPeriod);
+    exponent->addButton(rbPeriodStructure);
     tcLoads->addTab(tsSeismic, "&Seismic");
 
     tsWind = new QWidget;
@@ -185,7 +190,8 @@ TfrmLoads::TfrmLoads(QWidget* parent)
                             edTributary, edParapet})
         connect(edit, &QLineEdit::textChanged, this, update);
     for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
-             rbBaseShear, rbCoefficient, rbExponent, rbPeriod, cbTopForce, rbUniform, rbProfile})
+             rbBaseShear, rbCoefficient, rbExponent, rbPeriod, rbPeriodStructure, cbTopForce,
+             rbUniform, rbProfile})
         connect(button, &QAbstractButton::toggled, this, update);
     connect(sgWeights, &QTableWidget::itemChanged, this, update);
     connect(sgProfile, &QTableWidget::itemChanged, this, update);
@@ -224,7 +230,10 @@ void TfrmLoads::Open(const FrameModel& frame, const std::optional<loads::LoadGen
     (s.byBaseShear ? rbBaseShear : rbCoefficient)->setChecked(true);
     edBaseShear->setText(Text(s.baseShear));
     edCoefficient->setText(Text(s.coefficient));
-    (s.byExponent ? rbExponent : rbPeriod)->setChecked(true);
+    (s.byExponent            ? rbExponent
+     : s.periodFromStructure ? rbPeriodStructure
+                             : rbPeriod)
+        ->setChecked(true);
     edExponent->setText(Text(s.exponent));
     edPeriod->setText(Text(s.period));
     cbTopForce->setChecked(s.topForce);
@@ -281,11 +290,29 @@ loads::LoadGenerator TfrmLoads::Generator() const {
     for (int i = 1; i <= frame_.CountY; ++i)
         t.weights.push_back(weights.Cell(1, i));
     t.byExponent = rbExponent->isChecked();
+    t.periodFromStructure = rbPeriodStructure->isChecked();
     t.exponent = Text(edExponent);
     t.period = Text(edPeriod);
     t.topForce = cbTopForce->isChecked();
     t.share = Text(edShare);
-    return loads::SeismicFromTexts(t, sep_);
+    loads::LoadGenerator generator = loads::SeismicFromTexts(t, sep_);
+    if (generator.seismic.periodFromStructure) {
+        // The weights as typed, the sections as the frame has them.
+        FrameInput input = structure_.value_or(FrameInput{});
+        input.frame = frame_;
+        input.loads = generator;
+        generator.seismic.period = StructurePeriod(input);
+    }
+    return generator;
+}
+
+std::string TfrmLoads::PeriodSource(const loads::LoadGenerator& generator) const {
+    if (generator.kind != loads::Kind::Seismic)
+        return "";
+    FrameInput input = structure_.value_or(FrameInput{});
+    input.frame = frame_;
+    input.loads = generator;
+    return PeriodSourceText(input, sep_);
 }
 
 void TfrmLoads::UpdateTable() {
@@ -296,19 +323,25 @@ void TfrmLoads::UpdateTable() {
     edCoefficient->setEnabled(!byBaseShear);
     edExponent->setEnabled(rbExponent->isChecked());
     // The roof force needs the period whatever gives the exponent.
-    edPeriod->setEnabled(rbPeriod->isChecked() || cbTopForce->isChecked());
+    edPeriod->setEnabled(rbPeriod->isChecked() ||
+                         (cbTopForce->isChecked() && !rbPeriodStructure->isChecked()));
     edPressure->setEnabled(rbUniform->isChecked());
     sgProfile->setEnabled(rbProfile->isChecked());
     QtStringTable grid(*sgLoads);
     try {
-        const loads::LoadTable table = loads::GenerateLoads(Generator(), frame_);
+        const loads::LoadGenerator generator = Generator();
+        const loads::LoadTable table = loads::GenerateLoads(generator, frame_);
         loads::FillLoadsGrid(table, units_, grid, sep_);
         // Numbers read down their columns by their decimal points.
         for (int r = 0; r < sgLoads->rowCount(); ++r)
             for (int c = 0; c < sgLoads->columnCount(); ++c)
                 if (QTableWidgetItem* item = sgLoads->item(r, c))
                     item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        lbMessage->clear();
+        // Which period the loads are of, where it comes from the structure.
+        if (generator.kind == loads::Kind::Seismic && generator.seismic.periodFromStructure)
+            lbMessage->setText(Text(PeriodSource(generator)));
+        else
+            lbMessage->clear();
     } catch (const std::exception& e) {
         // No table, but the headings of the page shown: a wind page must not
         // keep the seismic table's.

@@ -2,6 +2,7 @@
 #include <Eigen/SparseCore>
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -316,6 +317,26 @@ StiffnessSystem::StiffnessSystem(const FrameStructure& input) : state_(std::make
         for (std::size_t b = 0; b + 1 < nx; ++b)
             st.beamEI[b][s] = sections.modulus * sections.BeamInertia[b][s];
         st.uniformStorey[s] = Uniform(st.columnEI, frame.CountX, static_cast<int>(s));
+    }
+    if (sections.absoluteInertia) {
+        // E enters every stiffness: a modulus that takes E·I out of a
+        // double's normal range is the cause, however the members compare.
+        const ElasticModulus& e = *input.properties.Modulus;
+        auto check = [&](double ei, const std::string& member) {
+            if (std::isfinite(ei) && ei >= DBL_MIN)
+                return;
+            Refuse("the elastic modulus of " + MessageNumber(e.value) + " " +
+                   std::string(units::Word(e.unit)) + " makes E\u00B7I of " + member +
+                   (std::isfinite(ei) ? " too small" : " too large") + " for a double");
+        };
+        for (std::size_t s = 0; s < ny; ++s) {
+            for (std::size_t c = 0; c < nx; ++c)
+                check(st.columnEI[c][s],
+                      "the column of " + Numbered("column line", c) + ", " + Numbered("storey", s));
+            for (std::size_t b = 0; b + 1 < nx; ++b)
+                check(st.beamEI[b][s],
+                      "the beam of " + Numbered("bay", b) + ", " + Numbered("level", s));
+        }
     }
     st.axial = sections.absoluteArea;
     if (st.axial) {

@@ -71,19 +71,9 @@ const EdgeCase kCases[] = {
      {"--picture", "OUT.pdf", "--case", "X", "FRAME"},
      1,
      kCombinationMessage},
-    {"HugeBayDxf",
-     kHugeBay,
-     {"--picture", "OUT.dxf", "FRAME"},
-     1,
-     "Cannot make the DXF drawing: a coordinate of 1.000e+39 is beyond 3.403e+38, the largest "
-     "number a DXF file of this writer holds"},
+    {"HugeBayDxf", kHugeBay, {"--picture", "OUT.dxf", "FRAME"}, 0, ""},
     {"HugeBaySvg", kHugeBay, {"--picture", "OUT.svg", "FRAME"}, 0, ""},
-    {"TinyBayDxf",
-     kTinyBay,
-     {"--picture", "OUT.dxf", "FRAME"},
-     1,
-     "Cannot make the DXF drawing: a coordinate of 1.000e-46 is below 1.175e-38, the smallest "
-     "number a DXF file of this writer holds"},
+    {"TinyBayDxf", kTinyBay, {"--picture", "OUT.dxf", "FRAME"}, 0, ""},
     {"TinyBayPdf", kTinyBay, {"--picture", "OUT.pdf", "FRAME"}, 0, ""},
     {"CantileverHugeBayMembers",
      kBayOf1e200,
@@ -120,6 +110,26 @@ const EdgeCase kCases[] = {
      {"--units", "kg", "mm", "FRAME"},
      1,
      "in kg mm, the width of bay 1 (1E306 m) is beyond the range of a double"},
+    {"ModulusTooLarge",
+     "columns 2\nstoreys 1\nbays 4\nheights 3\nelastic-modulus 1.7e308 GPa\n"
+     "column-inertia 0.0002 m4\nbeam-inertia 0.0004 m4\n",
+     {"--members", "--method", "stiffness", "FRAME"},
+     1,
+     "stiffness analysis: the elastic modulus of 1.7E308 GPa makes E\u00B7I of the column of "
+     "column line 1, storey 1 too large for a double"},
+    {"ModulusTooSmall",
+     "columns 2\nstoreys 1\nbays 4\nheights 3\nelastic-modulus 4.9e-324 MPa\n"
+     "column-inertia 0.0002 m4\nbeam-inertia 0.0004 m4\n",
+     {"--members", "--method", "stiffness", "FRAME"},
+     1,
+     "stiffness analysis: the elastic modulus of 4.94065645841247E-324 MPa makes E\u00B7I of the "
+     "column of column line 1, storey 1 too small for a double"},
+    {"DriftLimitTooSmall",
+     "columns 2\nstoreys 1\nbays 4\nheights 3\nelastic-modulus 200 GPa\n"
+     "column-inertia 0.0002 m4\nbeam-inertia 0.0004 m4\ndrift-limit 4.9e-324\n",
+     {"--drift", "FRAME"},
+     1,
+     "The drift limit h/N needs N of at least 5.562684646268E-309, not 4.94065645841247E-324"},
     {"SeparatorMinus",
      kBayOf1e200,
      {"--decimal-separator", "-", "--check", "FRAME"},
@@ -165,8 +175,8 @@ TEST_P(Edges, WrittenWithoutNanOrRefusedWithTheMessage) {
         EXPECT_EQ(run.err, "");
         const std::string output = written.empty() ? run.out : ReadFile(written);
         EXPECT_FALSE(output.empty());
-        // Pictures are binary or drawn: text outputs and SVG are read for words.
-        if (written.empty() || written.extension() == ".svg") {
+        // Text outputs, SVG and DXF are read for words; PNG and PDF are binary.
+        if (written.empty() || written.extension() == ".svg" || written.extension() == ".dxf") {
             EXPECT_FALSE(HoldsNanOrInfinity(output));
         }
         return;

@@ -354,8 +354,10 @@ TEST_F(Windows, SpacingDialogKeepsEveryEditWhileACellDoesNotRead) {
         EXPECT_EQ(reports,
                   (std::vector<std::string>{"'wide' is not a valid floating point value."}));
         EXPECT_EQ(dialog->sgL->currentRow(), 1);
-        EXPECT_TRUE(dialog->sgL->hasFocus() ||
-                    dialog->sgL->isAncestorOf(QApplication::focusWidget()));
+        // The dialog's own focus child: the application's focus waits for the
+        // window to be activated, which a loaded machine may not have done yet.
+        EXPECT_TRUE(dialog->focusWidget() == dialog->sgL ||
+                    dialog->sgL->isAncestorOf(dialog->focusWidget()));
         EXPECT_EQ(sgL.Cell(1, 3), "8");
         EXPECT_EQ(sgH.Cell(1, 5), "5");
         EXPECT_EQ(Frame().SpaceX[2], 4.0);
