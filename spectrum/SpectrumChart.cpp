@@ -85,7 +85,11 @@ void DrawSpectrumChart(VectorCanvas& canvas, const SpectrumInput& spectrum,
         const double a = SpectralAcceleration(spectrum, t);
         const Point mark[] = {at(t, 0), at(t, a)};
         canvas.Polyline(mark, Pen{kModeInk, 1, LineStyle::Dashed});
-        canvas.Text({mark[1].x + 3, mark[1].y - 3}, "T" + std::to_string(n + 1),
+        // Built in two steps: GCC 12 at -O3 takes "T" + std::to_string(...) for an
+        // overlapping copy (-Wrestrict), which fails the build with warnings as errors.
+        std::string label = "T";
+        label += std::to_string(n + 1);
+        canvas.Text({mark[1].x + 3, mark[1].y - 3}, label,
                     TextStyle{kModeInk, 10, false, HAlign::Left, VAlign::Bottom, 0});
     }
 }
