@@ -1,18 +1,22 @@
-// The keys of the grids in the Sections, Gravity Loads, Combinations and
-// Lateral Loads dialogs, as in a spreadsheet: the first cell selected and not
-// edited when a dialog opens, typing over a cell, Enter committing the cell
-// and moving down, Ctrl+Enter pressing OK; nothing stored before OK.
+// The grids of the frame's dialogs: Edit Grid... and Fx... keep every edit
+// while a cell does not read; the Sections, Gravity Loads, Combinations and
+// Lateral Loads grids take a spreadsheet's keys: the first cell selected and
+// not edited when a dialog opens, typing over a cell, Enter committing the
+// cell and moving down, Ctrl+Enter pressing OK; nothing stored before OK.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QtTest/QTest>
 #include <string>
+#include <vector>
 
 #include "WindowsFixture.h"
 #include "forms/EditGrid.h"
 #include "forms/QtStringTable.h"
+#include "forms/UF.h"
 #include "forms/UGravity.h"
+#include "forms/UGrid.h"
 #include "forms/UMain.h"
 #include "forms/USections.h"
 
@@ -47,6 +51,64 @@ std::string Local(std::string text) {
         if (c == '.')
             c = DecimalSeparator();
     return text;
+}
+
+// OK with a cell that does not read: the dialog stays open with every edit,
+// that cell selected and nothing stored; once it reads, OK stores them all.
+TEST_F(Windows, SpacingDialogKeepsEveryEditWhileACellDoesNotRead) {
+    const int paints = Paints();
+    bool refused = false;
+    WhenShown<TfrmGrid>([&](TfrmGrid* dialog) {
+        QtStringTable sgL(*dialog->sgL), sgH(*dialog->sgH);
+        sgH.SetCell(1, 5, "5");
+        sgL.SetCell(1, 2, "wide");
+        sgL.SetCell(1, 3, "8");
+        dialog->Button2->click();
+        refused = dialog->isVisible();
+        EXPECT_EQ(reports,
+                  (std::vector<std::string>{"'wide' is not a valid floating point value."}));
+        EXPECT_EQ(dialog->sgL->currentRow(), 1);
+        // The dialog's own focus child: the application's focus waits for the
+        // window to be activated, which a loaded machine may not have done yet.
+        EXPECT_TRUE(dialog->focusWidget() == dialog->sgL ||
+                    dialog->sgL->isAncestorOf(dialog->focusWidget()));
+        EXPECT_EQ(sgL.Cell(1, 3), "8");
+        EXPECT_EQ(sgH.Cell(1, 5), "5");
+        EXPECT_EQ(Frame().SpaceX[2], 4.0);
+        EXPECT_EQ(Frame().SpaceY[4], 3.0);
+        EXPECT_EQ(Paints(), paints);
+        sgL.SetCell(1, 2, "6");
+        dialog->Button2->click();
+    });
+    frmMain->btnGrid->click();
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(reports.size(), 1u);
+    EXPECT_EQ(Frame().SpaceX[1], 6.0);
+    EXPECT_EQ(Frame().SpaceX[2], 8.0);
+    EXPECT_EQ(Frame().SpaceY[4], 5.0);
+    EXPECT_GT(Paints(), paints);
+}
+
+TEST_F(Windows, ForcesDialogKeepsEveryEditWhileACellDoesNotRead) {
+    bool refused = false;
+    WhenShown<TfrmF>([&](TfrmF* dialog) {
+        QtStringTable sgF(*dialog->sgF);
+        sgF.SetCell(1, 1, "150");
+        sgF.SetCell(1, 4, "abc");
+        dialog->Button2->click();
+        refused = dialog->isVisible();
+        EXPECT_EQ(reports,
+                  (std::vector<std::string>{"'abc' is not a valid floating point value."}));
+        EXPECT_EQ(dialog->sgF->currentRow(), 3);
+        EXPECT_EQ(sgF.Cell(1, 1), "150");
+        EXPECT_EQ(Frame().ForceX[0], 1000.0);
+        // Cancel leaves the frame as it was.
+        dialog->Button1->click();
+    });
+    frmMain->btnF->click();
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(Frame().ForceX[0], 1000.0);
+    EXPECT_EQ(Frame().ForceX[3], 1000.0);
 }
 
 TEST_F(Windows, EnterInASectionsGridMovesDownAndStoresNothingUntilOk) {
