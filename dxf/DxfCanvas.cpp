@@ -1,25 +1,13 @@
 #include "dxf/DxfCanvas.h"
 
-#include <dime/Model.h>
-#include <dime/Output.h>
-#include <dime/entities/Line.h>
-#include <dime/entities/Polyline.h>
-#include <dime/entities/Text.h>
-#include <dime/entities/Vertex.h>
-#include <dime/sections/EntitiesSection.h>
-#include <dime/sections/HeaderSection.h>
-#include <dime/sections/TablesSection.h>
-#include <dime/tables/LayerTable.h>
-#include <dime/tables/Table.h>
-
 #include <array>
-#include <cfloat>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
-#include <cstdlib>
-#include <vector>
+#include <limits>
+#include <string>
 
+#include "runtime/Conversions.h"
 #include "runtime/Errors.h"
 #include "runtime/FloatText.h"
 
@@ -43,9 +31,6 @@ constexpr std::array<LayerInfo, 7> kLayers{{
     {DrawingLayer::Labels, "LABELS", 7},
     {DrawingLayer::Dimensions, "DIMENSIONS", 8},
 }};
-
-// dime's pool aligns to 4 bytes unless told; its entities hold doubles and pointers.
-constexpr int kPoolAlignment = alignof(std::max_align_t);
 
 // DXF of this age is not UTF-8: characters beyond ASCII are written \U+XXXX.
 std::string DxfText(std::string_view utf8) {
@@ -100,39 +85,42 @@ int DxfInsertionUnits(units::Length length) {
     return 0;
 }
 
+namespace {
+
+// A group: its code right-aligned in three columns, then its value.
+void Group(std::string& out, int code, std::string_view value) {
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "%3d\n", code);
+    out += buffer;
+    out += value;
+    out += '\n';
+}
+
+// A 16-bit integer value, right-aligned in six columns.
+void Group(std::string& out, int code, int value) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%6d", value);
+    Group(out, code, std::string_view(buffer));
+}
+
+// A real value in the shortest form that reads back to the same double, with
+// a point where it would otherwise read as a whole number.
+void Real(std::string& out, int code, double value) {
+    if (!std::isfinite(value))
+        throw FloatError("Cannot make the DXF drawing: a coordinate lies beyond " +
+                         ShortestText(std::numeric_limits<double>::max()) + ", the largest double");
+    std::string text = ShortestText(value);
+    if (text.find_first_of(".eE") == std::string::npos)
+        text += ".0";
+    Group(out, code, text);
+}
+
+}  // namespace
+
 DxfCanvas::DxfCanvas(DxfPlacement placement, units::Length length, TextMeasure measure)
     : placement_(placement),
       measure_(measure ? std::move(measure) : TextMeasure(RoughMeasure)),
-      // Entities live in dime's pool, freed with the model: its own
-      // destructors would leak texts and mismatch new[] and delete.
-      model_(std::make_unique<dimeModel>(true)) {
-    dimeMemHandler* memory = model_->getMemHandler();
-    auto* header = new dimeHeaderSection(memory);
-    const int codes[] = {70};
-    dimeParam units;
-    units.int16_data = static_cast<int16>(DxfInsertionUnits(length));
-    header->setVariable("$INSUNITS", codes, &units, 1, memory);
-    model_->insertSection(header);
-
-    auto* tables = new dimeTablesSection(memory);
-    auto* layers = new dimeTable(memory);
-    layers->setTableName("LAYER");
-    for (const LayerInfo& info : kLayers) {
-        auto* entry = new (memory, kPoolAlignment) dimeLayerTable;
-        dimeParam flags;
-        flags.int16_data = 0;
-        entry->setRecord(70, flags, memory);
-        dimeParam linetype;
-        linetype.string_data = "CONTINUOUS";
-        entry->setRecord(6, linetype, memory);
-        entry->setLayerName(info.name, memory);
-        entry->setColorNumber(info.colour);
-        layers->insertTableEntry(entry);
-        model_->addLayer(info.name, info.colour);
-    }
-    tables->insertTable(layers);
-    model_->insertSection(tables);
-    model_->insertSection(new dimeEntitiesSection(memory));
+      insertionUnits_(DxfInsertionUnits(length)) {
     Layer(DrawingLayer::Frame);
 }
 
@@ -140,60 +128,49 @@ DxfCanvas::~DxfCanvas() = default;
 
 void DxfCanvas::Layer(DrawingLayer layer) {
     layer_ = layer;
-    dimeLayer_ = layer == DrawingLayer::Background
-                     ? nullptr
-                     : model_->getLayer(std::string(DxfLayerName(layer)).c_str());
+    layerName_ = layer == DrawingLayer::Background ? "" : std::string(DxfLayerName(layer));
 }
 
-namespace {
-
-// dime carries every number as a float: a value beyond its range would be
-// written as inf or 0.0, so the drawing is refused instead (FloatError,
-// which every output reports as a result out of range).
-dxfdouble Carried(double value) {
-    if (!(std::fabs(value) <= FLT_MAX))
-        throw FloatError("Cannot make the DXF drawing: a coordinate of " +
-                         ScientificChars(value, 3) + " is beyond " + ScientificChars(FLT_MAX, 3) +
-                         ", the largest number a DXF file of this writer holds");
-    if (value != 0 && std::fabs(value) < FLT_MIN)
-        throw FloatError("Cannot make the DXF drawing: a coordinate of " +
-                         ScientificChars(value, 3) + " is below " + ScientificChars(FLT_MIN, 3) +
-                         ", the smallest number a DXF file of this writer holds");
-    return static_cast<dxfdouble>(value);
+Point DxfCanvas::Place(Point p) const {
+    return {(p.x - placement_.origin.x) / placement_.scale,
+            (placement_.origin.y - p.y) / placement_.scale};
 }
-
-dimeVec3f Place(const DxfPlacement& placement, Point p) {
-    return dimeVec3f(Carried((p.x - placement.origin.x) / placement.scale),
-                     Carried((placement.origin.y - p.y) / placement.scale), 0);
-}
-
-}  // namespace
 
 void DxfCanvas::Lines(std::span<const Point> points, bool closed) {
-    if (!dimeLayer_)
+    if (layerName_.empty())
         return;
+    std::string& out = entities_;
     if (points.size() == 2 && !closed) {
-        auto* line = new (model_->getMemHandler(), kPoolAlignment) dimeLine;
-        line->setCoords(0, Place(placement_, points[0]));
-        line->setCoords(1, Place(placement_, points[1]));
-        line->setLayer(dimeLayer_);
-        model_->addEntity(line);
+        const Point a = Place(points[0]), b = Place(points[1]);
+        Group(out, 0, "LINE");
+        Group(out, 8, layerName_);
+        Real(out, 10, a.x);
+        Real(out, 20, a.y);
+        Real(out, 30, 0);
+        Real(out, 11, b.x);
+        Real(out, 21, b.y);
+        Real(out, 31, 0);
         return;
     }
-    std::vector<dimeVertex*> vertices;
-    vertices.reserve(points.size());
+    // A polyline's own point is its elevation, zero; then its vertices.
+    Group(out, 0, "POLYLINE");
+    Group(out, 8, layerName_);
+    Group(out, 66, 1);
+    Real(out, 10, 0);
+    Real(out, 20, 0);
+    Real(out, 30, 0);
+    Group(out, 70, closed ? 1 : 0);
     for (const Point& p : points) {
-        auto* vertex = new (model_->getMemHandler(), kPoolAlignment) dimeVertex;
-        vertex->setCoords(Place(placement_, p));
-        vertex->setLayer(dimeLayer_);
-        vertices.push_back(vertex);
+        const Point at = Place(p);
+        Group(out, 0, "VERTEX");
+        Group(out, 8, layerName_);
+        Group(out, 70, 0);
+        Real(out, 10, at.x);
+        Real(out, 20, at.y);
+        Real(out, 30, 0);
     }
-    auto* polyline = new (model_->getMemHandler(), kPoolAlignment) dimePolyline;
-    polyline->setLayer(dimeLayer_);
-    polyline->setCoordVertices(vertices.data(), static_cast<int>(vertices.size()),
-                               model_->getMemHandler());
-    polyline->setFlags(closed ? dimePolyline::CLOSED : 0);
-    model_->addEntity(polyline);
+    Group(out, 0, "SEQEND");
+    Group(out, 8, layerName_);
 }
 
 void DxfCanvas::Polyline(std::span<const Point> points, const Pen&) {
@@ -210,26 +187,31 @@ void DxfCanvas::Polygon(std::span<const Point> points, const Fill& fill,
 }
 
 void DxfCanvas::Text(Point anchor, std::string_view text, const TextStyle& style) {
-    if (!dimeLayer_ || text.empty())
+    if (layerName_.empty() || text.empty())
         return;
-    auto* entity = new (model_->getMemHandler(), kPoolAlignment) dimeText;
-    const std::string written = DxfText(text);
-    dimeParam string;
-    string.string_data = written.c_str();
-    entity->setRecord(1, string, model_->getMemHandler());
-    const dimeVec3f at = Place(placement_, anchor);
-    entity->setOrigin(at);
-    // DXF's height is the capitals', about 0.73 of the font's size.
-    entity->setHeight(Carried(0.73 * style.size / placement_.scale));
-    entity->setRotation(style.angle);
+    std::string& out = entities_;
+    const Point at = Place(anchor);
     const int h = style.h == HAlign::Left ? 0 : style.h == HAlign::Center ? 1 : 2;
     const int v = style.v == VAlign::Top ? 3 : style.v == VAlign::Middle ? 2 : 1;
-    entity->setHJust(h);
-    entity->setVJust(v);
-    // Justified text is placed by its second point.
-    entity->setSecond(at);
-    entity->setLayer(dimeLayer_);
-    model_->addEntity(entity);
+    Group(out, 0, "TEXT");
+    Group(out, 8, layerName_);
+    Group(out, 100, "AcDbText");
+    Group(out, 1, DxfText(text));
+    Real(out, 10, at.x);
+    Real(out, 20, at.y);
+    Real(out, 30, 0);
+    // DXF's height is the capitals', about 0.73 of the font's size.
+    Real(out, 40, 0.73 * style.size / placement_.scale);
+    if (style.angle != 0)
+        Real(out, 50, style.angle);
+    if (h != 0)
+        Group(out, 72, h);
+    // Justified text is placed by its second alignment point.
+    Real(out, 11, at.x);
+    Real(out, 21, at.y);
+    Real(out, 31, 0);
+    Group(out, 100, "AcDbText");
+    Group(out, 73, v);
 }
 
 TextExtent DxfCanvas::MeasureText(std::string_view text, const TextStyle& style) {
@@ -237,24 +219,32 @@ TextExtent DxfCanvas::MeasureText(std::string_view text, const TextStyle& style)
 }
 
 std::string DxfCanvas::Bytes() {
-    char* buffer = nullptr;
-    std::size_t size = 0;
-    FILE* stream = open_memstream(&buffer, &size);
-    if (!stream)
-        throw Error("Cannot make the DXF drawing: out of memory");
-    bool written = false;
-    {
-        dimeOutput output;
-        output.setFileHandle(stream);
-        written = model_->write(&output);
+    std::string out;
+    Group(out, 0, "SECTION");
+    Group(out, 2, "HEADER");
+    Group(out, 9, "$INSUNITS");
+    Group(out, 70, insertionUnits_);
+    Group(out, 0, "ENDSEC");
+    Group(out, 0, "SECTION");
+    Group(out, 2, "TABLES");
+    Group(out, 0, "TABLE");
+    Group(out, 2, "LAYER");
+    Group(out, 70, static_cast<int>(kLayers.size()));
+    for (const LayerInfo& info : kLayers) {
+        Group(out, 0, "LAYER");
+        Group(out, 70, 0);
+        Group(out, 6, "CONTINUOUS");
+        Group(out, 2, info.name);
+        Group(out, 62, info.colour);
     }
-    std::fflush(stream);
-    std::string bytes = written && buffer ? std::string(buffer, size) : std::string();
-    std::fclose(stream);
-    std::free(buffer);
-    if (!written)
-        throw Error("Cannot make the DXF drawing");
-    return bytes;
+    Group(out, 0, "ENDTAB");
+    Group(out, 0, "ENDSEC");
+    Group(out, 0, "SECTION");
+    Group(out, 2, "ENTITIES");
+    out += entities_;
+    Group(out, 0, "ENDSEC");
+    Group(out, 0, "EOF");
+    return out;
 }
 
 }  // namespace kivrel

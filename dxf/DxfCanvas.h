@@ -10,9 +10,6 @@
 #include "preview/VectorCanvas.h"
 #include "units/Units.h"
 
-class dimeModel;
-class dimeLayer;
-
 namespace kivrel {
 
 // How wide and high a text is in drawing units; a DXF file keeps no font,
@@ -35,12 +32,13 @@ struct DxfPlacement {
     Point origin;
 };
 
-// The vector canvas as a DXF drawing through dime: two-point lines as LINE,
+// The vector canvas as a DXF drawing: two-point lines as LINE,
 // longer ones as POLYLINE, areas as closed polylines (an area whose edge the
 // drawing strokes anyway is left to that stroke), texts as TEXT with their
 // alignment and angle. Every part on its layer; the background is not drawn.
-// dime holds numbers as floats: a coordinate beyond their range throws
-// FloatError naming the limit rather than being written as inf or 0.0.
+// Every real in the shortest form that reads back to the same double (a CAD
+// library of floats would round to six digits and lose the range of a
+// double's exponent).
 class DxfCanvas : public VectorCanvas {
 public:
     DxfCanvas(DxfPlacement placement, units::Length length, TextMeasure measure);
@@ -55,18 +53,19 @@ public:
     TextExtent MeasureText(std::string_view text, const TextStyle& style) override;
     void Layer(DrawingLayer layer) override;
 
-    // The DXF file of what was drawn so far. Throws kivrel::Error when dime
-    // cannot write it.
+    // The DXF file of what was drawn so far, LF line ends.
     std::string Bytes();
 
 private:
     void Lines(std::span<const Point> points, bool closed);
+    Point Place(Point p) const;
 
     DxfPlacement placement_;
     TextMeasure measure_;
-    std::unique_ptr<dimeModel> model_;
+    int insertionUnits_ = 0;
     DrawingLayer layer_ = DrawingLayer::Frame;
-    const dimeLayer* dimeLayer_ = nullptr;
+    std::string layerName_;  // "" for the background, which is not drawn
+    std::string entities_;   // the ENTITIES section's groups so far
 };
 
 }  // namespace kivrel

@@ -23,6 +23,7 @@
 #include "forms/WindowFrame.h"
 #include "frame/ConvertUnits.h"
 #include "frame/FrameFile.h"
+#include "gravity/StabilityKeys.h"
 #include "loads/LoadTexts.h"
 
 namespace kivrel {
@@ -122,6 +123,7 @@ void OpenSections(TfrmMain& window) {
 void OpenLoads(TfrmMain& window) {
     if (!frmLoads)
         new TfrmLoads(&window);
+    frmLoads->SetStructure(CurrentFrameInput());
     frmLoads->Open(Frame(), Described().loads, Units(), DecimalSeparator());
     if (frmLoads->ShowModal() != 1)
         return;
@@ -154,6 +156,7 @@ void OpenCombinations(TfrmMain& window) {
     if (dialog.ShowModal(check) != 1)
         return;
     Described().gravity.Combinations = read;
+    KeepStudiedCombination(Described().stability, Described().gravity);
     window.FrameChanged();
 }
 

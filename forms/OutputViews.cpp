@@ -8,6 +8,7 @@
 #include "forms/UDiagrams.h"
 #include "forms/UDrift.h"
 #include "forms/UMain.h"
+#include "forms/UModes.h"
 #include "forms/UStability.h"
 #include "forms/UWorking.h"
 #include "forms/WindowFrame.h"
@@ -43,6 +44,7 @@ const ViewEntry kViews[] = {
     {"Stability1", "S&tability...", Qt::CTRL | Qt::Key_B, &ShowView<TfrmStability>},
     {"Working1", "&Worked Solution...", Qt::CTRL | Qt::Key_K, &ShowView<TfrmWorking>,
      &TfrmAnalys::Working1},
+    {"Modes1", "&Modes...", Qt::CTRL | Qt::Key_Y, &ShowView<TfrmModes>},
 };
 
 }  // namespace

@@ -13,12 +13,18 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "forms/EditGrid.h"
 #include "forms/ErrorReport.h"
 #include "forms/QtStringTable.h"
+#include "forms/WindowFrame.h"
+#include "loads/LoadTable.h"
 #include "loads/LoadTexts.h"
+#include "modes/Modes.h"
+#include "modes/ModesView.h"
 
 namespace kivrel {
 
@@ -31,6 +37,8 @@ constexpr int kCancel = 2;
 constexpr int kRowHeight = 24;
 constexpr int kProfileRows = MaxCount;
 constexpr int kValueLeft = 176;
+// The room inside a page of the 312 pixels wide tabs.
+constexpr int kPageWidth = 300;
 constexpr QSize kClient(988, 469);
 
 QRadioButton* MakeRadio(QWidget* parent, const char* name, int top) {
@@ -52,6 +60,18 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int top) {
     label->setObjectName(name);
     label->setGeometry(8, top, kValueLeft - 12, 21);
     return label;
+}
+
+// A caption as wide as its text, and the edit beside it moved clear of it
+// and kept on the page: captions name units, whose words vary.
+void FitBeside(QWidget* caption, QLineEdit* edit) {
+    const int wanted = caption->sizeHint().width();
+    if (wanted > caption->width())
+        caption->resize(wanted, caption->height());
+    if (!edit)
+        return;
+    const int left = std::max(kValueLeft, caption->x() + caption->width() + 4);
+    edit->setGeometry(left, edit->y(), std::min(80, kPageWidth - left), edit->height());
 }
 
 QString Text(const std::string& text) {
@@ -90,22 +110,25 @@ TfrmLoads::TfrmLoads(QWidget* parent)
     rbPeriod = MakeRadio(tsSeismic, "rbPeriod", 92);
     rbPeriod->setText("&Period T (s)");
     edPeriod = MakeEdit(tsSeismic, "edPeriod", 92);
+    rbPeriodStructure = MakeRadio(tsSeismic, "rbPeriodStructure", 116);
+    rbPeriodStructure->setText("Fr&om the structure");
     cbTopForce = new QCheckBox("&Roof force F_t = 0.07 T V", tsSeismic);
     cbTopForce->setObjectName("cbTopForce");
-    cbTopForce->setGeometry(8, 120, 280, 21);
-    lbShare = MakeLabel(tsSeismic, "lbShare", 148);
+    cbTopForce->setGeometry(8, 142, 280, 21);
+    lbShare = MakeLabel(tsSeismic, "lbShare", 168);
     lbShare->setText("Frame's &share s");
-    edShare = MakeEdit(tsSeismic, "edShare", 148);
+    edShare = MakeEdit(tsSeismic, "edShare", 168);
     lbShare->setBuddy(edShare);
     sgWeights = new EditGrid(64, 136, tsSeismic);
     sgWeights->setObjectName("sgWeights");
-    sgWeights->setGeometry(8, 180, 217, 205);
+    sgWeights->setGeometry(8, 198, 217, 187);
     auto* shear = new QButtonGroup(tsSeismic);
     shear->addButton(rbBaseShear);
     shear->addButton(rbCoefficient);
     auto* exponent = new QButtonGroup(tsSeismic);
     exponent->addButton(rbExponent);
     exponent->addButton(rbPeriod);
+    exponent->addButton(rbPeriodStructure);
     tcLoads->addTab(tsSeismic, "&Seismic");
 
     tsWind = new QWidget;
@@ -156,6 +179,10 @@ TfrmLoads::TfrmLoads(QWidget* parent)
     heading->setGeometry(328, 8, 400, 21);
 
     connect(btnOK, &QPushButton::clicked, this, &TfrmLoads::OkClick);
+    // The grids take Enter for themselves, as a spreadsheet does.
+    sgWeights->SetSpreadsheetKeys(true);
+    sgProfile->SetSpreadsheetKeys(true);
+    PressOnCtrlEnter(btnOK);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     // Every value typed, chosen or pasted shows in the table at once.
     const auto update = [this] { UpdateTable(); };
@@ -163,7 +190,8 @@ TfrmLoads::TfrmLoads(QWidget* parent)
                             edTributary, edParapet})
         connect(edit, &QLineEdit::textChanged, this, update);
     for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
-             rbBaseShear, rbCoefficient, rbExponent, rbPeriod, cbTopForce, rbUniform, rbProfile})
+             rbBaseShear, rbCoefficient, rbExponent, rbPeriod, rbPeriodStructure, cbTopForce,
+             rbUniform, rbProfile})
         connect(button, &QAbstractButton::toggled, this, update);
     connect(sgWeights, &QTableWidget::itemChanged, this, update);
     connect(sgProfile, &QTableWidget::itemChanged, this, update);
@@ -193,11 +221,19 @@ void TfrmLoads::Open(const FrameModel& frame, const std::optional<loads::LoadGen
     rbUniform->setText(Text("&Uniform pressure p (" + pressure + ")"));
     lbTributary->setText(Text("&Tributary width b (" + length + ")"));
     lbParapet->setText(Text("P&arapet height (" + length + ")"));
+    FitBeside(rbBaseShear, edBaseShear);
+    FitBeside(rbUniform, edPressure);
+    FitBeside(rbProfile, nullptr);
+    FitBeside(lbTributary, edTributary);
+    FitBeside(lbParapet, edParapet);
 
     (s.byBaseShear ? rbBaseShear : rbCoefficient)->setChecked(true);
     edBaseShear->setText(Text(s.baseShear));
     edCoefficient->setText(Text(s.coefficient));
-    (s.byExponent ? rbExponent : rbPeriod)->setChecked(true);
+    (s.byExponent            ? rbExponent
+     : s.periodFromStructure ? rbPeriodStructure
+                             : rbPeriod)
+        ->setChecked(true);
     edExponent->setText(Text(s.exponent));
     edPeriod->setText(Text(s.period));
     cbTopForce->setChecked(s.topForce);
@@ -254,11 +290,29 @@ loads::LoadGenerator TfrmLoads::Generator() const {
     for (int i = 1; i <= frame_.CountY; ++i)
         t.weights.push_back(weights.Cell(1, i));
     t.byExponent = rbExponent->isChecked();
+    t.periodFromStructure = rbPeriodStructure->isChecked();
     t.exponent = Text(edExponent);
     t.period = Text(edPeriod);
     t.topForce = cbTopForce->isChecked();
     t.share = Text(edShare);
-    return loads::SeismicFromTexts(t, sep_);
+    loads::LoadGenerator generator = loads::SeismicFromTexts(t, sep_);
+    if (generator.seismic.periodFromStructure) {
+        // The weights as typed, the sections as the frame has them.
+        FrameInput input = structure_.value_or(FrameInput{});
+        input.frame = frame_;
+        input.loads = generator;
+        generator.seismic.period = StructurePeriod(input);
+    }
+    return generator;
+}
+
+std::string TfrmLoads::PeriodSource(const loads::LoadGenerator& generator) const {
+    if (generator.kind != loads::Kind::Seismic)
+        return "";
+    FrameInput input = structure_.value_or(FrameInput{});
+    input.frame = frame_;
+    input.loads = generator;
+    return PeriodSourceText(input, sep_);
 }
 
 void TfrmLoads::UpdateTable() {
@@ -269,21 +323,34 @@ void TfrmLoads::UpdateTable() {
     edCoefficient->setEnabled(!byBaseShear);
     edExponent->setEnabled(rbExponent->isChecked());
     // The roof force needs the period whatever gives the exponent.
-    edPeriod->setEnabled(rbPeriod->isChecked() || cbTopForce->isChecked());
+    edPeriod->setEnabled(rbPeriod->isChecked() ||
+                         (cbTopForce->isChecked() && !rbPeriodStructure->isChecked()));
     edPressure->setEnabled(rbUniform->isChecked());
     sgProfile->setEnabled(rbProfile->isChecked());
     QtStringTable grid(*sgLoads);
     try {
-        const loads::LoadTable table = loads::GenerateLoads(Generator(), frame_);
+        const loads::LoadGenerator generator = Generator();
+        const loads::LoadTable table = loads::GenerateLoads(generator, frame_);
         loads::FillLoadsGrid(table, units_, grid, sep_);
         // Numbers read down their columns by their decimal points.
         for (int r = 0; r < sgLoads->rowCount(); ++r)
             for (int c = 0; c < sgLoads->columnCount(); ++c)
                 if (QTableWidgetItem* item = sgLoads->item(r, c))
                     item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        lbMessage->clear();
+        // Which period the loads are of, where it comes from the structure.
+        if (generator.kind == loads::Kind::Seismic && generator.seismic.periodFromStructure)
+            lbMessage->setText(Text(PeriodSource(generator)));
+        else
+            lbMessage->clear();
     } catch (const std::exception& e) {
+        // No table, but the headings of the page shown: a wind page must not
+        // keep the seismic table's.
+        const std::vector<std::string> titles = loads::ColumnTitles(
+            tcLoads->currentWidget() == tsWind ? loads::Kind::Wind : loads::Kind::Seismic, units_);
+        grid.SetColCount(static_cast<int>(titles.size()));
         grid.SetRowCount(1);
+        for (std::size_t c = 0; c < titles.size(); ++c)
+            grid.SetCell(static_cast<int>(c), 0, titles[c]);
         lbMessage->setText(Text(ErrorReportText(e.what())));
     }
 }

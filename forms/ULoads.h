@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <optional>
 
+#include "frame/FrameInput.h"
+
 #include "loads/LoadGenerator.h"
 #include "model/FrameModel.h"
 #include "units/Units.h"
@@ -35,6 +37,11 @@ public:
     void Open(const FrameModel& frame, const std::optional<loads::LoadGenerator>& generator,
               units::FrameUnits units, char sep);
 
+    // The sections, units and period formula that "From the structure"
+    // takes the period from, set before Open; without them that choice
+    // says what is missing.
+    void SetStructure(const FrameInput& described) { structure_ = described; }
+
     // 1 for OK, 2 for Cancel, Esc or the close box.
     int ShowModal();
 
@@ -52,6 +59,7 @@ public:
     QLineEdit* edExponent;
     QRadioButton* rbPeriod;
     QLineEdit* edPeriod;
+    QRadioButton* rbPeriodStructure;
     QCheckBox* cbTopForce;
     QLabel* lbShare;
     QLineEdit* edShare;
@@ -73,12 +81,15 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // "T = 1.234 s from the structure (T1)" for the generator's period.
+    std::string PeriodSource(const loads::LoadGenerator& generator) const;
     // The generator of the page shown, from its controls. Throws LoadsError.
     loads::LoadGenerator Generator() const;
     void UpdateTable();
     void OkClick();
 
     FrameModel frame_;
+    std::optional<FrameInput> structure_;
     units::FrameUnits units_;
     char sep_ = '.';
     loads::LoadGenerator result_;

@@ -46,8 +46,11 @@ LoadGenerator SeismicFromTexts(const SeismicTexts& t, char sep) {
     s.coefficient =
         ReadIf(!t.byBaseShear, t.coefficient, Field::Coefficient, "the coefficient C_s", sep);
     s.exponent = ReadIf(t.byExponent, t.exponent, Field::Exponent, "the exponent k", sep);
-    const bool periodInUse = !t.byExponent || t.topForce;
-    if (periodInUse || !Blank(t.period)) {
+    s.periodFromStructure = t.periodFromStructure && !t.byExponent;
+    const bool periodInUse = (!t.byExponent || t.topForce) && !s.periodFromStructure;
+    if (s.periodFromStructure) {
+        // The caller resolves it from the structure.
+    } else if (periodInUse || !Blank(t.period)) {
         try {
             s.period = Read(t.period, Field::Period, "the period T", sep);
         } catch (const LoadsError&) {
@@ -96,6 +99,7 @@ SeismicTexts TextsOf(const SeismicLoads& s, int levels, char sep) {
     t.byExponent = s.exponent.has_value();
     t.exponent = Shown(s.exponent, sep);
     t.period = Shown(s.period, sep);
+    t.periodFromStructure = s.periodFromStructure;
     t.topForce = s.topForce;
     t.share = FloatToStr(s.share, sep);
     return t;

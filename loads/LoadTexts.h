@@ -20,6 +20,7 @@ struct SeismicTexts {
     std::string baseShear, coefficient;
     std::vector<std::string> weights;  // one a level, from the roof
     bool byExponent = false;           // k given, else from T
+    bool periodFromStructure = false;  // T the frame's own, resolved by the caller
     std::string exponent, period;
     bool topForce = false;
     std::string share = "1";

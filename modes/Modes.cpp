@@ -217,3 +217,20 @@ void ResolveStructurePeriod(FrameInput& input) {
 }
 
 }  // namespace kivrel
+
+namespace kivrel {
+
+StiffnessSolution ModeDeflection(const FrameInput& input, std::size_t index) {
+    Require(input);
+    const detail::CondensedFrame frame(input);
+    const ModesResult modes = detail::CondensedModes(input, frame);
+    const Mode& mode = modes.modes.at(index);
+    // Under ω² M φ the sways are φ.
+    const double omega = 2.0 * std::numbers::pi / mode.period;
+    std::vector<double> forces(mode.shape.size());
+    for (std::size_t i = 0; i < forces.size(); ++i)
+        forces[i] = omega * omega * modes.masses[i] * mode.shape[i];
+    return frame.Solve(forces);
+}
+
+}  // namespace kivrel

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frame/FrameInput.h"
+#include "methods/Methods.h"
 #include "runtime/Errors.h"
 
 // The frame's free vibration: lumped masses w/g at the floors, each floor
@@ -76,5 +77,15 @@ namespace kivrel {
 // gave none. Any other frame is left as it is. Throws what ComputeModes
 // throws, and the generator's LoadsError.
 void ResolveStructurePeriod(FrameInput& input);
+
+}  // namespace kivrel
+
+namespace kivrel {
+
+// Mode `index` (from 0, longest first) as the frame deflects in it: the
+// static solution under its inertia forces, scaled so that the level sways
+// are its shape, with the joints' rotations and vertical displacements.
+// Throws what ComputeModes throws, and std::out_of_range for no such mode.
+StiffnessSolution ModeDeflection(const FrameInput& input, std::size_t index);
 
 }  // namespace kivrel

@@ -10,6 +10,7 @@
 #include "loads/LoadTable.h"
 #include "modes/Condensed.h"
 #include "modes/Modes.h"
+#include "modes/ModesView.h"
 #include "runtime/Conversions.h"
 #include "runtime/FloatText.h"
 
@@ -248,6 +249,56 @@ std::string SpectrumStatus(const SpectrumResult& result, units::FrameUnits units
     if (result.scale != 1.0)
         text += ": scaled by " + fixed(result.scale, 3);
     return text;
+}
+
+}  // namespace kivrel
+
+namespace kivrel {
+
+SpectrumView ViewSpectrum(const FrameInput& input, char sep) {
+    SpectrumView view;
+    const std::string l(units::Word(input.units.length));
+    const std::string d(units::Word(DisplacementUnit(input.units.length)));
+    const std::string f = units::ForceHeading(input.units.force);
+    view.headings = {"Level",
+                     "Height (" + l + ")",
+                     "Displacement (" + d + ")",
+                     "Drift (" + d + ")",
+                     "Drift ratio",
+                     "Storey shear (" + f + ")",
+                     "Overturning (" + units::MomentText(input.units) + ")",
+                     "Static shear (" + f + ")",
+                     "Spectrum / static"};
+    try {
+        view.result = ComputeSpectrum(input);
+    } catch (const Error& e) {
+        view.status = e.what();
+        return view;
+    }
+    const SpectrumResult& r = *view.result;
+    view.rule = CombinationName(r.combination);
+    if (r.combination == ModalCombination::Cqc)
+        view.rule += ", " + ShortestText(100 * r.damping) + "% damping";
+    view.rule += "; R " + ShortestText(r.reduction) + ", Ie " + ShortestText(r.importance);
+    const double toLength = units::Factor(r.displacementUnit, input.units.length);
+    for (std::size_t x = 0; x < r.levels.size(); ++x) {
+        const SpectrumLevel& level = r.levels[x];
+        const double storey = input.frame.SpaceY[x];
+        std::vector<std::string> row{std::to_string(x + 1),
+                                     FormatFixed3(level.height, sep),
+                                     FormatFixed3(level.displacement, sep),
+                                     FormatFixed3(level.drift, sep),
+                                     DriftRatioText(level.drift * toLength / storey),
+                                     FormatFixed3(level.shear, sep),
+                                     FormatFixed3(level.overturning, sep),
+                                     level.staticShear ? FormatFixed3(*level.staticShear, sep) : "",
+                                     level.staticShear && *level.staticShear > 0
+                                         ? FixedText(level.shear / *level.staticShear, 3, sep)
+                                         : ""};
+        view.rows.push_back(std::move(row));
+    }
+    view.status = SpectrumStatus(r, input.units, sep);
+    return view;
 }
 
 }  // namespace kivrel

@@ -69,3 +69,21 @@ std::string SpectrumStatus(const SpectrumResult& result, units::FrameUnits units
 std::string CombinationName(ModalCombination combination);
 
 }  // namespace kivrel
+
+namespace kivrel {
+
+// What the window and the report show of the spectrum analysis: the table
+// a level from the roof (height, displacement, drift and its ratio, storey
+// shear, overturning, the static storey shear and spectrum over static),
+// the combination rule and the status line; for a frame that gives none, no
+// rows and why in the status line.
+struct SpectrumView {
+    std::optional<SpectrumResult> result;
+    std::vector<std::string> headings;
+    std::vector<std::vector<std::string>> rows;
+    std::string rule;    // "CQC, 5% damping; R 8, Ie 1"
+    std::string status;  // SpectrumStatus, or the message
+};
+SpectrumView ViewSpectrum(const FrameInput& input, char decimalSeparator);
+
+}  // namespace kivrel

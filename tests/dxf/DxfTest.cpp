@@ -15,8 +15,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -107,7 +109,7 @@ DiagramInput MomentDiagram(FrameModel frame, units::Length length = units::Lengt
 
 // Whether the segment from a to b lies on one of the lines.
 bool Covered(const std::vector<Segment>& lines, double ax, double ay, double bx, double by) {
-    constexpr double tol = 1e-4;  // dime writes six significant digits
+    constexpr double tol = 1e-4;  // dime reads the numbers back as floats
     const auto within = [](double v, double p, double q) {
         return v >= std::min(p, q) - tol && v <= std::max(p, q) + tol;
     };
@@ -277,6 +279,47 @@ TEST(DxfCanvas, TextsBeyondAsciiAreEscapedAndTheBackgroundIsLeftOut) {
     EXPECT_DOUBLE_EQ(s.x1, 10);
     EXPECT_DOUBLE_EQ(s.y1, 20);
     EXPECT_TRUE(dxf.polylines.empty());
+}
+
+}  // namespace
+}  // namespace kivrel
+
+namespace kivrel {
+namespace {
+
+// The reals of the file's groups with `code` as written, read as doubles:
+// what a reader with doubles gets, unlike dime's floats.
+std::vector<double> RealsOf(const std::string& bytes, const std::string& code) {
+    std::vector<double> values;
+    std::istringstream in(bytes);
+    for (std::string group, value; std::getline(in, group) && std::getline(in, value);)
+        if (group == code)
+            values.push_back(std::strtod(value.c_str(), nullptr));
+    return values;
+}
+
+// Each bay's far column line stands at the bay's width as the drawing
+// placed it, to a double's digits, whether the width has sixteen digits or
+// lies far beyond a float's range either way (six digits, inf and 0.0 with
+// floats).
+TEST(DxfCanvas, CoordinatesKeepADoublesDigitsAndRange) {
+    for (double bay : {4.123456789012345, 1e39, 3e-46, 1e300}) {
+        SCOPED_TRACE(bay);
+        FrameModel frame = StartUpFrame();
+        frame.CountX = 2;
+        frame.CountY = 1;
+        frame.SpaceX[0] = bay;
+        frame.SpaceY[0] = bay;
+        const std::vector<double> xs = RealsOf(FrameDrawingDxf(frame, {}, '.', {}), " 10");
+        ASSERT_FALSE(xs.empty());
+        double nearest = xs.front();
+        for (double x : xs) {
+            EXPECT_TRUE(std::isfinite(x));
+            if (std::fabs(x - bay) < std::fabs(nearest - bay))
+                nearest = x;
+        }
+        EXPECT_NEAR(nearest, bay, 1e-13 * bay);
+    }
 }
 
 }  // namespace

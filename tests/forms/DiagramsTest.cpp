@@ -262,7 +262,7 @@ TEST_F(Diagrams, MenusOfBothWindows) {
     bool checked = false;
     WhenShown<TfrmAnalys>([&](TfrmAnalys* output) {
         EXPECT_EQ(output->View1->title(), "&View");
-        ASSERT_EQ(output->View1->actions().size(), 4);
+        ASSERT_EQ(output->View1->actions().size(), 5);
         EXPECT_EQ(output->View1->actions()[0], output->Diagrams1);
         EXPECT_EQ(output->Diagrams1->text(), "&Diagrams...");
         EXPECT_EQ(output->Diagrams1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));

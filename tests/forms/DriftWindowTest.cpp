@@ -170,7 +170,7 @@ TEST_F(DriftWindow, MenuAndControls) {
     bool checked = false;
     WhenShown<TfrmAnalys>([&](TfrmAnalys* output) {
         const QList<QAction*> view = output->View1->actions();
-        ASSERT_EQ(view.size(), 4);
+        ASSERT_EQ(view.size(), 5);
         EXPECT_EQ(view[0], output->Diagrams1);
         EXPECT_EQ(view[1], output->Drift1);
         EXPECT_EQ(view[2]->objectName(), "Stability1");

@@ -80,10 +80,11 @@ protected:
 TEST_F(WorkingWindow, MenusAndControls) {
     InWorking(
         [&](TfrmWorking* w) {
-            EXPECT_EQ(frmAnalys->View1->actions(),
-                      (QList<QAction*>{frmAnalys->Diagrams1, frmAnalys->Drift1,
-                                       frmAnalys->findChild<QAction*>("Stability1"),
-                                       frmAnalys->Working1}));
+            EXPECT_EQ(
+                frmAnalys->View1->actions(),
+                (QList<QAction*>{frmAnalys->Diagrams1, frmAnalys->Drift1,
+                                 frmAnalys->findChild<QAction*>("Stability1"), frmAnalys->Working1,
+                                 frmAnalys->findChild<QAction*>("Modes1")}));
             EXPECT_EQ(frmAnalys->Working1->objectName(), "Working1");
             EXPECT_EQ(frmAnalys->Working1->text(), "&Worked Solution...");
             EXPECT_EQ(frmAnalys->Working1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));

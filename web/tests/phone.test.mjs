@@ -7,7 +7,7 @@ import assert from "node:assert/strict";
 import { mkdtempSync, writeFileSync, readFileSync, rmSync, existsSync, readdirSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { launch, openPage, batch } from "./browser.mjs";
+import { launch, openPage, pageReady, batch } from "./browser.mjs";
 
 let work;
 before(() => {
@@ -57,7 +57,9 @@ for (const [width, height] of [[360, 740], [390, 844]]) {
     const session = await launch();
     try {
       const { page, messages } = await openPage(session);
+      // A mobile viewport reloads the page: it is ready again once the core is.
       await page.setViewport({ width, height, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+      await pageReady(page);
       await drop(page, GRAVITY, "two-bays.kivrel");
       await page.waitForFunction(() => document.getElementById("seX").value === "3");
       await page.tap("#Help1");

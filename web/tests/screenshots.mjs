@@ -2,7 +2,7 @@
 //   node screenshots.mjs    (after scripts/web) writes docs/screenshot-web.png
 //   and docs/screenshot-web-phone.png.
 import { join } from "node:path";
-import { launch, openPage, ROOT } from "./browser.mjs";
+import { launch, openPage, pageReady, ROOT } from "./browser.mjs";
 
 const session = await launch();
 try {
@@ -13,6 +13,7 @@ try {
   // A phone: the menu wrapped, the editor above the preview, and the results
   // of the frame shown, live after Analyse.
   await page.setViewport({ width: 390, height: 844, isMobile: true, hasTouch: true });
+  await pageReady(page);
   await page.evaluate(() => {
     const data = new DataTransfer();
     data.items.add(new File(["units kN m\ncolumns 3\nstoreys 3\nbays 6 4.5\nheights 4 3.5 3.5\nforces 12 20 28\n"], "office.kivrel"));

@@ -10,7 +10,9 @@ resultView(`
   const { session } = page;
   const choice = $("cbStabilityCombination");
   function show(combination) {
-    const [summary, names, shown, table, chart] = session.stability(combination, 640).split("\f");
+    // The chart drawn for the width it has, as the drift chart is.
+    const width = Math.min(640, $("pbStability").clientWidth || 640);
+    const [summary, names, shown, table, chart] = session.stability(combination, width).split("\f");
     choice.replaceChildren(...lines(names).map((name) => new Option(name, name)));
     choice.value = shown;
     $("lblStability").textContent = summary;

@@ -1,0 +1,221 @@
+#include "forms/UModes.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPainter>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QStringList>
+#include <QTableWidgetItem>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <exception>
+
+#include "diagrams/ModeShape.h"
+#include "forms/ErrorReport.h"
+#include "forms/UMain.h"
+#include "forms/WindowFrame.h"
+#include "modes/ModesView.h"
+#include "spectrum/Spectrum.h"
+#include "spectrum/SpectrumChart.h"
+
+namespace kivrel {
+namespace {
+
+QTableWidget* MakeTable(QWidget* parent, const char* name) {
+    auto* table = new QTableWidget(parent);
+    table->setObjectName(name);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->verticalHeader()->setVisible(false);
+    table->verticalHeader()->setDefaultSectionSize(20);
+    return table;
+}
+
+void FillTable(QTableWidget& table, const std::vector<std::string>& headings,
+               const std::vector<std::vector<std::string>>& rows) {
+    table.clearContents();
+    table.setColumnCount(static_cast<int>(headings.size()));
+    table.setRowCount(static_cast<int>(rows.size()));
+    QStringList labels;
+    for (const std::string& h : headings)
+        labels << QString::fromStdString(h);
+    table.setHorizontalHeaderLabels(labels);
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r)
+        for (int c = 0; c < static_cast<int>(rows[static_cast<std::size_t>(r)].size()); ++c) {
+            auto* item = new QTableWidgetItem(QString::fromStdString(
+                rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
+            // The numbering reads from the left, the numbers from the right.
+            item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter
+                                          : Qt::AlignRight | Qt::AlignVCenter);
+            table.setItem(r, c, item);
+        }
+    table.resizeColumnsToContents();
+    for (int c = 0; c < table.columnCount(); ++c)
+        table.setColumnWidth(c, std::max(table.columnWidth(c), 64));
+}
+
+}  // namespace
+
+TDrawingBox::TDrawingBox(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(320, 200);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void TDrawingBox::SetDrawing(Drawing drawing) {
+    drawing_ = std::move(drawing);
+    update();
+}
+
+void TDrawingBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    if (!drawing_)
+        return;
+    try {
+        QtVectorCanvas::Attachment attached(canvas_, painter);
+        drawing_(canvas_, width(), height());
+    } catch (const std::exception&) {
+        // The results were computed before; a paint event reports nothing.
+    }
+}
+
+TfrmModes::TfrmModes(QWidget* parent) : QDialog(parent) {
+    SetUpResultWindow(*this, "frmModes", "Modes", 900, 680, 600, 440);
+
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName("MainMenu1");
+    File1 = MainMenu1->addMenu("&File");
+    File1->setObjectName("File1");
+    Close1 = AddMenuAction(File1, "Close1", "&Close");
+
+    pcModes = new QTabWidget(this);
+    pcModes->setObjectName("pcModes");
+    tsModes = new QWidget(pcModes);
+    tsModes->setObjectName("tsModes");
+    sgModes = MakeTable(tsModes, "sgModes");
+    cbMode = new QComboBox(tsModes);
+    cbMode->setObjectName("cbMode");
+    auto* modeLabel = new QLabel("&Mode shape:", tsModes);
+    modeLabel->setBuddy(cbMode);
+    pbModes = new TDrawingBox(tsModes);
+    pbModes->setObjectName("pbModes");
+    auto* modesTop = new QWidget(tsModes);
+    auto* modesTopLayout = new QVBoxLayout(modesTop);
+    modesTopLayout->setContentsMargins(0, 0, 0, 0);
+    auto* chooser = new QHBoxLayout();
+    chooser->setContentsMargins(4, 4, 4, 0);
+    chooser->addWidget(modeLabel);
+    chooser->addWidget(cbMode);
+    chooser->addStretch(1);
+    modesTopLayout->addWidget(sgModes, 1);
+    modesTopLayout->addLayout(chooser);
+    auto* modesSplitter = MakeSplitter(tsModes, "Splitter1", modesTop, pbModes, 1, 2);
+    lblPeriods = MakeStatusLine(tsModes, "lblPeriods");
+    auto* modesLayout = new QVBoxLayout(tsModes);
+    modesLayout->setContentsMargins(0, 0, 0, 0);
+    modesLayout->setSpacing(0);
+    modesLayout->addWidget(modesSplitter, 1);
+    modesLayout->addWidget(lblPeriods);
+    pcModes->addTab(tsModes, "Modes");
+
+    tsSpectrum = new QWidget(pcModes);
+    tsSpectrum->setObjectName("tsSpectrum");
+    pbSpectrum = new TDrawingBox(tsSpectrum);
+    pbSpectrum->setObjectName("pbSpectrum");
+    lblRule = new QLabel(tsSpectrum);
+    lblRule->setObjectName("lblRule");
+    lblRule->setContentsMargins(4, 2, 4, 2);
+    sgSpectrum = MakeTable(tsSpectrum, "sgSpectrum");
+    auto* spectrumBottom = new QWidget(tsSpectrum);
+    auto* bottomLayout = new QVBoxLayout(spectrumBottom);
+    bottomLayout->setContentsMargins(0, 0, 0, 0);
+    bottomLayout->setSpacing(0);
+    bottomLayout->addWidget(lblRule);
+    bottomLayout->addWidget(sgSpectrum, 1);
+    auto* spectrumSplitter =
+        MakeSplitter(tsSpectrum, "Splitter2", pbSpectrum, spectrumBottom, 1, 1);
+    lblSpectrum = MakeStatusLine(tsSpectrum, "lblSpectrum");
+    auto* spectrumLayout = new QVBoxLayout(tsSpectrum);
+    spectrumLayout->setContentsMargins(0, 0, 0, 0);
+    spectrumLayout->setSpacing(0);
+    spectrumLayout->addWidget(spectrumSplitter, 1);
+    spectrumLayout->addWidget(lblSpectrum);
+    pcModes->addTab(tsSpectrum, "Spectrum");
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(MainMenu1);
+    layout->addWidget(pcModes, 1);
+
+    connect(Close1, &QAction::triggered, this, &TfrmModes::Close1Click);
+    connect(cbMode, &QComboBox::currentIndexChanged, this, &TfrmModes::cbModeChange);
+}
+
+void TfrmModes::Fill(const FrameInput& input) {
+    input_ = input;
+    const char sep = DecimalSeparator();
+    const ModesView modes = ViewModes(input, sep);
+    FillTable(*sgModes, modes.headings, modes.rows);
+    lblPeriods->setText(QString::fromStdString(modes.periods));
+    {
+        const QSignalBlocker block(cbMode);
+        cbMode->clear();
+        for (const std::vector<std::string>& row : modes.rows)
+            cbMode->addItem(QString::fromStdString("Mode " + row[0]));
+        cbMode->setEnabled(cbMode->count() > 0);
+    }
+    cbModeChange();
+
+    const SpectrumView spectrum = ViewSpectrum(input, sep);
+    FillTable(*sgSpectrum, spectrum.headings, spectrum.rows);
+    lblRule->setText(QString::fromStdString(spectrum.rule));
+    lblSpectrum->setText(QString::fromStdString(spectrum.status));
+    if (spectrum.result) {
+        pbSpectrum->SetDrawing([spectrum = input.spectrum, periods = spectrum.result->periods, sep](
+                                   VectorCanvas& canvas, double w, double h) {
+            DrawSpectrumChart(canvas, spectrum, periods, w, h, sep);
+        });
+    } else {
+        pbSpectrum->SetDrawing({});
+    }
+}
+
+void TfrmModes::cbModeChange() {
+    const int index = cbMode->currentIndex();
+    if (index < 0) {
+        pbModes->SetDrawing({});
+        return;
+    }
+    const char sep = DecimalSeparator();
+    pbModes->SetDrawing([input = input_, index, sep](VectorCanvas& canvas, double w, double h) {
+        DrawModeShape(canvas, input, static_cast<std::size_t>(index), w, h, sep);
+    });
+}
+
+int TfrmModes::ShowModal(const FrameInput& input) {
+    Fill(input);
+    if (!shownBefore_) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            resize(size()
+                       .boundedTo(screen->availableGeometry().size() -
+                                  QSize(kFrameWidth, kFrameHeight))
+                       .expandedTo(minimumSize()));
+        CentreOnDesktop(*this);
+        shownBefore_ = true;
+    }
+    sgModes->setFocus();
+    exec();
+    return 2;
+}
+
+void TfrmModes::Close1Click() {
+    close();
+}
+
+}  // namespace kivrel
