@@ -174,6 +174,7 @@ void DiagramPainter::ValueLabels(const MemberTable& table, Color color, std::vec
                          Point defaultOut) {
         Label label = MakeLabel(DiagramValueText(v, input_.decimalSeparator), style);
         label.weight = std::fabs(v);
+        label.value = v;
         label.site = site;
         label.at = at;
         label.tip = tip;
@@ -226,6 +227,7 @@ void DiagramPainter::CaseValueLabels(const CaseTable& table, const Envelope* env
             Label label =
                 MakeLabel(DiagramValueText(value, input_.decimalSeparator) + name(quantity), style);
             label.weight = std::fabs(value);
+            label.value = value;
             label.site = site;
             label.at = at;
             label.tip = tip;
@@ -241,6 +243,8 @@ void DiagramPainter::CaseValueLabels(const CaseTable& table, const Envelope* env
         const auto atEnd = [&](std::size_t e, double value, std::size_t quantity) {
             add(value, quantity, column ? Label::Site::ColumnEnd : Label::Site::BeamEnd, ends[e],
                 Plus(ends[e], n, value * scale_ * side), e == 0 ? 1.0 : -1.0);
+            // A case's value, long with its combination's name, stays by its joint.
+            out.back().atJoint = true;
         };
         if (input_.quantity == Quantity::Moment) {
             atEnd(0, v[0], 0);
@@ -275,6 +279,10 @@ void DiagramPainter::MakeCandidates(const Label& label, bool lastResorts, std::v
         case Label::Site::ColumnEnd: {
             const double out = Outward(tip.x, at.x, label.defaultOut.x);
             const double x = tip.x + out * kGap;
+            if (label.atJoint)
+                for (int k = 0; k <= 2; ++k)
+                    up.push_back(Corner({at.x - out * kGap, at.y + inward * (kGap + k * h)}, w, h,
+                                        -out, inward));
             up.push_back(Corner({x, at.y + inward * kGap}, w, h, out, inward));
             up.push_back(Corner({x, at.y}, w, h, out, 0));
             for (int k = 1; k <= 3; ++k)
@@ -288,6 +296,10 @@ void DiagramPainter::MakeCandidates(const Label& label, bool lastResorts, std::v
         case Label::Site::BeamEnd: {
             const double out = Outward(tip.y, at.y, label.defaultOut.y);
             const double y = tip.y + out * kGap;
+            if (label.atJoint)
+                for (int k = 0; k <= 2; ++k)
+                    up.push_back(Corner({at.x + inward * (kGap + k * w / 2), at.y - out * kGap}, w,
+                                        h, inward, -out));
             for (int k = 0; k <= 3; ++k)
                 up.push_back(Corner({at.x + inward * (kGap + k * w / 2), y}, w, h, inward, out));
             up.push_back(Corner({at.x + inward * kGap, tip.y - out * kGap}, w, h, inward, -out));
@@ -322,7 +334,7 @@ void DiagramPainter::MakeCandidates(const Label& label, bool lastResorts, std::v
         }
     }
     if (lastResorts)
-        Ring(label, tip, up);
+        Ring(label, label.atJoint ? at : tip, up);
 }
 
 void DiagramPainter::Ring(const Label& label, Point tip, std::vector<Box>& up) {
@@ -361,11 +373,12 @@ std::size_t DiagramPainter::PlaceAll(const std::vector<Label>& labels, std::size
     std::vector<const Label*> order;
     order.reserve(labels.size());
     for (const Label& label : labels)
-        order.push_back(&label);
+        if (!label.essential)  // placed before, by PlaceEssential
+            order.push_back(&label);
     std::stable_sort(order.begin(), order.end(),
                      [](const Label* a, const Label* b) { return a->weight > b->weight; });
     // A crowded frame writes a value only close by its member.
-    const bool lastResorts = room >= labels.size();
+    const bool lastResorts = room >= order.size();
     std::size_t drawn = 0;
     std::vector<Box> up, turned;
     for (const Label* next : order) {
@@ -387,6 +400,45 @@ std::size_t DiagramPainter::PlaceAll(const std::vector<Label>& labels, std::size
         }
     }
     return drawn;
+}
+
+std::size_t DiagramPainter::PlaceEssential(const std::vector<Label>& labels) {
+    std::size_t drawn = 0;
+    std::vector<Box> up, turned;
+    for (const Label& label : labels) {
+        if (!label.essential)
+            continue;
+        MakeCandidates(label, true, up, turned);
+        canvas_.Layer(label.layer);
+        if (const auto k = placer_.Place(up, kLabelMargin)) {
+            canvas_.Text({up[*k].left, up[*k].top}, label.text, label.style);
+        } else if (const auto t = placer_.Place(turned, kLabelMargin)) {
+            TextStyle style = label.style;
+            style.angle = 90;
+            canvas_.Text({turned[*t].left, turned[*t].bottom}, label.text, style);
+        } else if (!up.empty()) {
+            // Nowhere free: its first place, over what is there.
+            placer_.AddBox(up.front());
+            canvas_.Text({up.front().left, up.front().top}, label.text, label.style);
+        } else {
+            continue;
+        }
+        ++drawn;
+    }
+    return drawn;
+}
+
+void DiagramPainter::MarkEssential(std::vector<Label>& labels, Named extreme) {
+    Label* chosen = nullptr;
+    for (Label& label : labels) {
+        const bool better = !chosen || (extreme == Named::Magnitude ? label.weight > chosen->weight
+                                        : extreme == Named::Largest ? label.value > chosen->value
+                                                                    : label.value < chosen->value);
+        if (better)
+            chosen = &label;
+    }
+    if (chosen)
+        chosen->essential = true;
 }
 
 }  // namespace kivrel::diagram_parts

@@ -50,8 +50,15 @@ void DiagramPainter::Draw() {
             ValueLabels(input_.second->members, kSecondInk, secondLabels_);
     }
     PlaceAll(fixedLabels_);
+    if (loaded && loaded->envelope) {
+        MarkEssential(labels_, Named::Largest);
+        MarkEssential(secondLabels_, Named::Smallest);
+    } else {
+        MarkEssential(labels_, Named::Magnitude);
+    }
     // A crowded frame keeps its largest values and leaves the rest to the table.
     std::size_t room = ValueRoom();
+    room -= std::min(room, PlaceEssential(labels_) + PlaceEssential(secondLabels_));
     room -= PlaceAll(labels_, room);
     PlaceAll(secondLabels_, room);
 }

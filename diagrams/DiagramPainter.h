@@ -90,7 +90,16 @@ private:
     // frame's drawing for each value, all; below that the share falls with
     // the square of the room, since crowded values are soon hard to tell apart.
     std::size_t ValueRoom() const;
-    // Places labels in order until `room` of them are drawn; returns how many were.
+    // The value a status line names: the largest in magnitude, or of an
+    // envelope the largest of its largest values and the smallest of its
+    // smallest ones.
+    enum class Named { Magnitude, Largest, Smallest };
+    static void MarkEssential(std::vector<Label>& labels, Named extreme);
+    // Draws the essential labels, each where it fits best or, with nowhere
+    // free, at its first place; returns how many were drawn.
+    std::size_t PlaceEssential(const std::vector<Label>& labels);
+    // Places labels in order until `room` of them are drawn, the essential
+    // ones left out; returns how many were.
     std::size_t PlaceAll(const std::vector<Label>& labels,
                          std::size_t room = static_cast<std::size_t>(-1));
 

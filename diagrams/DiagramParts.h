@@ -125,6 +125,13 @@ struct Label {
     std::vector<Box> upright;
     std::vector<Box> turned;
     double weight = 0;  // larger values are placed first
+    double value = 0;   // the member's value the text gives
+    // A value the window's status line names: drawn first and always, over
+    // the drawing if nowhere is free.
+    bool essential = false;
+    // Placed by its member's end first, on the side away from the diagram,
+    // rather than beyond the diagram's tip.
+    bool atJoint = false;
     Site site = Site::Given;
     Point at;           // the joint, or the member's middle
     Point tip;          // the value drawn off there

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "forms/ErrorReport.h"
+#include "forms/WindowFrame.h"
 #include "render/DesignFont.h"
 
 namespace kivrel {
@@ -34,10 +35,13 @@ void TCheckedDialog::MakeButtons(int left, int top) {
     btnOK->setAutoDefault(true);
     connect(btnOK, &QPushButton::clicked, this, &TCheckedDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    PressOnCtrlEnter(btnOK);
 }
 
 void TCheckedDialog::SetGrids(std::initializer_list<EditGrid*> grids) {
     grids_.assign(grids.begin(), grids.end());
+    for (EditGrid* grid : grids_)
+        grid->SetSpreadsheetKeys(true);
 }
 
 int TCheckedDialog::ShowModal(std::function<void()> check) {

@@ -33,7 +33,8 @@ protected:
 
     // OK and Cancel, 75 by 25 side by side, OK's left edge at `left`.
     void MakeButtons(int left, int top);
-    // What OK commits, and what has the focus when the dialog opens.
+    // What OK commits, each grid with a spreadsheet's keys (Enter moves down,
+    // Ctrl+Enter is OK), and what has the focus when the dialog opens.
     void SetGrids(std::initializer_list<EditGrid*> grids);
     void SetFirstFocus(QWidget* widget) { firstFocus_ = widget; }
 

@@ -198,26 +198,52 @@ void EditGrid::SelectCell(int column, int row) {
 
 void EditGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableWidget::currentChanged(current, previous);
-    if (HoldsFocus())
+    if (!spreadsheet_ && HoldsFocus())
         OpenEditor();
 }
 
 void EditGrid::focusInEvent(QFocusEvent* event) {
     QTableWidget::focusInEvent(event);
-    OpenEditor();
+    if (!spreadsheet_)
+        OpenEditor();
+}
+
+void EditGrid::showEvent(QShowEvent* event) {
+    QTableWidget::showEvent(event);
+    // Every opening starts at the first cell, selected for typing over.
+    if (spreadsheet_ && rowCount() > 0 && columnCount() > 0)
+        setCurrentCell(0, 0, QItemSelectionModel::ClearAndSelect);
 }
 
 void EditGrid::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
-        // Left to the dialog: Enter presses its default button, Esc cancels it.
         case Qt::Key_Return:
         case Qt::Key_Enter:
+            // Ctrl+Enter stays the dialog's OK in either mode.
+            if (spreadsheet_ && !(event->modifiers() & Qt::ControlModifier)) {
+                CommitAndMoveDown();
+                event->accept();
+                return;
+            }
+            [[fallthrough]];
+        // Left to the dialog: Enter presses its default button, Esc cancels it.
         case Qt::Key_Escape:
             event->ignore();
             return;
         default:
             QTableWidget::keyPressEvent(event);
     }
+}
+
+void EditGrid::CommitAndMoveDown() {
+    if (QWidget* editor = CurrentEditor()) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+    const QModelIndex index = currentIndex();
+    if (index.isValid() && index.row() + 1 < rowCount())
+        setCurrentCell(index.row() + 1, index.column(), QItemSelectionModel::ClearAndSelect);
+    setFocus(Qt::OtherFocusReason);
 }
 
 std::size_t EditGrid::PasteClipboard() {

@@ -10,7 +10,10 @@ namespace kivrel {
 // The dialogs' editable string grid: one heading column (the vertical header)
 // and one value column (or more) under a heading row (the horizontal header). The
 // in-place editor is always open on the current cell while the grid has the
-// focus, and hands its text to the cell at every keystroke.
+// focus, and hands its text to the cell at every keystroke; Enter is the
+// dialog's. With SetSpreadsheetKeys, as in a spreadsheet instead: the grid
+// opens with its first cell selected, typing replaces a cell's text, and
+// Enter commits the cell and moves to the next row.
 class EditGrid : public QTableWidget {
     Q_OBJECT
 
@@ -19,6 +22,8 @@ public:
 
     // Writes the open editor's text into its cell; run it before reading the grid.
     void CommitEditor();
+
+    void SetSpreadsheetKeys(bool on) { spreadsheet_ = on; }
 
     // The in-place editor of the current cell, or null when none is open.
     QWidget* CurrentEditor() const;
@@ -43,6 +48,7 @@ public:
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void focusInEvent(QFocusEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -50,6 +56,10 @@ protected:
 private:
     void OpenEditor();
     bool HoldsFocus() const;
+    // Enter in spreadsheet mode: the cell committed, the next row's current.
+    void CommitAndMoveDown();
+
+    bool spreadsheet_ = false;
 };
 
 }  // namespace kivrel

@@ -23,6 +23,7 @@
 #include "forms/WindowFrame.h"
 #include "frame/ConvertUnits.h"
 #include "frame/FrameFile.h"
+#include "gravity/StabilityKeys.h"
 #include "loads/LoadTexts.h"
 
 namespace kivrel {
@@ -155,6 +156,7 @@ void OpenCombinations(TfrmMain& window) {
     if (dialog.ShowModal(check) != 1)
         return;
     Described().gravity.Combinations = read;
+    KeepStudiedCombination(Described().stability, Described().gravity);
     window.FrameChanged();
 }
 

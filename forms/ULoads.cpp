@@ -13,11 +13,15 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "forms/EditGrid.h"
 #include "forms/ErrorReport.h"
 #include "forms/QtStringTable.h"
+#include "forms/WindowFrame.h"
+#include "loads/LoadTable.h"
 #include "loads/LoadTexts.h"
 #include "modes/Modes.h"
 #include "modes/ModesView.h"
@@ -33,6 +37,8 @@ constexpr int kCancel = 2;
 constexpr int kRowHeight = 24;
 constexpr int kProfileRows = MaxCount;
 constexpr int kValueLeft = 176;
+// The room inside a page of the 312 pixels wide tabs.
+constexpr int kPageWidth = 300;
 constexpr QSize kClient(988, 469);
 
 QRadioButton* MakeRadio(QWidget* parent, const char* name, int top) {
@@ -54,6 +60,18 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int top) {
     label->setObjectName(name);
     label->setGeometry(8, top, kValueLeft - 12, 21);
     return label;
+}
+
+// A caption as wide as its text, and the edit beside it moved clear of it
+// and kept on the page: captions name units, whose words vary.
+void FitBeside(QWidget* caption, QLineEdit* edit) {
+    const int wanted = caption->sizeHint().width();
+    if (wanted > caption->width())
+        caption->resize(wanted, caption->height());
+    if (!edit)
+        return;
+    const int left = std::max(kValueLeft, caption->x() + caption->width() + 4);
+    edit->setGeometry(left, edit->y(), std::min(80, kPageWidth - left), edit->height());
 }
 
 QString Text(const std::string& text) {
@@ -161,6 +179,10 @@ TfrmLoads::TfrmLoads(QWidget* parent)
     heading->setGeometry(328, 8, 400, 21);
 
     connect(btnOK, &QPushButton::clicked, this, &TfrmLoads::OkClick);
+    // The grids take Enter for themselves, as a spreadsheet does.
+    sgWeights->SetSpreadsheetKeys(true);
+    sgProfile->SetSpreadsheetKeys(true);
+    PressOnCtrlEnter(btnOK);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     // Every value typed, chosen or pasted shows in the table at once.
     const auto update = [this] { UpdateTable(); };
@@ -199,6 +221,11 @@ void TfrmLoads::Open(const FrameModel& frame, const std::optional<loads::LoadGen
     rbUniform->setText(Text("&Uniform pressure p (" + pressure + ")"));
     lbTributary->setText(Text("&Tributary width b (" + length + ")"));
     lbParapet->setText(Text("P&arapet height (" + length + ")"));
+    FitBeside(rbBaseShear, edBaseShear);
+    FitBeside(rbUniform, edPressure);
+    FitBeside(rbProfile, nullptr);
+    FitBeside(lbTributary, edTributary);
+    FitBeside(lbParapet, edParapet);
 
     (s.byBaseShear ? rbBaseShear : rbCoefficient)->setChecked(true);
     edBaseShear->setText(Text(s.baseShear));
@@ -316,7 +343,14 @@ void TfrmLoads::UpdateTable() {
         else
             lbMessage->clear();
     } catch (const std::exception& e) {
+        // No table, but the headings of the page shown: a wind page must not
+        // keep the seismic table's.
+        const std::vector<std::string> titles = loads::ColumnTitles(
+            tcLoads->currentWidget() == tsWind ? loads::Kind::Wind : loads::Kind::Seismic, units_);
+        grid.SetColCount(static_cast<int>(titles.size()));
         grid.SetRowCount(1);
+        for (std::size_t c = 0; c < titles.size(); ++c)
+            grid.SetCell(static_cast<int>(c), 0, titles[c]);
         lbMessage->setText(Text(ErrorReportText(e.what())));
     }
 }

@@ -7,8 +7,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPoint>
+#include <QPushButton>
 #include <QRect>
 #include <QScreen>
+#include <QShortcut>
 #include <QSize>
 #include <QSplitter>
 #include <QWidget>
@@ -58,6 +60,16 @@ QSplitter* MakeSplitter(QWidget* parent, const char* name, QWidget* top, QWidget
     splitter->setStretchFactor(1, bottomStretch);
     splitter->setChildrenCollapsible(false);
     return splitter;
+}
+
+void PressOnCtrlEnter(QPushButton* ok) {
+    for (const QKeyCombination keys : {Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter}) {
+        auto* shortcut = new QShortcut(QKeySequence(keys), ok->window());
+        QObject::connect(shortcut, &QShortcut::activated, ok, [ok] {
+            if (ok->isEnabled())
+                ok->click();
+        });
+    }
 }
 
 QAction* AddMenuAction(QMenu* menu, const char* name, const char* caption, QKeySequence shortcut) {

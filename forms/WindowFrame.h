@@ -9,6 +9,8 @@ class QDialog;
 class QMenu;
 class QWidget;
 
+class QPushButton;
+
 namespace kivrel {
 
 // A window's outer size less this frame is its client area.
@@ -32,6 +34,10 @@ QLabel* MakeStatusLine(QWidget* parent, const char* name);
 // `topStretch` to `bottomStretch`, neither collapsing away.
 QSplitter* MakeSplitter(QWidget* parent, const char* name, QWidget* top, QWidget* bottom,
                         int topStretch, int bottomStretch);
+
+// Ctrl+Enter anywhere in `ok`'s window presses it, so that a dialog whose
+// grids take Enter for themselves can still be accepted from the keyboard.
+void PressOnCtrlEnter(QPushButton* ok);
 
 // A menu item with its object name and shortcut, added at the menu's end.
 QAction* AddMenuAction(QMenu* menu, const char* name, const char* caption,

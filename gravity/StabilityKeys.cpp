@@ -98,4 +98,11 @@ std::string StudiedCombinationFault(const StabilityInput& stability, const Gravi
            "' is none of the frame's combinations (" + names + ")";
 }
 
+void KeepStudiedCombination(StabilityInput& stability, const GravityInput& gravity) {
+    if (!StudiedCombinationFault(stability, gravity).empty()) {
+        stability.Combination.reset();
+        stability.CombinationLine = 0;
+    }
+}
+
 }  // namespace kivrel

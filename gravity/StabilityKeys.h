@@ -34,4 +34,9 @@ FileKeys<StabilityReading, StabilityInput> StabilityFileKeys();
 // combinations being another key's.
 std::string StudiedCombinationFault(const StabilityInput& stability, const GravityInput& gravity);
 
+// After the combinations change: a studied combination no longer among them
+// is forgotten, the default studied in its place, so that the frame file
+// saved next reads back.
+void KeepStudiedCombination(StabilityInput& stability, const GravityInput& gravity);
+
 }  // namespace kivrel

@@ -20,7 +20,9 @@ std::vector<double> LevelHeights(const FrameModel& frame) {
                              "the height of storey " + IntToStr(static_cast<std::int64_t>(i + 1)) +
                                  " must be positive for the loads, not " + ShownValue(storey));
         below += storey;
-        CheckFinite(below);
+        CheckFinite(below, Field::Heights,
+                    "the height of level " + IntToStr(static_cast<std::int64_t>(i + 1)) +
+                        " above the bases");
         heights[i] = below;
     }
     return heights;
@@ -33,7 +35,9 @@ StoreyActions StoreyActionsOf(const FrameModel& frame, const std::vector<double>
         shear += forces[i];
         // Every force above moves one storey further from the foot.
         moment += shear * frame.SpaceY[i];
-        CheckFinite(moment);
+        CheckFinite(
+            moment, Field::Heights,
+            "the overturning moment of storey " + IntToStr(static_cast<std::int64_t>(i + 1)));
         actions.shear.push_back(shear);
         actions.overturning.push_back(moment);
     }
@@ -48,9 +52,9 @@ std::string ShownValue(double value) {
     return ShortestText(value);
 }
 
-void CheckFinite(double value) {
+void CheckFinite(double value, Field field, const std::string& what) {
     if (!std::isfinite(value))
-        ThrowOverflow();
+        throw LoadsError(field, what + " is beyond the range of a double");
 }
 
 }  // namespace kivrel::loads

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "loads/LoadGenerator.h"
 #include "model/FrameModel.h"
 
 // What both generators need of the frame's levels.
@@ -24,7 +25,9 @@ StoreyActions StoreyActionsOf(const FrameModel& frame, const std::vector<double>
 // "infinity" for what has none.
 std::string ShownValue(double value);
 
-// Any result beyond the range of a double fails rather than being stored.
-void CheckFinite(double value);
+// Any result beyond the range of a double fails rather than being stored:
+// a value the loads cannot hold: LoadsError at `field`, "WHAT is beyond the
+// range of a double".
+void CheckFinite(double value, Field field, const std::string& what);
 
 }  // namespace kivrel::loads

@@ -80,25 +80,34 @@ SeismicTable SeismicForces(const SeismicLoads& loads, const FrameModel& frame) {
     SeismicTable table;
     for (std::size_t i = 0; i < n; ++i)
         table.totalWeight += loads.weights[i];
-    CheckFinite(table.totalWeight);
+    CheckFinite(table.totalWeight, Field::Weights, "the sum of the seismic weights");
     table.baseShear = loads.baseShear ? *loads.baseShear : *loads.coefficient * table.totalWeight;
-    CheckFinite(table.baseShear);
+    CheckFinite(table.baseShear, Field::Coefficient, "the base shear C_s W");
     table.exponent = ExponentOf(loads);
     table.topForce = TopForceOf(loads, table.baseShear);
 
     std::vector<double> whk(n);
     double sum = 0;
+    // k is given, or follows the period.
+    const Field exponent = loads.exponent ? Field::Exponent : Field::Period;
+    const std::string k = " (k = " + ShownValue(table.exponent) + ")";
     for (std::size_t i = 0; i < n; ++i) {
         whk[i] = loads.weights[i] * std::pow(heights[i], table.exponent);
+        const std::string level = IntToStr(static_cast<std::int64_t>(i + 1));
+        CheckFinite(whk[i], exponent, "w h^k of level " + level + k);
         sum += whk[i];
+        CheckFinite(sum, exponent, "the sum of w h^k down to level " + level + k);
     }
-    CheckFinite(sum);
+    if (sum == 0)
+        throw LoadsError(exponent, "w h^k is below the smallest double at every level" + k +
+                                       ", so the base shear has no distribution");
     std::vector<double> forces(n);
     const double distributed = table.baseShear - table.topForce;
     for (std::size_t i = 0; i < n; ++i) {
         const double share = whk[i] / sum;
         forces[i] = loads.share * (distributed * share + (i == 0 ? table.topForce : 0.0));
-        CheckFinite(forces[i]);
+        CheckFinite(forces[i], Field::Share,
+                    "the force of level " + IntToStr(static_cast<std::int64_t>(i + 1)));
         table.rows.push_back(SeismicRow{.height = heights[i],
                                         .weight = loads.weights[i],
                                         .whk = whk[i],

@@ -79,8 +79,14 @@ WindTable WindForces(const WindLoads& loads, const FrameModel& frame) {
         const double depth = row.top - row.bottom;
         row.meanPressure = depth > 0 ? integral / depth : ProfilePressure(profile, row.bottom);
         row.force = b * integral;
-        CheckFinite(row.meanPressure);
-        CheckFinite(row.force);
+        const std::string level = IntToStr(static_cast<std::int64_t>(i + 1));
+        // The parapet extends the roof level's strip; the profile gives the rest.
+        const Field strip = i == 0 && loads.parapet != 0 ? Field::Parapet
+                            : loads.pressure             ? Field::Pressure
+                                                         : Field::Profile;
+        CheckFinite(row.meanPressure, strip, "the mean pressure of level " + level);
+        CheckFinite(row.force, i == 0 && loads.parapet != 0 ? Field::Parapet : Field::Tributary,
+                    "the force of level " + level);
         forces[i] = row.force;
         table.rows.push_back(row);
     }

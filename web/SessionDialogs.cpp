@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "forms/GravityTexts.h"
+#include "gravity/StabilityKeys.h"
 #include "loads/LoadTable.h"
 #include "loads/LoadTexts.h"
 #include "results/StringTable.h"
@@ -166,6 +167,7 @@ std::string Session::StoreCombinations(const std::string& rows) {
             }
         }
         described_.gravity.Combinations = ReadCombinations(grid, separator_);
+        KeepStudiedCombination(described_.stability, described_.gravity);
     });
 }
 

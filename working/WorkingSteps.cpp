@@ -1,12 +1,40 @@
 #include "working/WorkingSteps.h"
 
+#include <algorithm>
+#include <exception>
+
+#include "loads/LoadTable.h"
 #include "runtime/Conversions.h"
 #include "units/Units.h"
 
 namespace kivrel::detail {
+namespace {
+
+// The levels whose force is the load generator's: the force it works out,
+// exactly or as the lateral-loads dialog stores it (15 significant digits).
+// A force typed over a generated one is the user's again.
+std::vector<bool> GeneratedLevels(const FrameInput& input) {
+    std::vector<bool> generated(static_cast<std::size_t>(std::max(input.frame.CountY, 0)), false);
+    if (!input.loads)
+        return generated;
+    try {
+        const std::vector<double> forces = loads::GenerateLoads(*input.loads, input.frame).forces;
+        for (std::size_t k = 0; k < generated.size() && k < forces.size(); ++k) {
+            const double force = input.frame.ForceX[k];
+            generated[k] =
+                force == forces[k] || force == StrToFloat(FloatToStr(forces[k], '.'), '.');
+        }
+    } catch (const std::exception&) {
+        // A generator that cannot work on this frame gave none of its forces.
+    }
+    return generated;
+}
+
+}  // namespace
 
 StepWriter::StepWriter(const FrameInput& input, char decimalSeparator)
     : sep_(decimalSeparator),
+      generated_(GeneratedLevels(input)),
       force_(units::Word(input.units.force)),
       length_(units::Word(input.units.length)),
       moment_(units::MomentText(input.units)),
@@ -40,6 +68,11 @@ std::string StepWriter::Given(double value, Unit unit) const {
     if (unit != Unit::None)
         text += " " + UnitWord(unit);
     return text;
+}
+
+std::string StepWriter::LevelForce(std::size_t level, double value) const {
+    return level < generated_.size() && generated_[level] ? Result(value, Unit::Force)
+                                                          : Given(value, Unit::Force);
 }
 
 std::string StepWriter::Operand(const std::string& text) {
@@ -96,7 +129,7 @@ WorkingStep StoreyShearStep(const StepWriter& w, const FrameModel& frame, std::s
                             double shear) {
     std::vector<Term> terms;
     for (std::size_t k = 0; k <= s; ++k)
-        terms.push_back({false, "F_{" + Index(k + 1) + "}", w.Given(frame.ForceX[k], Unit::Force)});
+        terms.push_back({false, "F_{" + Index(k + 1) + "}", w.LevelForce(k, frame.ForceX[k])});
     return {"Storey " + Index(s + 1),
             s == 0 ? "the storey shear, the force at the roof level."
                    : "the storey shear, the forces at levels 1 " +
@@ -128,7 +161,7 @@ WorkingSection BeamAxialSection(const StepWriter& w, const FrameModel& frame,
                     {true, "V_{above}", w.Result(table.Columns[b][l - 1].V, Unit::Force)});
             if (b == 0)
                 terms.push_back(
-                    {true, "F_{" + Index(l + 1) + "}", w.Given(frame.ForceX[l], Unit::Force)});
+                    {true, "F_{" + Index(l + 1) + "}", w.LevelForce(l, frame.ForceX[l])});
             group.steps.push_back(
                 {BeamLabel(b, l),
                  "the balance of the joint at column line " + Index(b + 1) + ".",

@@ -22,6 +22,9 @@ public:
     std::string Result(double value, Unit unit) const;
     // An input as the dialogs show it, with the unit.
     std::string Given(double value, Unit unit) const;
+    // The force of level `level` (from 0) with its unit: as typed, or with
+    // three decimals where the frame's load generator worked it out.
+    std::string LevelForce(std::size_t level, double value) const;
     // A number in an equation's numbers: set in parentheses when it starts
     // with a minus sign, so that "a − (-b)" cannot be misread.
     static std::string Operand(const std::string& text);
@@ -31,6 +34,7 @@ public:
 
 private:
     char sep_;
+    std::vector<bool> generated_;  // which level forces the load generator gave
     std::string none_, force_, length_, moment_, lengthSquared_;
 };
 

@@ -130,6 +130,32 @@ const EdgeCase kCases[] = {
      {"--drift", "FRAME"},
      1,
      "The drift limit h/N needs N of at least 5.562684646268E-309, not 4.94065645841247E-324"},
+    // A generator's overflow points at the key whose value caused it.
+    {"SeismicExponent",
+     "columns 2\nstoreys 2\nbays 4\nheights 3 3\nload-generator seismic\n"
+     "seismic-weights 1000\nseismic-base-shear 500\nseismic-exponent 1000\n",
+     {"--loads", "FRAME"},
+     2,
+     ":8: w h^k of level 1 (k = 1000) is beyond the range of a double"},
+    {"SeismicHeightsTiny",
+     "columns 2\nstoreys 2\nbays 4\nheights 1e-300\nload-generator seismic\n"
+     "seismic-weights 1000\nseismic-base-shear 500\nseismic-exponent 2\n",
+     {"--loads", "FRAME"},
+     2,
+     ":8: w h^k is below the smallest double at every level (k = 2), so the base shear has no "
+     "distribution"},
+    {"SeismicWeights",
+     "columns 2\nstoreys 2\nbays 4\nheights 3\nload-generator seismic\n"
+     "seismic-weights 1.7e308\nseismic-coefficient 0.1\nseismic-exponent 1\n",
+     {"--loads", "FRAME"},
+     2,
+     ":6: the sum of the seismic weights is beyond the range of a double"},
+    {"WindParapet",
+     "columns 2\nstoreys 2\nbays 4\nheights 3\nload-generator wind\nwind-pressure 1\n"
+     "tributary-width 5\nparapet-height 1.7e308\n",
+     {"--loads", "FRAME"},
+     2,
+     ":8: the force of level 1 is beyond the range of a double"},
     {"SeparatorMinus",
      kBayOf1e200,
      {"--decimal-separator", "-", "--check", "FRAME"},
@@ -181,9 +207,12 @@ TEST_P(Edges, WrittenWithoutNanOrRefusedWithTheMessage) {
         }
         return;
     }
-    const std::string expected = c.status == 2
-                                     ? std::string(c.message) + "\n"
-                                     : "kivrel-batch: " + frame.string() + ": " + c.message + "\n";
+    // A message from ":LINE:" on is the frame file's, its path before it.
+    const std::string message = c.message;
+    const std::string expected =
+        message.front() == ':' ? "kivrel-batch: " + frame.string() + message + "\n"
+        : c.status == 2        ? message + "\n"
+                               : "kivrel-batch: " + frame.string() + ": " + message + "\n";
     EXPECT_EQ(run.err, expected);
     EXPECT_EQ(run.out, "");
     if (!written.empty()) {

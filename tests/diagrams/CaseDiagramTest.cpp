@@ -102,6 +102,55 @@ TEST(CaseDiagram, TheEnvelopeNamesItsCombinations) {
     EXPECT_NE(session.Status('.').find("Envelope by the portal method"), std::string::npos);
 }
 
+// A crowded envelope still labels the two values its status line names,
+// the smallest and the largest, each by an end of the member named.
+TEST(CaseDiagram, TheEnvelopesNamedExtremesAreLabelledByTheirMembersEnds) {
+    FrameInput input;
+    input.frame = MakeFrame({6, 8, 6}, {4, 3.5, 3.5}, {300, 200, 100});
+    RunAnalysis(input.frame);
+    input.gravity.DeadLoad.fill(20);
+    input.gravity.LiveLoad.fill(10);
+    DiagramSession session(input);
+    session.SetCase("Envelope");
+    const DiagramInput shown = session.Input('.');
+    RecordingVectorCanvas canvas;
+    DrawDiagram(canvas, shown, 700, 500);
+    const DiagramLayout layout = ComputeDiagramLayout(shown.frame, 700, 500);
+
+    // "... from V1 kg·m at MEMBER to V2 kg·m at MEMBER", members as
+    // "column L, storey S" or "beam B, level L", counted from 1.
+    const std::string status = session.Status('.');
+    const auto named = [&](const std::string& before) {
+        const std::size_t at = status.find(before) + before.size();
+        const double value = std::stod(status.substr(at));
+        const std::size_t where = status.find(" at ", at) + 4;
+        const bool column = status.compare(where, 6, "column") == 0;
+        const std::size_t digits = status.find_first_of("0123456789", where);
+        const int index = std::stoi(status.substr(digits)) - 1;
+        const int level = std::stoi(status.substr(
+                              status.find_first_of("0123456789", status.find(", ", digits)))) -
+                          1;
+        return std::pair{value, MemberRef{column ? MemberRef::Kind::Column : MemberRef::Kind::Beam,
+                                          index, level}};
+    };
+    for (const char* before : {"from ", " to "}) {
+        SCOPED_TRACE(before);
+        const auto [value, member] = named(before);
+        const std::string text = DiagramValueText(value, '.') + " ";
+        const auto label = std::find_if(canvas.texts.begin(), canvas.texts.end(),
+                                        [&](const auto& t) { return t.text.rfind(text, 0) == 0; });
+        ASSERT_NE(label, canvas.texts.end()) << status;
+        const Box& box = label->box;
+        double nearest = 1e9;
+        for (const Point& end : MemberEnds(layout, member)) {
+            const double dx = std::max({box.left - end.x, 0.0, end.x - box.right});
+            const double dy = std::max({box.top - end.y, 0.0, end.y - box.bottom});
+            nearest = std::min(nearest, std::hypot(dx, dy));
+        }
+        EXPECT_LE(nearest, 3 * (box.bottom - box.top)) << label->text;
+    }
+}
+
 }  // namespace
 }  // namespace kivrel
 

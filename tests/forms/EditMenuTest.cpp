@@ -88,6 +88,8 @@ TEST_F(EditMenu, EveryCommittedChangeIsOneStepBackAndForth) {
 
 TEST_F(EditMenu, CtrlZAndCtrlShiftZStepTheFrame) {
     frmMain->seY->setValue(7);
+    frmMain->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frmMain));
     frmMain->GroupBox3->setFocus();
     QTest::keyClick(frmMain, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(frmMain->seY->value(), 5);

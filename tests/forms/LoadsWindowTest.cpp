@@ -226,6 +226,38 @@ TEST_P(LoadsBadValue, ShowsItsMessageAndStaysOpen) {
 INSTANTIATE_TEST_SUITE_P(Loads, LoadsBadValue, ::testing::ValuesIn(kBadValues),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The wind page in kN and m: its table headed as a wind table while nothing
+// reads yet, and every caption whole, clear of its edit, the edits on the page.
+TEST_F(LoadsWindow, WindPageHasItsOwnHeadingsAndCaptionsThatFit) {
+    Units() = {units::Force::kN, units::Length::m};
+    WithDialog([](TfrmLoads* d) {
+        d->tcLoads->setCurrentWidget(d->tsWind);
+        d->edPressure->clear();
+        QApplication::processEvents();
+        ASSERT_EQ(d->sgLoads->columnCount(), 6);
+        EXPECT_EQ(d->sgLoads->horizontalHeaderItem(0)->text(), "Bottom (m)");
+        EXPECT_EQ(d->sgLoads->horizontalHeaderItem(2)->text(), "Pressure (kN/m2)");
+        EXPECT_EQ(d->sgLoads->horizontalHeaderItem(5)->text(), "Moment (kNm)");
+        EXPECT_FALSE(d->lbMessage->text().isEmpty());
+        EXPECT_EQ(d->rbUniform->text(), "&Uniform pressure p (kN/m2)");
+        const std::pair<QWidget*, QLineEdit*> rows[] = {{d->rbUniform, d->edPressure},
+                                                        {d->lbTributary, d->edTributary},
+                                                        {d->lbParapet, d->edParapet},
+                                                        {d->rbProfile, nullptr}};
+        for (const auto& [caption, edit] : rows) {
+            SCOPED_TRACE(caption->objectName().toStdString());
+            EXPECT_GE(caption->width(), caption->sizeHint().width());
+            if (!edit)
+                continue;
+            EXPECT_LT(caption->geometry().right(), edit->x());
+            EXPECT_LE(edit->geometry().right(), d->tsWind->width());
+            EXPECT_GE(edit->width(), 60);
+        }
+        d->reject();
+    });
+    Units() = {};
+}
+
 TEST_F(LoadsWindow, OpensWithTheFilesGeneratorAndMarksItChanged) {
     QTemporaryDir folder;
     const QString path = folder.filePath("wind.kivrel");

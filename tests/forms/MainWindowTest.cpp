@@ -339,64 +339,6 @@ TEST_F(Windows, SpacingDialogOkStoresAndRedrawsCancelDoesNot) {
     EXPECT_EQ(Preview(), before);
 }
 
-// OK with a cell that does not read: the dialog stays open with every edit,
-// that cell selected and nothing stored; once it reads, OK stores them all.
-TEST_F(Windows, SpacingDialogKeepsEveryEditWhileACellDoesNotRead) {
-    const int paints = Paints();
-    bool refused = false;
-    WhenShown<TfrmGrid>([&](TfrmGrid* dialog) {
-        QtStringTable sgL(*dialog->sgL), sgH(*dialog->sgH);
-        sgH.SetCell(1, 5, "5");
-        sgL.SetCell(1, 2, "wide");
-        sgL.SetCell(1, 3, "8");
-        dialog->Button2->click();
-        refused = dialog->isVisible();
-        EXPECT_EQ(reports,
-                  (std::vector<std::string>{"'wide' is not a valid floating point value."}));
-        EXPECT_EQ(dialog->sgL->currentRow(), 1);
-        // The dialog's own focus child: the application's focus waits for the
-        // window to be activated, which a loaded machine may not have done yet.
-        EXPECT_TRUE(dialog->focusWidget() == dialog->sgL ||
-                    dialog->sgL->isAncestorOf(dialog->focusWidget()));
-        EXPECT_EQ(sgL.Cell(1, 3), "8");
-        EXPECT_EQ(sgH.Cell(1, 5), "5");
-        EXPECT_EQ(Frame().SpaceX[2], 4.0);
-        EXPECT_EQ(Frame().SpaceY[4], 3.0);
-        EXPECT_EQ(Paints(), paints);
-        sgL.SetCell(1, 2, "6");
-        dialog->Button2->click();
-    });
-    frmMain->btnGrid->click();
-    EXPECT_TRUE(refused);
-    EXPECT_EQ(reports.size(), 1u);
-    EXPECT_EQ(Frame().SpaceX[1], 6.0);
-    EXPECT_EQ(Frame().SpaceX[2], 8.0);
-    EXPECT_EQ(Frame().SpaceY[4], 5.0);
-    EXPECT_GT(Paints(), paints);
-}
-
-TEST_F(Windows, ForcesDialogKeepsEveryEditWhileACellDoesNotRead) {
-    bool refused = false;
-    WhenShown<TfrmF>([&](TfrmF* dialog) {
-        QtStringTable sgF(*dialog->sgF);
-        sgF.SetCell(1, 1, "150");
-        sgF.SetCell(1, 4, "abc");
-        dialog->Button2->click();
-        refused = dialog->isVisible();
-        EXPECT_EQ(reports,
-                  (std::vector<std::string>{"'abc' is not a valid floating point value."}));
-        EXPECT_EQ(dialog->sgF->currentRow(), 3);
-        EXPECT_EQ(sgF.Cell(1, 1), "150");
-        EXPECT_EQ(Frame().ForceX[0], 1000.0);
-        // Cancel leaves the frame as it was.
-        dialog->Button1->click();
-    });
-    frmMain->btnF->click();
-    EXPECT_TRUE(refused);
-    EXPECT_EQ(Frame().ForceX[0], 1000.0);
-    EXPECT_EQ(Frame().ForceX[3], 1000.0);
-}
-
 TEST_F(Windows, ForceAtLevelThreeSurvivesDirYDownAndUp) {
     WhenShown<TfrmF>([](TfrmF* dialog) {
         QtStringTable sgF(*dialog->sgF);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "StabilityFrames.h"
+#include "gravity/StabilityKeys.h"
 #include "support/ErrorOf.h"
 
 namespace kivrel {
@@ -49,6 +50,20 @@ TEST(StabilityKeys, RefuseWithTheLineAndTheChoices) {
               "f.txt:7: leaning-loads needs 2 values (one a level), got 1 value");
     EXPECT_EQ(Fault("leaning-loads 100 ten\n"),
               "f.txt:7: leaning-loads: 'ten' is not a valid floating point value");
+}
+
+// A studied combination removed from the list is forgotten, so that the
+// file saved next reads back; one still there is kept.
+TEST(StabilityKeys, ARemovedStudiedCombinationIsForgotten) {
+    FrameInput input =
+        ParseFrameFile(kFrame + "stability-combination 0.9D+1.0W\nleaning-loads 5 5\n", "f.txt");
+    KeepStudiedCombination(input.stability, input.gravity);
+    EXPECT_EQ(input.stability.Combination, "0.9D+1.0W");
+    input.gravity.Combinations = {{.name = "1.2D+1.0W", .dead = 1.2, .live = 0, .wind = 1}};
+    KeepStudiedCombination(input.stability, input.gravity);
+    EXPECT_FALSE(input.stability.Combination);
+    EXPECT_EQ(input.stability.LeaningLoads[0], 5);
+    EXPECT_EQ(ParseFrameFile(FrameFileText(input), "again").stability, input.stability);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "loads/LoadGenerator.h"
 #include "methods/Methods.h"
 #include "model/Analysis.h"
 #include "runtime/Conversions.h"
@@ -358,6 +359,25 @@ TEST(Working, FormatFollowsTheExtension) {
         {"a", WorkingFormat::Text}};
     for (const auto& [name, format] : cases)
         EXPECT_EQ(WorkingFormatOf(name), format) << name;
+}
+
+// Forces the load generator worked out are results, with three decimals; a
+// force typed over one of them stands as typed. By hand: V = 1000 shared by
+// w h with equal weights at 6 and 3 m, k = 1: 1000 * 6 / 9 at the roof.
+TEST(Working, GeneratedLevelForcesHaveThreeDecimalsTypedOnesStandAsTyped) {
+    FrameInput input = Input(MakeFrame({6}, {3, 3}, {0, 0}));
+    loads::LoadGenerator generator;
+    generator.seismic.weights.fill(0);
+    generator.seismic.weights[0] = generator.seismic.weights[1] = 1;
+    generator.seismic.baseShear = 1000;
+    generator.seismic.exponent = 1;
+    input.loads = generator;
+    // As the lateral-loads dialog stores them, then the second typed over.
+    input.frame.ForceX[0] = StrToFloat(FloatToStr(1000.0 * 6 / 9, '.'), '.');
+    input.frame.ForceX[1] = 250;
+    const std::string text = WorkingText(BuildWorking(input, Method::Portal, '.'));
+    EXPECT_NE(text.find("= 666.667 kg + 250 kg = 916.667 kg"), std::string::npos) << text;
+    EXPECT_EQ(text.find("666.666666"), std::string::npos);
 }
 
 }  // namespace
