@@ -156,10 +156,12 @@ void DiagramSession::SetSecondOrderSource(SecondOrderForces forces) {
 }
 
 bool DiagramSession::SecondOrderOffered() const {
-    const std::string shown = ShownCase();
-    return secondOrderSource_ && ShownMethod() == Method::Stiffness &&
-           quantity_ != Quantity::Deflection && shown != "W" && shown != "D" && shown != "L" &&
-           shown != "Envelope";
+    // The deflected shape shows the combination chosen for the forces.
+    const std::string& chosen = case_;
+    const bool combination =
+        std::any_of(input_.gravity.Combinations.begin(), input_.gravity.Combinations.end(),
+                    [&](const Combination& c) { return c.name == chosen; });
+    return secondOrderSource_ && ShownMethod() == Method::Stiffness && combination;
 }
 
 const DiagramSession::SecondOrderOutcome& DiagramSession::SecondOrderOf(const std::string& name) {
@@ -170,7 +172,7 @@ const DiagramSession::SecondOrderOutcome& DiagramSession::SecondOrderOf(const st
             outcome.error = ratioError_;
         } else {
             try {
-                outcome.forces = secondOrderSource_(WithRatio(*ratio_), name);
+                outcome.result = secondOrderSource_(WithRatio(*ratio_), name);
             } catch (const std::exception& e) {
                 outcome.error = e.what();
             }
@@ -252,9 +254,9 @@ std::optional<CaseDrawing> DiagramSession::Drawing() {
         drawing.forces = CaseByName(*outcome.cases, input_.gravity, shown);
         if (SecondOrderShown()) {
             const SecondOrderOutcome& second = SecondOrderOf(shown);
-            if (!second.forces)
+            if (!second.result)
                 return std::nullopt;
-            drawing.forces = *second.forces;
+            drawing.forces = second.result->forces;
         }
         return drawing;
     }
@@ -319,6 +321,17 @@ DiagramInput DiagramSession::Input(char decimalSeparator) {
     input.loaded = Drawing();
     if (ShownCase() != "W" && !input.loaded)
         input.first.reset();  // the case failed: nothing of it, and not W in its place
+    if (quantity_ == Quantity::Deflection && SecondOrderShown()) {
+        const SecondOrderOutcome& second = SecondOrderOf(case_);
+        if (second.result && input.first)
+            input.first->shape = second.result->shape;
+        else
+            input.first.reset();
+        if (const std::optional<Combination> factors = FactorsOf(input_.gravity, case_))
+            for (double& force : input.frame.ForceX)
+                force *= factors->wind;
+        return input;
+    }
     if (const std::optional<Combination> factors = FactorsOf(input_.gravity, ShownCase())) {
         // The level forces the case carries.
         for (double& force : input.frame.ForceX)
@@ -345,6 +358,17 @@ std::string DiagramSession::Status(char decimalSeparator) {
     const char sep = decimalSeparator;
     if (ShownCase() != "W")
         return CaseStatus(sep);
+    if (quantity_ == Quantity::Deflection && SecondOrderShown()) {
+        const SecondOrderOutcome& second = SecondOrderOf(case_);
+        if (!second.result)
+            return MethodTitle(shown) + ", " + case_ + ", second order: " + second.error;
+        const units::Length unit = DisplacementUnit(input_.units.length);
+        return "Deflected shape of " + case_ +
+               " to second order by the stiffness method, to scale: roof displacement " +
+               FormatFixed3(second.result->shape.sway[0] * units::Factor(input_.units.length, unit),
+                            sep) +
+               " " + std::string(units::Word(unit));
+    }
     if (quantity_ == Quantity::Deflection) {
         if (!HasRealSections(input_.properties) || !first.result->shape)
             return "Deflected shape by the stiffness method, exaggerated: only its form is meant";
@@ -380,7 +404,7 @@ std::string DiagramSession::CaseStatus(char sep) {
     const CasesOutcome& outcome = Cases(shown);
     if (!outcome.cases)
         return MethodTitle(shown) + ": " + outcome.error;
-    if (SecondOrderShown() && !SecondOrderOf(ShownCase()).forces)
+    if (SecondOrderShown() && !SecondOrderOf(ShownCase()).result)
         return MethodTitle(shown) + ", " + ShownCase() +
                ", second order: " + SecondOrderOf(ShownCase()).error;
     const std::optional<CaseDrawing> drawing = Drawing();

@@ -77,12 +77,16 @@ public:
     // The case drawn: W for the deflected shape or a name the frame lacks.
     std::string ShownCase() const;
 
-    // The second-order member forces of a case or combination, from the
-    // layer that computes them; none offers no second order.
-    using SecondOrderForces = std::function<CaseTable(const FrameInput&, const std::string&)>;
+    // The second-order member forces and displacements of a combination,
+    // from the layer that computes them; none offers no second order.
+    struct SecondOrderCase {
+        CaseTable forces;
+        Displacements shape;
+    };
+    using SecondOrderForces = std::function<SecondOrderCase(const FrameInput&, const std::string&)>;
     void SetSecondOrderSource(SecondOrderForces forces);
-    // Draws the shown combination's second-order forces instead, where
-    // offered: a combination by the stiffness method, its forces drawn.
+    // Draws the chosen combination's second-order forces, or its deflected
+    // shape, instead, where offered: a combination by the stiffness method.
     void SetSecondOrder(bool on) { secondOrder_ = on; }
     bool SecondOrderOffered() const;
     bool SecondOrderShown() const { return secondOrder_ && SecondOrderOffered(); }
@@ -139,7 +143,7 @@ private:
     bool secondOrder_ = false;
     // Each combination's second-order forces, or why there are none.
     struct SecondOrderOutcome {
-        std::optional<CaseTable> forces;
+        std::optional<SecondOrderCase> result;
         std::string error;
     };
     std::map<std::string, SecondOrderOutcome> secondOrderCases_;

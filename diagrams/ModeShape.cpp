@@ -1,5 +1,6 @@
 #include "diagrams/ModeShape.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -45,9 +46,11 @@ void DrawModeShape(VectorCanvas& canvas, const FrameInput& input, std::size_t in
     const double right = layout.X[static_cast<std::size_t>(frame.CountX - 1)];
     for (std::size_t level = 0; level < mode.shape.size(); ++level) {
         const double phi = mode.shape[level];
-        canvas.Text({right + phi * exaggeration + 2 * kGap + kArrowHead, layout.Y[level]},
-                    DiagramValueText(phi, sep),
-                    TextStyle{kFirstInk, kLabelSize, false, HAlign::Left, VAlign::Middle, 0});
+        // Clear of the frame whichever way the level sways.
+        canvas.Text(
+            {right + std::max(phi, 0.0) * exaggeration + 2 * kGap + kArrowHead, layout.Y[level]},
+            DiagramValueText(phi, sep),
+            TextStyle{kFirstInk, kLabelSize, false, HAlign::Left, VAlign::Middle, 0});
     }
     const std::string title =
         "Mode " + std::to_string(index + 1) + ": T = " + FixedText(mode.period, 3, sep) +

@@ -194,7 +194,11 @@ TfrmDiagrams::TfrmDiagrams(QWidget* parent) : QDialog(parent) {
 int TfrmDiagrams::ShowModal(const FrameInput& analysed) {
     session_ = std::make_unique<DiagramSession>(analysed);
     session_->SetSecondOrderSource([](const FrameInput& input, const std::string& name) {
-        return SecondOrderAnalysis(input, LoadsNamed(input, input.stability, name)).members;
+        const SecondOrderResult second =
+            SecondOrderAnalysis(input, LoadsNamed(input, input.stability, name));
+        return DiagramSession::SecondOrderCase{
+            second.members,
+            Displacements{second.sway, second.rotation, second.vertical, second.baseRotation}};
     });
     session_->SetSecondOrder(cbSecondOrder->isChecked());
     setWindowTitle(

@@ -31,6 +31,10 @@ std::string SeismicText(const loads::SeismicLoads& s, const loads::SeismicTable&
                 " from the period T = " + in(*s.period) +
                 " s (1 up to 0.5 s, 2 from 2.5 s, linear between). ";
     }
+    if (s.periodFromStructure && s.period)
+        text += "The period T = " + in(*s.period) +
+                " s comes from the structure: the fundamental period T1 of its modes, or the "
+                "code formula's cap Cu T_a where that is shorter (see Periods and modes). ";
     text +=
         "F_x = s ((V − F_t) w_x h_x^k / Σ w_i h_i^k + F_t at the roof), this frame taking "
         "the share s = " +

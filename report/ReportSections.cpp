@@ -4,6 +4,7 @@
 
 #include "report/ReportDrift.h"
 #include "report/ReportGravity.h"
+#include "report/ReportModes.h"
 #include "report/ReportStability.h"
 #include "report/ReportWorking.h"
 #include "runtime/Conversions.h"
@@ -21,6 +22,18 @@ void WriteDriftSection(ReportSink& out) {
 void WriteStabilitySection(ReportSink& out) {
     out.AddSection(StabilityBlocks(out.Analysis().input, out.NextHeading("Second-order effects"),
                                    out.Separator()));
+}
+
+// For frames with seismic weights and real sections only.
+void WriteModesSection(ReportSink& out) {
+    out.AddSection(
+        ModesBlocks(out.Analysis().input, out.NextHeading("Periods and modes"), out.Separator()));
+}
+
+// For frames with modes and a spectrum only.
+void WriteSpectrumSection(ReportSink& out) {
+    out.AddSection(SpectrumBlocks(out.Analysis().input, out.NextHeading("Response spectrum"),
+                                  out.Separator()));
 }
 
 // Gravity loads, load combinations and the envelope, for frames with gravity loads.
@@ -47,6 +60,8 @@ constexpr ReportSection kSections[] = {
     {&WriteComparisonSection},    // Comparison with the stiffness analysis
     {&WriteDriftSection},         // Drift
     {&WriteStabilitySection},     // Second-order effects
+    {&WriteModesSection},         // Periods and modes
+    {&WriteSpectrumSection},      // Response spectrum
     {&WriteGravitySections},      // Gravity loads, Load combinations, Envelope of the member forces
     {&WriteWorkingAppendix},      // Appendix: the worked solution
 };

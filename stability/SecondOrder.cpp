@@ -244,6 +244,9 @@ SecondOrderResult SecondOrderAnalysis(const FrameInput& input, const GeometricLo
     const Row lateral = LevelForces(input, loads.factors);
     result.members = detail::StiffnessCase(frame, table, BeamLoad(input, loads.factors), lateral);
     result.sway = solution.Sway;
+    result.rotation = solution.Rotation;
+    result.vertical = solution.Vertical;
+    result.baseRotation = solution.BaseRotation;
 
     // The joints' horizontal balance in the deflected frame: a column gives
     // its joints its shear less N·Δ/h, a leaning column pushes its head

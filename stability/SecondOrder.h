@@ -48,6 +48,9 @@ struct SecondOrderResult {
     FirstOrder first;
     CaseTable members;
     Row sway{};
+    Matrix rotation{};   // [column line][level]
+    Matrix vertical{};   // [column line][level], zero where the columns are axially rigid
+    Row baseRotation{};  // of each pinned base
 };
 
 // The smallest lambda > 0 with K - lambda K_G singular, over every freedom;

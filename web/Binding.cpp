@@ -189,6 +189,7 @@ EMSCRIPTEN_BINDINGS(kivrel) {
         .function("analyse", &Session::Analyse)
         .function("drift", &Session::Drift)
         .function("stability", &Session::Stability)
+        .function("modes", &Session::Modes)
         .function("caseChoices", &Session::CaseChoices)
         .function("loadsTexts", &Session::LoadsTexts)
         .function("loadsTable", &Session::LoadsTable)

@@ -81,6 +81,11 @@ public:
     // the one shown, the table (tab-separated, headings first) and the
     // picture's SVG, split by form feeds.
     std::string Stability(std::string combination, int chartWidth) const;
+    // The modes window's contents: the periods line, the modes' table
+    // (tab-separated, headings first), mode `mode`'s shape as SVG (empty
+    // without modes), then the spectrum page's status line, rule, table and
+    // chart as SVG, split by form feeds.
+    std::string Modes(int mode, int width) const;
 
     // The load cases and combinations the diagrams offer, one a line: W
     // first, then D, L, the combinations and Envelope where the frame has them.

@@ -58,6 +58,17 @@ window.kivrelReady = KivrelModule().then((core) => {
     buckling(frameText, options) {
       return answer(core.textFile(frame(frameText), "buckling", "stiffness", false, "", separator(options), units(options)));
     },
+    modes(frameText, options) {
+      return answer(core.textFile(frame(frameText), "modes", "portal", false, "", separator(options), units(options)));
+    },
+    periods(frameText, options) {
+      return answer(core.textFile(frame(frameText), "periods", "portal", false, "", separator(options), units(options)));
+    },
+    // {members: true}: the combined member forces of --spectrum --members.
+    spectrum(frameText, details, options) {
+      const kind = details && details.members ? "spectrum-members" : "spectrum";
+      return answer(core.textFile(frame(frameText), kind, "portal", false, "", separator(options), units(options)));
+    },
     envelope(frameText, method, options) {
       return answer(core.textFile(frame(frameText), "envelope", method || "portal", false, "", separator(options), units(options)));
     },

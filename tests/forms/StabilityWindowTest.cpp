@@ -114,8 +114,8 @@ TEST_F(StabilityWindow, ShowsTheStudiedCombinationAndFollowsTheChoice) {
     EXPECT_TRUE(reports.empty()) << reports.front();
 }
 
-// The diagrams window draws a combination's second-order forces on
-// request. P-Δ alone (the columns carry nothing but their overturning),
+// The diagrams window draws a combination's second-order forces and
+// deflected shape on request. P-Δ alone (the columns carry nothing but their overturning),
 // so every moment grows by 1/(1 - P/(k h)).
 TEST_F(StabilityWindow, DiagramsDrawTheSecondOrderForcesOfACombination) {
     LeaningPortal();
@@ -142,6 +142,16 @@ TEST_F(StabilityWindow, DiagramsDrawTheSecondOrderForcesOfACombination) {
                 second.find(std::string("largest amplification of a moment ") + amplification),
                 std::string::npos)
                 << second;
+            // Its deflected shape: the sway 20 kN / k, amplified.
+            char roof[64];
+            std::snprintf(roof, sizeof roof, "roof displacement %.3f mm",
+                          20 / k / (1 - 600 / (k * 4)) * 1000);
+            w->cbQuantity->setCurrentIndex(static_cast<int>(Quantity::Deflection));
+            const std::string shape = w->lblStatus->text().toStdString();
+            EXPECT_EQ(shape.rfind("Deflected shape of 1.2D+1.0L+1.0W to second order", 0), 0u)
+                << shape;
+            EXPECT_NE(shape.find(roof), std::string::npos) << shape;
+            w->cbQuantity->setCurrentIndex(static_cast<int>(Quantity::Moment));
             // By a hand method there is no second order.
             w->cbMethod->setCurrentIndex(static_cast<int>(Method::Portal));
             EXPECT_FALSE(w->cbSecondOrder->isEnabled());

@@ -127,6 +127,31 @@ test("the second-order tables of the frames with leaning loads and shortening co
   }
 });
 
+test("the modes, periods and response spectrum of the reference frames are kivrel-batch's", async () => {
+  for (const name of ["office-kN.txt", "steel-kipft.txt"]) {
+    const text = readFileSync(join(REFERENCE, "modes", name), "utf8");
+    const file = join(work, "modes-" + name);
+    writeFileSync(file, text);
+    for (const [fn, args, options] of [
+      ["modes", [], ["--modes"]],
+      ["periods", [], ["--periods"]],
+      ["loads", [], ["--loads"]],
+      ["spectrum", [], ["--spectrum"]],
+      ["spectrum", [{ members: true }], ["--spectrum", "--members"]],
+      ["modes", [{ units: "kip in" }], ["--modes", "--units", "kip", "in"]],
+    ])
+      assert.ok((await call(fn, text, ...args)).equals(batch(file, options)), name + " " + fn);
+  }
+  const bare = await page.evaluate((t) => {
+    try {
+      return window.kivrel.modes(t);
+    } catch (e) {
+      return e.message;
+    }
+  }, STARTUP);
+  assert.equal(bare, batchMessage(STARTUP, ["--modes"]));
+});
+
 test("the pictures draw what kivrel-batch --picture draws", async () => {
   for (const name of Object.keys(frames))
     for (const [options, args] of pictureCases) {
