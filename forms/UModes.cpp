@@ -116,10 +116,14 @@ TfrmModes::TfrmModes(QWidget* parent) : QDialog(parent) {
     modesTopLayout->addLayout(chooser);
     auto* modesSplitter = MakeSplitter(tsModes, "Splitter1", modesTop, pbModes, 1, 2);
     lblPeriods = MakeStatusLine(tsModes, "lblPeriods");
+    lblPeriodSource = new QLabel(tsModes);
+    lblPeriodSource->setObjectName("lblPeriodSource");
+    lblPeriodSource->setContentsMargins(4, 2, 4, 2);
     auto* modesLayout = new QVBoxLayout(tsModes);
     modesLayout->setContentsMargins(0, 0, 0, 0);
     modesLayout->setSpacing(0);
     modesLayout->addWidget(modesSplitter, 1);
+    modesLayout->addWidget(lblPeriodSource);
     modesLayout->addWidget(lblPeriods);
     pcModes->addTab(tsModes, "Modes");
 
@@ -163,6 +167,15 @@ void TfrmModes::Fill(const FrameInput& input) {
     const ModesView modes = ViewModes(input, sep);
     FillTable(*sgModes, modes.headings, modes.rows);
     lblPeriods->setText(QString::fromStdString(modes.periods));
+    std::string source;
+    try {
+        source = PeriodSourceText(input, sep);
+    } catch (const std::exception&) {
+        // The periods line says already why there are no modes.
+    }
+    lblPeriodSource->setText(
+        QString::fromStdString(source.empty() ? "" : "The seismic force's period: " + source));
+    lblPeriodSource->setVisible(!source.empty());
     {
         const QSignalBlocker block(cbMode);
         cbMode->clear();

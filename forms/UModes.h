@@ -51,6 +51,7 @@ public:
     QComboBox* cbMode;
     TDrawingBox* pbModes;
     QLabel* lblPeriods;
+    QLabel* lblPeriodSource;  // the seismic force's T and where it came from
     QWidget* tsSpectrum;
     TDrawingBox* pbSpectrum;
     QLabel* lblRule;

@@ -105,6 +105,8 @@ TEST_F(ModesWindow, TableShapeAndPeriodsOfThePortal) {
                   0u)
             << w->lblPeriods->text().toStdString();
         EXPECT_EQ(w->cbMode->count(), 1);
+        // The typed exponent gives the force without a period.
+        EXPECT_EQ(w->lblPeriodSource->text(), "");
         w->resize(800, 600);
         EXPECT_FALSE(Blank(w->pbModes->grab().toImage()));
         // No spectrum in the frame: the page says so.
@@ -173,6 +175,24 @@ TEST_F(ModesWindow, LoadsDialogTakesThePeriodFromTheStructure) {
     loads::SeismicLoads typed = s;
     typed.periodFromStructure = false;
     EXPECT_EQ(loads::SeismicForces(typed, Frame()).topForce, 0.07 * t1 * 50);
+    EXPECT_TRUE(reports.empty()) << reports.front();
+}
+
+TEST_F(ModesWindow, SaysWhereTheSeismicPeriodCameFrom) {
+    Portal();
+    Described().loads->seismic.exponent.reset();
+    Described().loads->seismic.periodFromStructure = true;
+    FrameInput input = CurrentFrameInput();
+    ResolveStructurePeriod(input);
+    Described().loads = input.loads;
+    char line[96];
+    std::snprintf(line, sizeof line,
+                  "The seismic force's period: T = %.3f s from the structure (T1)",
+                  ComputeModes(input).modes.front().period);
+    InModes([&](TfrmModes* w) {
+        EXPECT_EQ(w->lblPeriodSource->text().toStdString(), line);
+        w->close();
+    });
     EXPECT_TRUE(reports.empty()) << reports.front();
 }
 
