@@ -2,6 +2,9 @@
 // that assembles and factors a matrix; the hand methods only walk the frame.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstddef>
+
 #include "bench/LargestFrame.h"
 #include "methods/Methods.h"
 #include "model/Analysis.h"
@@ -46,6 +49,27 @@ void BM_StiffnessAnalysis_Axial(benchmark::State& state) {
         benchmark::DoNotOptimize(kivrel::StiffnessAnalysis(input));
 }
 BENCHMARK(BM_StiffnessAnalysis_Axial)->Unit(benchmark::kMicrosecond);
+
+// Frames as built: every member its own section (interior columns heavier,
+// each storey's beams stiffer towards the middle) on pinned bases, whose
+// rotations are unknowns too.
+void BM_StiffnessAnalysis_MembersPinned(benchmark::State& state) {
+    FrameStructure input = LargestFrame();
+    kivrel::MemberSections members;
+    for (std::size_t k = 0; k < kivrel::MaxCount; ++k)
+        for (std::size_t s = 0; s < kivrel::MaxCount; ++s) {
+            const bool exterior = k == 0 || k + 1 == kivrel::MaxCount;
+            members.ColumnInertia[k][s] = (exterior ? 1.0 : 1.6) * (1.0 + 0.1 * s);
+            members.BeamInertia[k][s] =
+                2.0 + 0.05 * std::min(static_cast<int>(k), 18 - static_cast<int>(k));
+            members.ColumnArea[k][s] = exterior ? 1.0 : 1.5;
+        }
+    input.properties.ByMember = members;
+    input.properties.bases = kivrel::Bases::Pinned;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(kivrel::StiffnessAnalysis(input));
+}
+BENCHMARK(BM_StiffnessAnalysis_MembersPinned)->Unit(benchmark::kMicrosecond);
 
 void BM_CantileverMembers(benchmark::State& state) {
     const FrameStructure input = LargestFrame();

@@ -105,9 +105,18 @@ void SvgCanvas::Polygon(std::span<const Point> points, const Fill& fill,
         return;
     }
     body_ += "<path vector-effect=\"none\" fill-rule=\"evenodd\" d=\"";
-    for (std::size_t k = 0; k < points.size(); ++k)
-        body_ += (k == 0 ? "M" : " L") + SvgNumber(points[k].x) + "," + SvgNumber(points[k].y);
-    body_ += " L" + SvgNumber(points[0].x) + "," + SvgNumber(points[0].y) + "\"/>\n";
+    // A vertex that repeats the one before adds nothing to an area; the Qt
+    // canvas's SVG leaves it out too.
+    std::string last;
+    for (std::size_t k = 0; k <= points.size(); ++k) {
+        const Point& p = points[k % points.size()];
+        const std::string vertex = SvgNumber(p.x) + "," + SvgNumber(p.y);
+        if (k > 0 && vertex == last)
+            continue;
+        body_ += (k == 0 ? "M" : " L") + vertex;
+        last = vertex;
+    }
+    body_ += "\"/>\n";
     if (outline)
         Stroke(points, *outline, true);
 }

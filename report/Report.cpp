@@ -93,9 +93,13 @@ public:
         const MemberProperties& p = a_.input.properties;
         // Sections in units are listed whatever their values; relative ones
         // only when they say more than 1 everywhere.
-        const bool columnInertia = p.InertiaUnit || Given(p.ColumnInertia, frame_.CountY);
-        const bool beamInertia = p.InertiaUnit || Given(p.BeamInertia, frame_.CountY);
-        const bool areas = p.AreaUnit || Given(p.ColumnArea, frame_.CountX);
+        // Member by member, each in a table of its own: lines (bays) by storeys.
+        const bool byMember = p.ByMember.has_value();
+        const bool columnInertia =
+            !byMember && (p.InertiaUnit || Given(p.ColumnInertia, frame_.CountY));
+        const bool beamInertia =
+            !byMember && (p.InertiaUnit || Given(p.BeamInertia, frame_.CountY));
+        const bool areas = !byMember && (p.AreaUnit || Given(p.ColumnArea, frame_.CountX));
         const std::string inertiaUnit =
             p.InertiaUnit ? units::InertiaWord(p.InertiaUnit) : kRelative;
         const std::string areaUnit = p.AreaUnit ? units::AreaWord(p.AreaUnit) : kRelative;
@@ -147,6 +151,32 @@ public:
                 lines.rows.push_back({{IntToStr(c + 1), Input(p.ColumnArea[c])}});
             Add(std::move(lines));
         }
+        if (byMember) {
+            const MemberSections& m = *p.ByMember;
+            MemberGrid("Column second moments of area", "Storey", "Line", m.ColumnInertia,
+                       frame_.CountX, inertiaUnit);
+            MemberGrid("Beam second moments of area", "Level", "Bay", m.BeamInertia,
+                       frame_.CountX - 1, inertiaUnit);
+            MemberGrid("Column areas", "Storey", "Line", m.ColumnArea, frame_.CountX, areaUnit);
+        }
+    }
+
+    // A row a storey (level), a column a column line (bay).
+    void MemberGrid(const char* title, const char* row, const char* member, const Matrix& values,
+                    int members, const std::string& unit) {
+        Subsection(title);
+        Table table{{{row, "", Align::Right}}, {}};
+        for (int k = 0; k < members; ++k)
+            table.columns.push_back(
+                {std::string(member) + " " + IntToStr(k + 1), unit, Align::Right});
+        for (int s = 0; s < frame_.CountY; ++s) {
+            TableRow cells{{IntToStr(s + 1)}};
+            for (int k = 0; k < members; ++k)
+                cells.cells.push_back(
+                    Input(values[static_cast<std::size_t>(k)][static_cast<std::size_t>(s)]));
+            table.rows.push_back(std::move(cells));
+        }
+        Add(std::move(table));
     }
 
     void LateralLoads() {

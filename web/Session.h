@@ -114,6 +114,29 @@ public:
     std::string DefaultCombinationsText() const;
     std::string StoreCombinations(const std::string& rows);
 
+    // Frames as built (SessionBuilt.cpp). The bases, "1" when the sections
+    // are member by member else "0", and the portal rule's item in the
+    // Methods dialog, a line each.
+    std::string Framing() const;
+    // The sections' grids a column a member: a row a line, its cells "\t"
+    // apart, the three grids "\f" apart.
+    std::string MemberGrids() const;
+    // The sections dialog's OK with its bases and its Member by member box;
+    // member by member the lists are as MemberGrids gives them.
+    std::string StoreBuiltSections(const std::string& columnInertia, const std::string& beamInertia,
+                                   const std::string& columnAreas, const std::string& modulus,
+                                   const std::string& modulusUnit, const std::string& inertiaUnit,
+                                   const std::string& areaUnit, const std::string& driftLimit,
+                                   const std::string& bases, bool memberByMember);
+    // Member by member checked: one a storey, level and line become grids
+    // as MemberGrids; unchecked, the other way. "!message" when refused.
+    std::string WidenGrids(const std::string& columnInertia, const std::string& beamInertia,
+                           const std::string& columnAreas) const;
+    std::string NarrowGrids(const std::string& columnInertia, const std::string& beamInertia,
+                            const std::string& columnAreas) const;
+    // The Methods dialog's OK: item 0 by tributary width, 1 interior twice.
+    std::string SetPortalShear(int item);
+
 private:
     FrameInput Current() const;
     template <typename Change>

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "methods/Methods.h"
+#include "model/Sections.h"
 #include "working/WorkingSteps.h"
 
 namespace kivrel::detail {
@@ -28,6 +29,7 @@ public:
         : w_(input, sep),
           f_(input.frame),
           area_(input.properties.ColumnArea),
+          pinned_(input.properties.bases == Bases::Pinned),
           t_(t),
           nx_(static_cast<std::size_t>(f_.CountX)),
           ny_(static_cast<std::size_t>(f_.CountY)) {}
@@ -123,30 +125,34 @@ public:
             const double shearAbove = shear;
             const double overturningAbove = overturning;
             shear += f_.ForceX[s];
-            overturning +=
-                0.5 * (s > 0 ? shearAbove * f_.SpaceY[s - 1] : 0.0) + 0.5 * shear * f_.SpaceY[s];
+            // On pins the ground storey's cut is at the bases: its whole V h.
+            const bool hinged = pinned_ && s + 1 == ny_;
+            const std::string half = hinged ? "" : " / 2";
+            overturning += 0.5 * (s > 0 ? shearAbove * f_.SpaceY[s - 1] : 0.0) +
+                           (hinged ? shear * f_.SpaceY[s] : 0.5 * shear * f_.SpaceY[s]);
             WorkingGroup group{"Storey " + Index(s + 1), {StoreyShearStep(w_, f_, s, shear)}};
             const std::string h = "h_{" + Index(s + 1) + "}";
             WorkingEquation moment;
             if (s == 0) {
-                moment = {"M_{o}", "V_{s} \u00D7 " + h + " / 2",
+                moment = {"M_{o}", "V_{s} \u00D7 " + h + half,
                           StepWriter::Operand(w_.Result(shear, Unit::Force)) + " \u00D7 " +
-                              StepWriter::Operand(w_.Given(f_.SpaceY[s], Unit::Length)) + " / 2",
+                              StepWriter::Operand(w_.Given(f_.SpaceY[s], Unit::Length)) + half,
                           w_.Result(overturning, Unit::Moment)};
             } else {
                 const std::string hAbove = "h_{" + Index(s) + "}";
-                moment = {"M_{o}",
-                          "M_{o,above} + V_{above} \u00D7 " + hAbove + " / 2 + V_{s} \u00D7 " + h +
-                              " / 2",
-                          StepWriter::Operand(w_.Result(overturningAbove, Unit::Moment)) + " + " +
-                              StepWriter::Operand(w_.Result(shearAbove, Unit::Force)) + " \u00D7 " +
-                              StepWriter::Operand(w_.Given(f_.SpaceY[s - 1], Unit::Length)) +
-                              " / 2 + " + StepWriter::Operand(w_.Result(shear, Unit::Force)) +
-                              " \u00D7 " +
-                              StepWriter::Operand(w_.Given(f_.SpaceY[s], Unit::Length)) + " / 2",
-                          w_.Result(overturning, Unit::Moment)};
+                moment = {
+                    "M_{o}",
+                    "M_{o,above} + V_{above} \u00D7 " + hAbove + " / 2 + V_{s} \u00D7 " + h + half,
+                    StepWriter::Operand(w_.Result(overturningAbove, Unit::Moment)) + " + " +
+                        StepWriter::Operand(w_.Result(shearAbove, Unit::Force)) + " \u00D7 " +
+                        StepWriter::Operand(w_.Given(f_.SpaceY[s - 1], Unit::Length)) + " / 2 + " +
+                        StepWriter::Operand(w_.Result(shear, Unit::Force)) + " \u00D7 " +
+                        StepWriter::Operand(w_.Given(f_.SpaceY[s], Unit::Length)) + half,
+                    w_.Result(overturning, Unit::Moment)};
             }
-            group.steps[0].sentence += " The overturning moment at mid-height of the storey.";
+            group.steps[0].sentence += hinged
+                                           ? " The overturning moment at the pinned bases."
+                                           : " The overturning moment at mid-height of the storey.";
             group.steps[0].equations.push_back(std::move(moment));
             for (std::size_t c = 0; c < nx_; ++c) {
                 const std::string k = Index(c + 1);
@@ -231,7 +237,8 @@ public:
                      "the balance of the joint at its head, level " + Index(s + 1) +
                          ", then the shear.",
                      {SumEquation("M_{start}", terms, w_.Result(m.MStart, Unit::Moment)),
-                      {"M_{end}", "\u2212M_{start}", "", w_.Result(m.MEnd, Unit::Moment)},
+                      {"M_{end}", pinned_ && s + 1 == ny_ ? "0, a pin" : "\u2212M_{start}", "",
+                       w_.Result(m.MEnd, Unit::Moment)},
                       {"V", "(M_{end} \u2212 M_{start}) / h_{" + Index(s + 1) + "}",
                        std::string(1, '(') + w_.Result(m.MEnd, Unit::Moment) + " \u2212 " +
                            StepWriter::Operand(w_.Result(m.MStart, Unit::Moment)) + ") / " +
@@ -249,6 +256,7 @@ private:
     StepWriter w_;
     const FrameModel& f_;
     const Row& area_;
+    bool pinned_;
     const MemberTable& t_;
     std::size_t nx_, ny_;
     Row x_{};
@@ -261,6 +269,12 @@ private:
 
 Working CantileverWorking(const FrameInput& input, char decimalSeparator) {
     const MemberTable table = CantileverMembers(input);
+    // The steps weigh one set of areas for every cut.
+    if (!ColumnAreaUniform(MemberSectionsOf(input.properties), input.frame.CountX,
+                           input.frame.CountY))
+        throw MethodError(
+            "cantilever method: the worked solution takes one area a column line, and this "
+            "frame's column areas change from storey to storey");
     CantileverSteps steps(input, table, decimalSeparator);
     Working working{"Worked solution by the cantilever method", CommonNotes(input), {}};
     working.notes.insert(

@@ -12,6 +12,7 @@
 #include "diagrams/RecordingVectorCanvas.h"
 #include "methods/Methods.h"
 #include "model/Analysis.h"
+#include "model/Sections.h"
 #include "runtime/Conversions.h"
 #include "runtime/Errors.h"
 #include "support/ErrorOf.h"
@@ -431,6 +432,28 @@ TEST_F(ReportOfAFrame, SaysWhichBasesAndRule) {
     EXPECT_NE(After<Paragraph>(doc, "Joint moments"), nullptr);
     for (int c = 0; c < 4; ++c)
         EXPECT_EQ(a.portal.Reactions[c].M, 0.0);
+}
+
+// Sections member by member are listed as tables of lines by storeys.
+TEST_F(ReportOfAFrame, MembersOwnSectionsInTablesOfLinesByStoreys) {
+    FrameInput input = StartUp();
+    MemberSections m = MemberSectionsOf(input.properties);
+    m.ColumnInertia[1][4] = 2.5;  // line 2, storey 5
+    m.BeamInertia[2][0] = 4;      // bay 3, level 1
+    input.properties.ByMember = m;
+    const Document doc = BuildReport(AnalyseForReport(input, false), Options());
+    const Table* columns = After<Table>(doc, "Column second moments of area");
+    const Table* beams = After<Table>(doc, "Beam second moments of area");
+    ASSERT_TRUE(columns && beams);
+    EXPECT_EQ(Headers(*columns),
+              (std::vector<std::string>{"Storey", "Line 1 (relative)", "Line 2 (relative)",
+                                        "Line 3 (relative)", "Line 4 (relative)"}));
+    ASSERT_EQ(columns->rows.size(), 5u);
+    EXPECT_EQ(columns->rows[4].cells, (std::vector<std::string>{"5", "1", "2.5", "1", "1"}));
+    ASSERT_EQ(beams->columns.size(), 4u);
+    EXPECT_EQ(beams->rows[0].cells[3], "4");
+    // The storeys' table no longer holds one inertia a storey.
+    EXPECT_EQ(After<Table>(doc, "Storeys")->columns.size(), 2u);
 }
 
 TEST_F(ReportOfAFrame, ComparisonBoldsTheLargestDifferenceOfAllEnds) {

@@ -10,6 +10,7 @@
 #include "loads/LoadGenerator.h"
 #include "methods/Methods.h"
 #include "model/Analysis.h"
+#include "model/Sections.h"
 #include "runtime/Conversions.h"
 #include "support/ErrorOf.h"
 #include "support/Frames.h"
@@ -234,6 +235,25 @@ TEST(Working, InteriorTwiceOnPinsByHand) {
     EXPECT_NE(text.find("every interior column takes twice"), std::string::npos);
     EXPECT_NE(text.find("The bases are pinned"), std::string::npos);
     EXPECT_EQ(text.find("tributary width"), std::string::npos);
+}
+
+// On pins the cantilever's ground cut is at the bases: one storey of 4 m
+// under 1000 kg turns 1000 x 4 = 4000 about them, and the pins carry nothing.
+TEST(Working, CantileverOnPinsCutsAtTheBases) {
+    FrameInput input = Input(MakeFrame({6}, {4}, {1000}));
+    input.properties.bases = Bases::Pinned;
+    const Reading r = Read(WorkingText(BuildWorking(input, Method::Cantilever, '.')));
+    EXPECT_EQ(Result(r, "Storey 1 | M_o"), "4000.000");
+    EXPECT_EQ(Result(r, Column(0, 0) + " | M_end"), "0.000");
+    ExpectTableIn(r, CantileverMembers(input), '.', "kg", "kg\u00B7m");
+    // Areas that change down a line have no one centroid to work from.
+    MemberSections m = MemberSectionsOf(input.properties);
+    input.frame = MakeFrame({6}, {4, 4}, {1000, 1000});
+    m.ColumnArea[0][1] = 2;
+    input.properties.ByMember = m;
+    EXPECT_EQ(testing_support::ErrorOf([&] { BuildWorking(input, Method::Cantilever, '.'); }),
+              "cantilever method: the worked solution takes one area a column line, and this "
+              "frame's column areas change from storey to storey");
 }
 
 TEST(Working, CantileverCentroidAndAxialForcesByHand) {

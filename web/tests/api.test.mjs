@@ -11,9 +11,10 @@ import { launch, openPage, batch, BATCH, ROOT, SITE } from "./browser.mjs";
 import { svgElements } from "./svg.mjs";
 
 // The reference frames kept with the tests: the member forces', the sections',
-// the load generator's and the gravity loads'.
+// the load generator's, the gravity loads' and the frames as built (members'
+// own sections, pinned bases, the portal rule).
 const REFERENCE = join(ROOT, "tests", "data", "reference");
-const FOLDERS = ["members", "loads", "sections", "gravity"];
+const FOLDERS = ["members", "loads", "sections", "gravity", "frames"];
 const STARTUP = "columns 4\nstoreys 5\nbays 4\nheights 3\n";
 const frames = {};
 let session, page, work;
@@ -22,7 +23,8 @@ before(async () => {
   work = mkdtempSync(join(tmpdir(), "kivrel-api-"));
   for (const folder of FOLDERS)
     for (const name of readdirSync(join(REFERENCE, folder)).filter((f) => f.endsWith(".txt")))
-      frames[name] = readFileSync(join(REFERENCE, folder, name), "utf8");
+      // The frames as built share a name with a frame of the stability tests.
+      frames[folder === "frames" ? "built-" + name : name] = readFileSync(join(REFERENCE, folder, name), "utf8");
   frames["startup-window.txt"] = STARTUP;
   for (const [name, text] of Object.entries(frames)) writeFileSync(join(work, name), text);
   session = await launch();

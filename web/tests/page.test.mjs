@@ -378,3 +378,48 @@ test("a frame with gravity loads: its cases' member forces and diagrams", async 
     await session.close();
   }
 });
+
+test("frames as built: sections member by member, pinned bases and the Methods dialog", async () => {
+  const session = await launch();
+  try {
+    const { page } = await openPage(session);
+    const frameFile = () => page.evaluate(() => window.kivrelPage.session.frameFile());
+    await page.click("#Sections1");
+    await page.waitForSelector("#frmSections[open]");
+    assert.equal(await page.$eval("#cbMemberByMember", (b) => b.checked), false);
+    await page.click("#cbMemberByMember");
+    // A column a column line, a row a storey, each row's value across.
+    assert.equal(await page.$$eval("#sgColumnInertia input", (i) => i.length), 20);
+    assert.equal(await page.$eval("#sgBeamInertia input[name=sgBeamInertia_1_3]", (i) => i.value), "1");
+    await typeInto(page, "#sgColumnInertia input[name=sgColumnInertia_5_2]", "3");
+    await page.select("#cbBases", "pinned");
+    await page.click("#sectionsOK");
+    await page.waitForSelector("#frmSections:not([open])");
+    const saved = await frameFile();
+    assert.match(saved, /\ncolumn-inertia( 1){17} 3 1 1\n/);
+    assert.match(saved, /\nbases pinned\n/);
+
+    // Back to one a storey is refused while storey 5's columns differ.
+    await page.click("#Sections1");
+    await page.waitForSelector("#frmSections[open]");
+    assert.equal(await page.$eval("#cbMemberByMember", (b) => b.checked), true);
+    assert.equal(await page.$eval("#cbBases", (b) => b.value), "pinned");
+    await page.click("#cbMemberByMember");
+    assert.equal(await page.$eval("#cbMemberByMember", (b) => b.checked), true);
+    assert.equal(await dialogMessage(page, "frmSections"),
+      "Column inertia, storey 5: the columns differ, so the storey cannot have one value.");
+    await page.click("#frmSections button[value=cancel]");
+    assert.equal(await frameFile(), saved);
+
+    await page.click("#Methods1");
+    await page.waitForSelector("#frmMethods[open]");
+    assert.deepEqual(await page.$$eval("#cbPortalShear option", (o) => o.map((e) => e.textContent)),
+      ["by tributary width", "interior columns twice exterior"]);
+    await page.select("#cbPortalShear", "interior columns twice exterior");
+    await page.click("#btnOK");
+    await page.waitForSelector("#frmMethods:not([open])");
+    assert.match(await frameFile(), /\nbases pinned\nportal-shear interior-twice\n/);
+  } finally {
+    await session.close();
+  }
+});
