@@ -6,7 +6,7 @@ import assert from "node:assert/strict";
 import { readFileSync, mkdtempSync, writeFileSync, rmSync, existsSync, readdirSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { launch, openPage, batch, typeInto, commitInto, errorBox, dialogMessage } from "./browser.mjs";
+import { launch, openPage, batch, typeInto, commitInto, errorBox, dialogMessage, ROOT } from "./browser.mjs";
 import { svgElements } from "./svg.mjs";
 
 let work;
@@ -312,6 +312,26 @@ test("units converted, a frame with a load generator, its table and sections ref
     assert.ok((await downloaded(folder, "stability.csv")).equals(batch(steel, ["--stability"])));
     await page.select("#cbStabilityCombination", "0.9D-1.0W");
     assert.equal(await page.$eval("#cbStabilityCombination", (e) => e.value), "0.9D-1.0W");
+
+    // The reference office frame's modes and response spectrum, and their CSVs.
+    const modes = join(folder, "modes.kivrel");
+    writeFileSync(modes, readFileSync(join(ROOT, "tests", "data", "reference", "modes", "office-kN.txt"), "utf8"));
+    const [modesPicker] = await Promise.all([page.waitForFileChooser(), page.click("#Open1")]);
+    await modesPicker.accept([modes]);
+    await page.waitForFunction(() => document.getElementById("seX").value === "4");
+    await page.click("#btnAnalys");
+    await page.waitForFunction(() => document.querySelectorAll("#sgModes tr").length === 9);
+    assert.match(await page.$eval("#lblPeriods", (e) => e.textContent), /^T1 = 1\.881 s; Rayleigh 1\.878 s /);
+    assert.ok(await page.$("#pbModes svg"));
+    await page.select("#cbMode", "1");
+    assert.match(await page.$eval("#pbModes svg", (e) => e.textContent), /Mode 2: T = 0\.636 s/);
+    assert.equal(await page.$$eval("#sgSpectrum tr", (rows) => rows.length), 9);
+    assert.match(await page.$eval("#lblSpectrum", (e) => e.textContent), /static: scaled by 2\.608$/);
+    assert.ok(await page.$("#pbSpectrum svg"));
+    await page.click("#SaveModes1");
+    assert.ok((await downloaded(folder, "modes.csv")).equals(batch(modes, ["--modes"])));
+    await page.click("#SaveSpectrum1");
+    assert.ok((await downloaded(folder, "spectrum.csv")).equals(batch(modes, ["--spectrum"])));
 
     // A section that is not positive: a message, and nothing stored.
     const before = await page.evaluate(() => window.kivrelPage.session.frameFile());
