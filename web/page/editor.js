@@ -73,16 +73,18 @@ pagePart((page) => {
   }
 
   // Dir X with Space X sets every bay, as on the desktop.
-  function commit(counter, field, set) {
+  function commit(counter, field, set, current) {
     counter.value = count(counter);
+    // Enter is heard twice (the page's own event and the browser's): once is enough.
+    if (count(counter) === current() && field.value === field.dataset.committed) return;
     const message = set(count(counter), field.value);
     markInvalid(field, message);
     field.dataset.committed = field.value;
     // Heard even when it fails: the output hides its results while a field does not read.
     page.changed();
   }
-  const xCommit = () => commit($("seX"), $("edX"), (n, text) => session.setColumnLines(n, text));
-  const yCommit = () => commit($("seY"), $("edY"), (n, text) => session.setStoreys(n, text));
+  const xCommit = () => commit($("seX"), $("edX"), (n, text) => session.setColumnLines(n, text), () => session.columnLines());
+  const yCommit = () => commit($("seY"), $("edY"), (n, text) => session.setStoreys(n, text), () => session.storeys());
   $("seX").addEventListener("change", xCommit);
   $("edX").addEventListener("change", xCommit);
   $("seY").addEventListener("change", yCommit);

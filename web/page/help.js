@@ -12,13 +12,15 @@ pagePart(() => {
     <dt>Fx...</dt>
     <dd>The horizontal force at each level, roof first. Lateral Loads... works them out from seismic weights or
       wind pressures instead.</dd>
-    <dt>Units..., Sections..., Gravity Loads..., Combinations...</dt>
-    <dd>The frame's units, its members' sections and modulus, the beams' dead and live loads and the load
-      combinations. OK stores a dialog whole; a bad cell keeps it open with the cell named.</dd>
+    <dt>Units..., Sections..., Gravity Loads..., Combinations..., Methods...</dt>
+    <dd>The frame's units, its members' sections, modulus and bases, the beams' dead and live loads, the load
+      combinations and how the portal method shares a storey's shear. OK stores a dialog whole; a bad cell keeps
+      it open with the cell named.</dd>
     <dt>Start Analys...</dt>
     <dd>Shows the results below: the result table, the member forces, the methods compared, the worked solution,
-      the storey drifts, the lateral loads, the envelope and the diagrams. From then on every change is analysed
-      at once; a frame that fails shows why in their place. Report... opens a printable report.</dd>
+      the storey drifts, the lateral loads, the envelope, the diagrams, the periods and modes with the response
+      spectrum, and the second-order effects. From then on every change is analysed at once; a frame that fails
+      shows why in their place. Report... opens a printable report.</dd>
     <dt>New Frame, Open Frame..., Save Frame, Copy Link</dt>
     <dd>The frame is kept in this browser as you work and comes back on the next visit; leaving with changes not
       saved to a file asks first. Copy Link puts the whole frame in the page's address, to send to someone.

@@ -217,11 +217,22 @@ test("a bad frame throws kivrel-batch's message", async () => {
   assert.equal(batchMessage("columns 4\nstoreys 5\nbays x\nheights 3\n"), "3: bays: 'x' is not a valid floating point value");
 });
 
-test("the interface works from a local folder too", async () => {
+test("the interface works from a local folder too, with nothing on the console", async () => {
   const local = await session.browser.newPage();
+  const messages = [];
+  local.on("console", (m) => messages.push(m.type() + ": " + m.text()));
+  local.on("pageerror", (e) => messages.push("error: " + e.message));
   await local.goto("file://" + join(SITE, "index.html"));
   await local.waitForFunction(() => window.kivrel && window.kivrelPage);
   const text = await local.evaluate((t) => window.kivrel.resultFile(t), STARTUP);
   assert.ok(Buffer.from(text, "utf8").equals(batch(join(work, "startup-window.txt"))));
+  // The page's own parts from file:// too: the editor's commit, Analyse, local storage.
+  await local.click("#edX", { clickCount: 3 });
+  await local.keyboard.type("5");
+  await local.keyboard.press("Enter");
+  await local.click("#btnAnalys");
+  await local.waitForSelector("#output:not([hidden])");
+  assert.match(await local.evaluate(() => localStorage.getItem("kivrel.frame")), /^bays 5 5 5$/m);
+  assert.deepEqual(messages, []);
   await local.close();
 });

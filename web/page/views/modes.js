@@ -19,7 +19,9 @@ resultView(`
     return text ? text.slice(text.indexOf("<svg")) : "";
   }
   function show(mode) {
-    const [periods, modes, shape, status, rule, spectrum, chart] = session.modes(mode, 640).split("\f");
+    // Drawn for the width it has, as the drift chart is.
+    const width = Math.min(640, $("pbModes").clientWidth || 640);
+    const [periods, modes, shape, status, rule, spectrum, chart] = session.modes(mode, width).split("\f");
     const rows = lines(modes);
     $("lblPeriods").textContent = periods;
     fillTable($("sgModes"), rows, "\t");
