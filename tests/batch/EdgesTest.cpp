@@ -84,9 +84,8 @@ const EdgeCase kCases[] = {
     {"CantileverHugeBayWorking",
      kBayOf1e200,
      {"--working", "cantilever", "FRAME"},
-     1,
-     "cantilever method: the working cannot show the second moment of the areas, which is "
-     "beyond the range of a double in the frame's units"},
+     0,
+     ""},
     {"PortalNoWidthMembers",
      kNoWidth,
      {"--members", "FRAME"},
