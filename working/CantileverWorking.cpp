@@ -32,7 +32,7 @@ struct Weighing {
 };
 
 Weighing WeighAreas(const Row& bays, const Row& areas, std::size_t nx, double lengthScale,
-               double areaScale) {
+                    double areaScale) {
     Weighing w;
     for (std::size_t c = 0; c < nx; ++c) {
         w.area[c] = areas[c] / areaScale;
@@ -90,15 +90,14 @@ public:
             steps.push_back(
                 {"Column line " + Index(c + 1),
                  "its distance from column line 1.",
-                 {SumEquation(
-                     "x_{" + Index(c + 1) + "}",
-                     {{false, "x_{" + Index(c) + "}",
-                       c == 1 ? w_.Given(0.0, length) : w_.Result(x[c - 1], length)},
-                      {false, scaled_ ? bay + " / L_{w}" : bay,
-                       scaled_ ? w_.Given(f_.SpaceX[c - 1], Unit::Length) + " / " +
-                                     w_.Given(widest_, Unit::Length)
-                               : w_.Given(f_.SpaceX[c - 1], Unit::Length)}},
-                     w_.Result(x[c], length))}});
+                 {SumEquation("x_{" + Index(c + 1) + "}",
+                              {{false, "x_{" + Index(c) + "}",
+                                c == 1 ? w_.Given(0.0, length) : w_.Result(x[c - 1], length)},
+                               {false, scaled_ ? bay + " / L_{w}" : bay,
+                                scaled_ ? w_.Given(f_.SpaceX[c - 1], Unit::Length) + " / " +
+                                              w_.Given(widest_, Unit::Length)
+                                        : w_.Given(f_.SpaceX[c - 1], Unit::Length)}},
+                              w_.Result(x[c], length))}});
             const std::string k = Index(c + 1);
             areas.push_back({false, "A_{" + k + "}", w_.Given(a[c], Unit::None)});
             moments.push_back({false, "A_{" + k + "} \u00D7 x_{" + k + "}",
@@ -116,13 +115,12 @@ public:
         steps.push_back({"First moment",
                          "each area times its distance, from column line 2 on.",
                          {std::move(first)}});
-        steps.push_back(
-            {"Centroid",
-             "the first moment of the areas over their sum.",
-             {{"x_{G}", "\u03A3Ax / \u03A3A",
-               StepWriter::Operand(w_.Result(weighing_.firstMoment, length)) + " / " +
-                   StepWriter::Operand(w_.Result(weighing_.areaSum, Unit::None)),
-               w_.Result(weighing_.centroid, length)}}});
+        steps.push_back({"Centroid",
+                         "the first moment of the areas over their sum.",
+                         {{"x_{G}", "\u03A3Ax / \u03A3A",
+                           StepWriter::Operand(w_.Result(weighing_.firstMoment, length)) + " / " +
+                               StepWriter::Operand(w_.Result(weighing_.areaSum, Unit::None)),
+                           w_.Result(weighing_.centroid, length)}}});
 
         std::vector<Term> squares;
         for (std::size_t c = 0; c < nx_; ++c) {
@@ -201,11 +199,11 @@ public:
                     {ColumnLabel(c, s),
                      "its share of the overturning moment.",
                      {{"N",
-                       "\u2212M_{o}" + std::string(scaled_ ? " / L_{w}" : "") + " \u00D7 A_{" +
-                           k + "} \u00D7 d_{" + k + "} / \u03A3Ad\u00B2",
+                       "\u2212M_{o}" + std::string(scaled_ ? " / L_{w}" : "") + " \u00D7 A_{" + k +
+                           "} \u00D7 d_{" + k + "} / \u03A3Ad\u00B2",
                        "\u2212" + StepWriter::Operand(w_.Result(overturning, Unit::Moment)) +
-                           (scaled_ ? " / " + w_.Given(widest_, Unit::Length) : "") +
-                           " \u00D7 " + w_.Given(weighing_.area[c], Unit::None) + " \u00D7 " +
+                           (scaled_ ? " / " + w_.Given(widest_, Unit::Length) : "") + " \u00D7 " +
+                           w_.Given(weighing_.area[c], Unit::None) + " \u00D7 " +
                            StepWriter::Operand(w_.Result(weighing_.d[c], length)) + " / " +
                            StepWriter::Operand(w_.Result(weighing_.secondMoment, squared)),
                        w_.Result(t_.Columns[c][s].N, Unit::Force)}}});
@@ -324,8 +322,9 @@ private:
         weighing_ = WeighAreas(f_.SpaceX, area_, nx_, widest_, largestArea_);
         // Scaled, the distances are at most 19 and the areas at most 1.
         if (!weighing_.Held())
-            throw MethodError("cantilever method: the working cannot hold the second moment of "
-                              "the areas even in units of the widest bay");
+            throw MethodError(
+                "cantilever method: the working cannot hold the second moment of "
+                "the areas even in units of the widest bay");
     }
 };
 
