@@ -29,7 +29,8 @@ void DiagramPainter::Draw() {
     if (!deflection && !loaded && input_.second)
         SecondDiagrams(*input_.second);
     Loads();
-    if (loaded && !loaded->envelope) {
+    // Combined magnitudes have no directions to draw reactions with.
+    if (loaded && !loaded->envelope && !loaded->smallest) {
         MemberTable reactions;
         reactions.Reactions = loaded->forces.Reactions;
         Reactions(reactions);
@@ -41,8 +42,8 @@ void DiagramPainter::Draw() {
         CaseValueLabels(loaded->forces, loaded->envelope ? &*loaded->envelope : nullptr, true,
                         kFirstInk, labels_);
         if (loaded->smallest)
-            CaseValueLabels(*loaded->smallest, &*loaded->envelope, false, kSecondInk,
-                            secondLabels_);
+            CaseValueLabels(*loaded->smallest, loaded->envelope ? &*loaded->envelope : nullptr,
+                            false, kSecondInk, secondLabels_);
     } else if (!deflection) {
         if (input_.first)
             ValueLabels(input_.first->members, kFirstInk, labels_);

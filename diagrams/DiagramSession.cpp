@@ -214,6 +214,8 @@ std::vector<std::string> DiagramSession::CaseChoices() const {
         names.push_back(c.name);
     if (!input_.gravity.Combinations.empty())
         names.push_back("Envelope");
+    if (spectrum_)
+        names.push_back("Spectrum");
     return names;
 }
 
@@ -245,6 +247,22 @@ std::optional<CaseDrawing> DiagramSession::Drawing() {
     const std::string shown = ShownCase();
     if (shown == "W")
         return std::nullopt;
+    if (shown == "Spectrum" && spectrum_) {
+        // Magnitudes, drawn on both sides as an envelope is; no reactions.
+        CaseDrawing drawing;
+        drawing.name = shown;
+        MemberTable combined = *spectrum_;
+        combined.Reactions = {};
+        drawing.forces = FromLateral(combined);
+        CaseTable opposite = drawing.forces;
+        for (auto* rows : {&opposite.Columns, &opposite.Beams})
+            for (LoadedRow& row : *rows)
+                for (LoadedForces& f : row)
+                    for (double* v : {&f.MStart, &f.MMid, &f.MEnd, &f.VStart, &f.VEnd, &f.N})
+                        *v = 0.0 - *v;
+        drawing.smallest = opposite;
+        return drawing;
+    }
     const CasesOutcome& outcome = Cases(ShownMethod());
     if (!outcome.cases)
         return std::nullopt;
@@ -282,6 +300,9 @@ std::optional<CaseDrawing> DiagramSession::Drawing() {
 }
 
 Method DiagramSession::ShownMethod() const {
+    // The spectrum's modal analyses are the stiffness analysis's.
+    if (quantity_ != Quantity::Deflection && spectrum_ && case_ == "Spectrum")
+        return Method::Stiffness;
     return quantity_ == Quantity::Deflection ? Method::Stiffness : method_;
 }
 
@@ -400,6 +421,20 @@ std::string DiagramSession::Status(char decimalSeparator) {
 }
 
 std::string DiagramSession::CaseStatus(char sep) {
+    if (ShownCase() == "Spectrum" && spectrum_) {
+        const std::optional<CaseDrawing> drawing = Drawing();
+        double largest = 0;
+        std::optional<MemberRef> where;
+        for (const MemberRef& member : FrameMembers(input_.frame.CountX, input_.frame.CountY))
+            for (double v : CaseMemberValues(CaseForcesOf(drawing->forces, member), quantity_))
+                if (!where || std::fabs(v) > largest) {
+                    largest = std::fabs(v);
+                    where = member;
+                }
+        return "Response spectrum, every mode combined by the stiffness method: largest " +
+               QuantityWords(quantity_) + " " + FormatFixed3(largest, sep) + " " +
+               Unit(quantity_, input_.units) + (where ? ", at " + MemberName(*where) : "");
+    }
     const Method shown = ShownMethod();
     const CasesOutcome& outcome = Cases(shown);
     if (!outcome.cases)

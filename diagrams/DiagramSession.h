@@ -85,6 +85,10 @@ public:
     };
     using SecondOrderForces = std::function<SecondOrderCase(const FrameInput&, const std::string&)>;
     void SetSecondOrderSource(SecondOrderForces forces);
+    // The response spectrum's combined member forces, from the layer that
+    // computes them, offered as the case "Spectrum" and drawn as magnitudes
+    // on both sides of each member; none: not offered.
+    void SetSpectrum(std::optional<MemberTable> combined) { spectrum_ = std::move(combined); }
     // Draws the chosen combination's second-order forces, or its deflected
     // shape, instead, where offered: a combination by the stiffness method.
     void SetSecondOrder(bool on) { secondOrder_ = on; }
@@ -130,6 +134,7 @@ private:
     std::optional<MemberRef> selected_;
     std::array<std::optional<MethodOutcome>, 3> outcomes_;
     std::string case_ = "W";
+    std::optional<MemberTable> spectrum_;
     // The load cases by each method, or why there are none.
     struct CasesOutcome {
         std::optional<LoadCases> cases;

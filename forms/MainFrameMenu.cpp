@@ -63,6 +63,13 @@ void OpenUnits(TfrmMain& window) {
     window.DrawPreview();
 }
 
+// Member by member the grids' columns narrow, so that a few lines show at once.
+void FitSectionColumns(TfrmSections& dialog, bool byMember) {
+    for (EditGrid* grid : {dialog.sgColumnInertia, dialog.sgBeamInertia, dialog.sgColumnAreas})
+        for (int k = 0; k < grid->columnCount(); ++k)
+            grid->setColumnWidth(k, byMember ? 56 : 96);
+}
+
 void OpenSections(TfrmMain& window) {
     TfrmSections& dialog = KeptDialog<TfrmSections>(window);
     const char separator = DecimalSeparator();
@@ -75,6 +82,7 @@ void OpenSections(TfrmMain& window) {
     }
     FillSectionGrids(Frame(), Properties(), columnInertia, beamInertia, columnAreas, separator,
                      byMember);
+    FitSectionColumns(dialog, byMember);
     // Checked, each row's value goes across; unchecked, members that differ
     // are refused and the box goes back.
     const QMetaObject::Connection toggled =
@@ -87,6 +95,7 @@ void OpenSections(TfrmMain& window) {
                     WidenSectionGrids(Frame(), columnInertia, beamInertia, columnAreas);
                 else
                     NarrowSectionGrids(Frame(), columnInertia, beamInertia, columnAreas, separator);
+                FitSectionColumns(dialog, on);
             } catch (const std::exception& e) {
                 const QSignalBlocker quiet(dialog.cbMemberByMember);
                 dialog.cbMemberByMember->setChecked(!on);

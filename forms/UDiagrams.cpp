@@ -26,6 +26,7 @@
 #include "forms/UMain.h"
 #include "forms/UserSettings.h"
 #include "forms/WindowFrame.h"
+#include "spectrum/Spectrum.h"
 #include "stability/Stability.h"
 
 namespace kivrel {
@@ -193,6 +194,14 @@ TfrmDiagrams::TfrmDiagrams(QWidget* parent) : QDialog(parent) {
 
 int TfrmDiagrams::ShowModal(const FrameInput& analysed) {
     session_ = std::make_unique<DiagramSession>(analysed);
+    if (analysed.spectrum.HasSpectrum()) {
+        try {
+            session_->SetSpectrum(ComputeSpectrum(analysed).members);
+        } catch (const std::exception&) {
+            // A frame whose spectrum gives nothing has no such case; the
+            // modes window says why.
+        }
+    }
     session_->SetSecondOrderSource([](const FrameInput& input, const std::string& name) {
         const SecondOrderResult second =
             SecondOrderAnalysis(input, LoadsNamed(input, input.stability, name));

@@ -6,6 +6,7 @@
 #include "methods/Methods.h"
 #include "methods/Statics.h"
 #include "methods/StiffnessSystem.h"
+#include "model/Sections.h"
 #include "runtime/Errors.h"
 
 namespace kivrel {
@@ -59,10 +60,15 @@ LoadCases RunLoadCases(Method method, const FrameStructure& input, const Gravity
         cases.W = FromLateral(RunMethod(method, input));
         cases.D = ApproximateVertical(input, gravity.DeadLoad);
         cases.L = ApproximateVertical(input, gravity.LiveLoad);
-        RefuseUnbalancedCase("approximate method for vertical loads", input, gravity, cases.D,
-                             dead);
-        RefuseUnbalancedCase("approximate method for vertical loads", input, gravity, cases.L,
-                             live);
+        // Columns of one storey with different I/h take different shares of
+        // the joints' moments, and the storey's shears no longer add up to
+        // zero: that is the method, shown as it is.
+        const bool sameShares = ColumnInertiaUniform(MemberSectionsOf(input.properties),
+                                                     input.frame.CountX, input.frame.CountY);
+        RefuseUnbalancedCase("approximate method for vertical loads", input, gravity, cases.D, dead,
+                             sameShares);
+        RefuseUnbalancedCase("approximate method for vertical loads", input, gravity, cases.L, live,
+                             sameShares);
         return cases;
     }
     const detail::StiffnessSystem system(input);

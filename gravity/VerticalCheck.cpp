@@ -59,7 +59,7 @@ CaseChecks CheckCase(const FrameStructure& input, const GravityInput& loads, con
 
 void RefuseUnbalancedCase(const std::string& who, const FrameStructure& input,
                           const GravityInput& gravity, const CaseTable& t,
-                          const Combination& factors) {
+                          const Combination& factors, bool storeyShears) {
     const CaseChecks checks = CheckCase(input, gravity, t, factors);
     const auto nx = static_cast<std::size_t>(t.CountX);
     const auto ny = static_cast<std::size_t>(t.CountY);
@@ -94,7 +94,7 @@ void RefuseUnbalancedCase(const std::string& who, const FrameStructure& input,
             }
         }
         const std::string storey = "storey " + std::to_string(s + 1);
-        if (!kept(st.columnShear - st.shear, shears))
+        if (storeyShears && !kept(st.columnShear - st.shear, shears))
             refuse("the column shears of " + storey + " add up to " +
                    detail::MessageNumber(st.columnShear) + " against a storey shear of " +
                    detail::MessageNumber(st.shear));

@@ -34,9 +34,12 @@ CaseChecks CheckCase(const FrameStructure& input, const GravityInput& gravity,
 // its joints over its height, an axial force by the beams' shears, a joint
 // by the table's largest moment) lost its digits to arithmetic a double
 // cannot hold: throws MethodError "WHO: ..." naming the storey or joint.
+// Without `storeyShears` the column shears are not held to the storey
+// shear: the approximate method does not balance them where a storey's
+// columns differ in I/h.
 void RefuseUnbalancedCase(const std::string& who, const FrameStructure& input,
                           const GravityInput& gravity, const CaseTable& table,
-                          const Combination& factors);
+                          const Combination& factors, bool storeyShears = true);
 
 // The checks as lines in the result file's 12-character fields, the
 // heading naming the case.

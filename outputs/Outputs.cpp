@@ -89,6 +89,8 @@ PictureDiagram MakePictureDiagram(const FrameInput& input, const PictureOptions&
     FrameInput analysed = input;
     RunAnalysisSayingWhere(analysed.frame, PortalOptionsOf(input.properties));
     DiagramSession session(analysed);
+    if (analysed.spectrum.HasSpectrum() && request.caseName == "Spectrum")
+        session.SetSpectrum(ComputeSpectrum(analysed).members);
     session.SetQuantity(request.quantity);
     session.SetMethod(request.method);
     session.SetCompare(request.compareWith);

@@ -38,9 +38,13 @@ std::vector<Block> DriftBlocks(const FrameInput& input, const std::string& headi
         limit +
         ". The estimate is the racking formula of preliminary design, V h\u00B2 / (12 E) "
         "\u00B7 (1 / \u03A3(Ic / h) + 1 / \u03A3(Ib / L)), V the storey shear, the first sum "
-        "over the storey's columns and the second over the beams of the level at its top; it is "
-        "rough next to fixed bases, where the joints do not turn, and leaves out the columns' "
-        "shortening."});
+        "over the storey's columns and the second over the beams of the level at its top; " +
+        std::string(input.properties.bases == Bases::Pinned
+                        ? "on the pinned bases the ground storey's is V h\u00B2 / (12 E) \u00B7 "
+                          "(4 / \u03A3(Ic / h) + 2 / \u03A3(Ib / L)), its columns hanging from "
+                          "their heads. It "
+                        : "it is rough next to fixed bases, where the joints do not turn, and ") +
+        "leaves out the columns' shortening."});
     Table table;
     for (std::size_t c = 0; c < view.headings.size(); ++c)
         table.columns.push_back(

@@ -191,3 +191,41 @@ TEST(MemberName, CountsFromOne) {
 
 }  // namespace
 }  // namespace kivrel
+
+namespace kivrel {
+namespace {
+
+// The combined forces of a response spectrum, given to the session: offered
+// as the last case, drawn on both sides, tabled and summed up as given.
+TEST(DiagramSession, SpectrumCaseDrawsTheCombinedMagnitudesOnBothSides) {
+    DiagramSession session(FrameInput{AnalysedOneBay(), {}, {}});
+    EXPECT_NE(session.CaseChoices().back(), "Spectrum");
+    MemberTable combined;
+    combined.CountX = 2;
+    combined.CountY = 1;
+    combined.Columns[0][0] = {12, 30, 10.5, 4};
+    combined.Columns[1][0] = {14, 36, 12.5, 4};
+    combined.Beams[0][0] = {20, 18, 6.3, 1};
+    combined.Reactions[0] = {10.5, 4, 30};
+    session.SetSpectrum(combined);
+    EXPECT_EQ(session.CaseChoices().back(), "Spectrum");
+    session.SetCase("Spectrum");
+    ASSERT_EQ(session.ShownCase(), "Spectrum");
+    const std::optional<CaseDrawing> drawing = session.Input('.').loaded;
+    ASSERT_TRUE(drawing && drawing->smallest);
+    EXPECT_FALSE(drawing->envelope);
+    EXPECT_EQ(drawing->forces.Columns[1][0].MEnd, 36);
+    EXPECT_EQ(drawing->smallest->Columns[1][0].MEnd, -36);
+    EXPECT_EQ(drawing->smallest->Beams[0][0].VStart, -6.3);
+    // Magnitudes have no direction: no reactions are drawn for them.
+    EXPECT_EQ(drawing->forces.Reactions[0].M, 0);
+    EXPECT_EQ(session.Status('.'),
+              "Response spectrum, every mode combined by the stiffness method: largest "
+              "bending moment 36.000 kg\u00B7m, at column 2, storey 1");
+    const std::vector<std::vector<std::string>> rows = session.TableRows('.');
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1][5], "36.000");  // column 2's M end
+}
+
+}  // namespace
+}  // namespace kivrel

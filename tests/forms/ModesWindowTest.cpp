@@ -106,7 +106,8 @@ TEST_F(ModesWindow, TableShapeAndPeriodsOfThePortal) {
             << w->lblPeriods->text().toStdString();
         EXPECT_EQ(w->cbMode->count(), 1);
         // The typed exponent gives the force without a period.
-        EXPECT_EQ(w->lblPeriodSource->text(), "");
+        EXPECT_TRUE(w->lblPeriodSource->text().isEmpty())
+            << w->lblPeriodSource->text().toStdString();
         w->resize(800, 600);
         EXPECT_FALSE(Blank(w->pbModes->grab().toImage()));
         // No spectrum in the frame: the page says so.
@@ -123,7 +124,7 @@ TEST_F(ModesWindow, SpectrumPage) {
     InModes(
         [&](TfrmModes* w) {
             ASSERT_EQ(w->sgSpectrum->rowCount(), 1);
-            EXPECT_EQ(w->lblRule->text(), "CQC, 5% damping; R 1, Ie 1");
+            EXPECT_EQ(w->lblRule->text().toStdString(), "CQC, 5% damping; R 1, Ie 1");
             EXPECT_TRUE(w->lblSpectrum->text().startsWith("Base shear "));
             EXPECT_TRUE(
                 w->lblSpectrum->text().contains("kN by the spectrum (CQC), 50.0 kN static"));
@@ -139,7 +140,7 @@ TEST_F(ModesWindow, FrameWithoutWeightsShowsWhatIsMissing) {
     Frame() = testing_support::MakeFrame({6}, {4}, {1000});
     InModes([&](TfrmModes* w) {
         EXPECT_EQ(w->sgModes->rowCount(), 0);
-        EXPECT_EQ(w->lblPeriods->text(),
+        EXPECT_EQ(w->lblPeriods->text().toStdString(),
                   "The periods need the seismic weights (Frame, Lateral Loads..., Seismic) and "
                   "the sections in units (Frame, Sections...)");
         EXPECT_EQ(w->cbMode->count(), 0);
@@ -201,7 +202,7 @@ TEST_F(ModesWindow, MenuItem) {
     WhenShown<TfrmAnalys>([&](TfrmAnalys* output) {
         const auto* modes = output->findChild<QAction*>("Modes1");
         ASSERT_NE(modes, nullptr);
-        EXPECT_EQ(modes->text(), "&Modes...");
+        EXPECT_EQ(modes->text().toStdString(), "&Modes...");
         EXPECT_EQ(modes->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Y));
         EXPECT_EQ(output->View1->actions().back(), modes);
         checked = true;

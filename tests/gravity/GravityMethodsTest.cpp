@@ -10,6 +10,7 @@
 #include "gravity/LoadCases.h"
 #include "gravity/VerticalCheck.h"
 #include "methods/Methods.h"
+#include "model/Sections.h"
 #include "support/Frames.h"
 
 namespace kivrel {
@@ -212,6 +213,28 @@ TEST(CombinationNames, ALongNameIsCutInTheListOfChoices) {
                                              "...'; the frame has W, D, L, " +
                                              std::string(40, 'A') + "...");
     }
+}
+
+// Columns of one storey with different I/h share the joints' moments
+// unequally, and the approximate method's storey shears stop adding up to
+// zero; the table is that method's, not refused. Bays of 6 and 4 m, storeys
+// of 3 m, 10 a metre: unbalanced moments 16.2, -9 and -7.2 at every level
+// (0.045 w L^2). The roof's go wholly down; at level 2 the ground columns,
+// I = 1, 3, 2 below columns of I = 1, take 1/2, 3/4 and 2/3 of them. The top
+// storey's column c: head u, foot -u (1 - share), so its shears add up to
+// -sum(u (2 - share)) / 3 = -(24.3 - 11.25 - 9.6) / 3 = -1.15.
+TEST(ApproximateVertical, ColumnsOfUnequalStiffnessLeaveAStoreyResidual) {
+    FrameInput input = InputOf(MakeFrame({6, 4}, {3, 3}, {0, 0}), 10);
+    MemberSections m = MemberSectionsOf(input.properties);
+    m.ColumnInertia[1][1] = 3;
+    m.ColumnInertia[2][1] = 2;
+    input.properties.ByMember = m;
+    const CaseTable d = RunLoadCases(Method::Portal, input, input.gravity).D;
+    const Combination dead{.name = "D", .dead = 1, .live = 0, .wind = 0};
+    const CaseChecks checks = CheckCase(input, input.gravity, d, dead);
+    EXPECT_NEAR(checks.storeys[0].columnShear, -1.15, 1e-12);
+    EXPECT_NEAR(d.Columns[1][1].MStart, -9 * 0.75, 1e-12);
+    EXPECT_NEAR(checks.jointResidual, 0, 1e-12);  // the joints still balance
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "methods/Methods.h"
 #include "model/Analysis.h"
 #include "model/Sections.h"
+#include "report/ReportDrift.h"
 #include "runtime/Conversions.h"
 #include "runtime/Errors.h"
 #include "support/ErrorOf.h"
@@ -432,6 +433,27 @@ TEST_F(ReportOfAFrame, SaysWhichBasesAndRule) {
     EXPECT_NE(After<Paragraph>(doc, "Joint moments"), nullptr);
     for (int c = 0; c < 4; ++c)
         EXPECT_EQ(a.portal.Reactions[c].M, 0.0);
+}
+
+// The drift section gives the estimate of a pinned ground storey.
+TEST_F(ReportOfAFrame, DriftSectionNamesThePinnedGroundStoreysEstimate) {
+    FrameInput input = StartUp();
+    input.properties.Modulus = ElasticModulus{200, units::Modulus::GPa};
+    input.properties.InertiaUnit = units::Length::cm;
+    input.properties.ColumnInertia.fill(8000);
+    input.properties.BeamInertia.fill(20000);
+    const auto text = [&] {
+        std::string all;
+        for (const Block& block : DriftBlocks(input, "Drift", '.'))
+            if (const auto* p = std::get_if<Paragraph>(&block))
+                all += p->text;
+        return all;
+    };
+    EXPECT_NE(text().find("rough next to fixed bases"), std::string::npos);
+    input.properties.bases = Bases::Pinned;
+    const std::string pinned = text();
+    EXPECT_NE(pinned.find("on the pinned bases the ground storey's is"), std::string::npos);
+    EXPECT_EQ(pinned.find("rough next to fixed bases"), std::string::npos);
 }
 
 // Sections member by member are listed as tables of lines by storeys.
