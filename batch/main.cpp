@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "batch/BatchRun.h"
-#include "forms/SystemLocale.h"
+#include "render/SystemLocale.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);

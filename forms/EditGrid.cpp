@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/ClipboardText.h"
+#include "editing/ClipboardText.h"
 #include "forms/ErrorReport.h"
 #include "forms/QtStringTable.h"
 

@@ -16,8 +16,8 @@
 #include <QUrl>
 #include <string>
 
+#include "editing/GridTexts.h"
 #include "forms/ErrorReport.h"
-#include "forms/GridTexts.h"
 #include "forms/WindowFrame.h"
 #include "frame/FrameFile.h"
 #include "modes/Modes.h"

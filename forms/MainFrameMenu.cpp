@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "editing/GravityTexts.h"
+#include "editing/GridTexts.h"
+#include "editing/SectionTexts.h"
 #include "forms/ErrorReport.h"
-#include "forms/GravityTexts.h"
-#include "forms/GridTexts.h"
 #include "forms/QtStringTable.h"
-#include "forms/SectionTexts.h"
 #include "forms/UCombinations.h"
 #include "forms/UGravity.h"
 #include "forms/ULoads.h"

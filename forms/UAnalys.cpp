@@ -21,7 +21,7 @@
 #include <ctime>
 #include <exception>
 
-#include "forms/ClipboardText.h"
+#include "editing/ClipboardText.h"
 #include "forms/ErrorReport.h"
 #include "forms/Printers.h"
 #include "forms/QtStringTable.h"

@@ -4,8 +4,8 @@
 #include <QScreen>
 #include <exception>
 
+#include "editing/GravityTexts.h"
 #include "forms/ErrorReport.h"
-#include "forms/GravityTexts.h"
 #include "forms/QtStringTable.h"
 #include "forms/UMain.h"
 #include "render/DesignFont.h"

@@ -9,8 +9,8 @@
 #include <exception>
 #include <utility>
 
+#include "editing/GridTexts.h"
 #include "forms/ErrorReport.h"
-#include "forms/GridTexts.h"
 
 namespace kivrel {
 

@@ -2,8 +2,8 @@
 // analysis; its File and Frame menus have sources of their own.
 #include "forms/UMain.h"
 
-#include "forms/SystemLocale.h"
 #include "render/DesignFont.h"
+#include "render/SystemLocale.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -18,8 +18,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "editing/GridTexts.h"
 #include "forms/ErrorReport.h"
-#include "forms/GridTexts.h"
 #include "forms/QtStringTable.h"
 #include "forms/UAnalys.h"
 #include "forms/UF.h"

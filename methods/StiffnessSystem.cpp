@@ -10,6 +10,7 @@
 
 #include "methods/ProfileLdlt.h"
 #include "methods/Statics.h"
+#include "methods/StiffnessInput.h"
 #include "methods/StiffnessSystem.h"
 #include "model/Sections.h"
 #include "runtime/FloatText.h"
@@ -24,174 +25,6 @@ constexpr double kMinReciprocalCondition = 1e-10;
 using SparseMatrix = Eigen::SparseMatrix<double>;
 using Vector = Eigen::VectorXd;
 using Solver = Eigen::SimplicialLDLT<SparseMatrix, Eigen::Lower, Eigen::NaturalOrdering<int>>;
-
-[[noreturn]] void Refuse(const std::string& cause) {
-    throw MethodError("stiffness analysis: " + cause);
-}
-
-std::string Numbered(const char* what, std::size_t k) {
-    return std::string(what) + " " + std::to_string(k + 1);
-}
-
-// The end moments of a prismatic member, E = 1, from its end rotations and
-// the sideways movement of its start relative to its end (slope-deflection):
-// near = 4I/L, far = 2I/L, sway = 6I/L², shear = 12I/L³.
-struct MemberStiffness {
-    double near = 0;
-    double far = 0;
-    double sway = 0;
-    double shear = 0;
-};
-
-MemberStiffness StiffnessOf(double inertia, double length) {
-    const double perLength = inertia / length;
-    return {4.0 * perLength, 2.0 * perLength, 6.0 * perLength / length,
-            12.0 * perLength / length / length};
-}
-
-bool Finite(const MemberStiffness& k) {
-    return std::isfinite(k.near) && std::isfinite(k.sway) && std::isfinite(k.shear);
-}
-
-// " m", " ft": a length in a message. Appended, not added to a literal,
-// which GCC 12 mistakes for an overlapping copy.
-std::string LengthSuffix(units::FrameUnits units) {
-    std::string suffix(1, ' ');
-    suffix.append(units::Word(units.length));
-    return suffix;
-}
-
-// What a message calls a storey's columns or one of them: the storey's
-// columns together while they share one section.
-std::string ColumnsOf(const Matrix& given, std::size_t nx, std::size_t c, std::size_t s) {
-    if (Uniform(given, static_cast<int>(nx), static_cast<int>(s)))
-        return "the columns of " + Numbered("storey", s) + " have";
-    return "the column of " + Numbered("column line", c) + ", " + Numbered("storey", s) + " has";
-}
-std::string BeamsOf(const Matrix& given, std::size_t nx, std::size_t b, std::size_t s) {
-    if (Uniform(given, static_cast<int>(nx) - 1, static_cast<int>(s)))
-        return "the beams of " + Numbered("level", s) + " have";
-    return "the beam of " + Numbered("bay", b) + ", " + Numbered("level", s) + " has";
-}
-
-// Whether a column line's areas are the same in every storey.
-bool UniformDown(const Matrix& given, std::size_t c, std::size_t ny) {
-    for (std::size_t s = 1; s < ny; ++s)
-        if (given[c][s] != given[c][0])
-            return false;
-    return true;
-}
-
-// Every length longer than zero, every inertia positive, every stiffness
-// within the range of a double; each refusal names the member.
-void CheckInput(const FrameStructure& input, const SectionsInUse& given) {
-    const FrameModel& frame = input.frame;
-    const std::string m = LengthSuffix(input.units);
-    const auto nx = static_cast<std::size_t>(frame.CountX);
-    const auto ny = static_cast<std::size_t>(frame.CountY);
-    for (std::size_t b = 0; b + 1 < nx; ++b)
-        if (!(frame.SpaceX[b] > 0))
-            Refuse(Numbered("bay", b) + " has a width of " + MessageNumber(frame.SpaceX[b]) + m +
-                   "; every span must be longer than zero");
-    for (std::size_t s = 0; s < ny; ++s)
-        if (!(frame.SpaceY[s] > 0))
-            Refuse(Numbered("storey", s) + " has a height of " + MessageNumber(frame.SpaceY[s]) +
-                   m + "; every storey must be higher than zero");
-    for (std::size_t s = 0; s < ny; ++s) {
-        for (std::size_t c = 0; c < nx; ++c) {
-            const double inertia = given.ColumnInertia[c][s];
-            if (!(inertia > 0) || !std::isfinite(inertia))
-                Refuse(ColumnsOf(given.ColumnInertia, nx, c, s) + " an inertia of " +
-                       MessageNumber(inertia) + "; every inertia must be positive");
-        }
-        for (std::size_t b = 0; b + 1 < nx; ++b) {
-            const double inertia = given.BeamInertia[b][s];
-            if (!(inertia > 0) || !std::isfinite(inertia))
-                Refuse(BeamsOf(given.BeamInertia, nx, b, s) + " an inertia of " +
-                       MessageNumber(inertia) + "; every inertia must be positive");
-        }
-    }
-    for (std::size_t s = 0; s < ny; ++s) {
-        const bool uniform = Uniform(given.ColumnInertia, frame.CountX, static_cast<int>(s));
-        for (std::size_t c = 0; c < nx; ++c)
-            if (!Finite(StiffnessOf(given.ColumnInertia[c][s], frame.SpaceY[s])))
-                Refuse("the stiffness of " +
-                       (uniform ? "the columns of " + Numbered("storey", s)
-                                : "the column of " + Numbered("column line", c) + ", " +
-                                      Numbered("storey", s)) +
-                       " is beyond the range of a double (inertia " +
-                       MessageNumber(given.ColumnInertia[c][s]) + ", height " +
-                       MessageNumber(frame.SpaceY[s]) + m + ")");
-        for (std::size_t b = 0; b + 1 < nx; ++b)
-            if (!Finite(StiffnessOf(given.BeamInertia[b][s], frame.SpaceX[b])))
-                Refuse("the stiffness of the beam of " + Numbered("bay", b) + ", " +
-                       Numbered("level", s) + " is beyond the range of a double (inertia " +
-                       MessageNumber(given.BeamInertia[b][s]) + ", span " +
-                       MessageNumber(frame.SpaceX[b]) + m + ")");
-    }
-}
-
-// With absolute areas: every area positive, every axial stiffness EA/h
-// within the range of a double.
-void CheckAreas(const FrameStructure& input, const SectionsInUse& given,
-                const SectionsInUse& sections) {
-    const FrameModel& frame = input.frame;
-    const std::string m = LengthSuffix(input.units);
-    const auto ny = static_cast<std::size_t>(frame.CountY);
-    for (std::size_t c = 0; c < static_cast<std::size_t>(frame.CountX); ++c) {
-        const bool uniform = UniformDown(given.ColumnArea, c, ny);
-        for (std::size_t s = 0; s < ny; ++s) {
-            const double area = sections.ColumnArea[c][s];
-            if (!(area > 0) || !std::isfinite(area))
-                Refuse((uniform ? "the columns of " + Numbered("column line", c) + " have"
-                                : "the column of " + Numbered("column line", c) + ", " +
-                                      Numbered("storey", s) + " has") +
-                       " an area of " + MessageNumber(given.ColumnArea[c][s]) +
-                       "; every area must be positive");
-        }
-        for (std::size_t s = 0; s < ny; ++s)
-            if (!std::isfinite(sections.modulus * sections.ColumnArea[c][s] / frame.SpaceY[s]))
-                Refuse("the axial stiffness of the column of " + Numbered("column line", c) + ", " +
-                       Numbered("storey", s) + " is beyond the range of a double (area " +
-                       MessageNumber(given.ColumnArea[c][s]) + ", height " +
-                       MessageNumber(frame.SpaceY[s]) + m + ")");
-    }
-}
-
-// The members' I/L from the most flexible to the stiffest: why a system
-// cannot be solved to enough digits.
-std::string StiffnessRange(const FrameStructure& input, const SectionsInUse& given) {
-    const FrameModel& frame = input.frame;
-    const auto nx = static_cast<std::size_t>(frame.CountX);
-    const auto ny = static_cast<std::size_t>(frame.CountY);
-    double low = 0, high = 0;
-    std::string lowName, highName;
-    auto consider = [&](double value, const std::string& name) {
-        if (lowName.empty() || value < low) {
-            low = value;
-            lowName = name;
-        }
-        if (highName.empty() || value > high) {
-            high = value;
-            highName = name;
-        }
-    };
-    for (std::size_t s = 0; s < ny; ++s) {
-        if (Uniform(given.ColumnInertia, frame.CountX, static_cast<int>(s)))
-            consider(given.ColumnInertia[0][s] / frame.SpaceY[s],
-                     "the columns of " + Numbered("storey", s));
-        else
-            for (std::size_t c = 0; c < nx; ++c)
-                consider(
-                    given.ColumnInertia[c][s] / frame.SpaceY[s],
-                    "the column of " + Numbered("column line", c) + ", " + Numbered("storey", s));
-        for (std::size_t b = 0; b + 1 < nx; ++b)
-            consider(given.BeamInertia[b][s] / frame.SpaceX[b],
-                     "the beam of " + Numbered("bay", b) + ", " + Numbered("level", s));
-    }
-    return "the members' stiffnesses differ too widely, I/L from " + MessageNumber(low) + " (" +
-           lowName + ") to " + MessageNumber(high) + " (" + highName + ")";
-}
 
 // Unknowns level by level, from the roof: every joint from column line 1,
 // its rotation (and its vertical displacement where the columns have an
@@ -325,9 +158,9 @@ StiffnessSystem::StiffnessSystem(const FrameStructure& input) : state_(std::make
         auto check = [&](double ei, const std::string& member) {
             if (std::isfinite(ei) && ei >= DBL_MIN)
                 return;
-            Refuse("the elastic modulus of " + MessageNumber(e.value) + " " +
-                   std::string(units::Word(e.unit)) + " makes E\u00B7I of " + member +
-                   (std::isfinite(ei) ? " too small" : " too large") + " for a double");
+            RefuseStiffness("the elastic modulus of " + MessageNumber(e.value) + " " +
+                            std::string(units::Word(e.unit)) + " makes E\u00B7I of " + member +
+                            (std::isfinite(ei) ? " too small" : " too large") + " for a double");
         };
         for (std::size_t s = 0; s < ny; ++s) {
             for (std::size_t c = 0; c < nx; ++c)
@@ -435,7 +268,8 @@ StiffnessSystem::StiffnessSystem(const FrameStructure& input) : state_(std::make
     // frame and not the units of sways against rotations.
     st.scale = K.diagonal().cwiseSqrt().cwiseInverse();
     if (!st.scale.allFinite())
-        Refuse("the system is singular to working precision: " + StiffnessRange(input, given));
+        RefuseStiffness("the system is singular to working precision: " +
+                        StiffnessRange(input, given));
     SparseMatrix& A = K;
     for (int k = 0; k < A.outerSize(); ++k)
         for (SparseMatrix::InnerIterator it(A, k); it; ++it)
@@ -445,18 +279,20 @@ StiffnessSystem::StiffnessSystem(const FrameStructure& input) : state_(std::make
     if (st.axial) {
         st.profile.Compute(A);
         if (!st.profile.Positive())
-            Refuse("the system is singular to working precision: " + StiffnessRange(input, given));
+            RefuseStiffness("the system is singular to working precision: " +
+                            StiffnessRange(input, given));
         inverseNorm = InverseNorm1Estimate(st.profile, n);
     } else {
         st.solver.compute(A);
         if (st.solver.info() != Eigen::Success || !(st.solver.vectorD().array() > 0).all())
-            Refuse("the system is singular to working precision: " + StiffnessRange(input, given));
+            RefuseStiffness("the system is singular to working precision: " +
+                            StiffnessRange(input, given));
         inverseNorm = InverseNorm1Estimate(st.solver, n);
     }
     const double reciprocalCondition = 1.0 / (Norm1(A) * inverseNorm);
     if (!(reciprocalCondition >= kMinReciprocalCondition))
-        Refuse("the system is ill-conditioned (estimated reciprocal condition number " +
-               Estimate(reciprocalCondition) + "): " + StiffnessRange(input, given));
+        RefuseStiffness("the system is ill-conditioned (estimated reciprocal condition number " +
+                        Estimate(reciprocalCondition) + "): " + StiffnessRange(input, given));
 }
 
 StiffnessSystem::~StiffnessSystem() = default;
@@ -527,8 +363,8 @@ StiffnessSolution StiffnessSystem::Solve(const JointLoads& loads) const {
                            Numbered("level", s);
             }
         }
-        Refuse("the forces move the frame beyond the range of a double: " + what +
-               " cannot be held in one");
+        RefuseStiffness("the forces move the frame beyond the range of a double: " + what +
+                        " cannot be held in one");
     }
     return Members(q);
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/SectionTexts.h"
+#include "editing/SectionTexts.h"
 #include "model/Framing.h"
 #include "results/StringTable.h"
 #include "runtime/Errors.h"

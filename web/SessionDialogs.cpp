@@ -2,7 +2,7 @@
 // through the plain functions the desktop's dialogs call.
 #include <cstddef>
 
-#include "forms/GravityTexts.h"
+#include "editing/GravityTexts.h"
 #include "gravity/StabilityKeys.h"
 #include "loads/LoadTable.h"
 #include "loads/LoadTexts.h"

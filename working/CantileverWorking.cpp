@@ -10,14 +10,44 @@
 namespace kivrel::detail {
 namespace {
 
-// The method itself works in units of the widest bay and cannot overflow;
-// the working shows the textbook's quantities in the frame's units, where a
-// frame of huge spans can leave a double's range.
-double Shown(double value, const std::string& what) {
-    if (!std::isfinite(value))
-        throw MethodError("cantilever method: the working cannot show " + what +
-                          ", which is beyond the range of a double in the frame's units");
-    return value;
+// The centroid's sums as the steps show them: in the frame's units, or
+// with the distances in units of the widest bay and the areas in units of
+// the largest, as the method itself computes.
+struct Weighing {
+    Row x{};
+    Row d{};
+    Row area{};
+    double areaSum = 0.0;
+    double firstMoment = 0.0;
+    double centroid = 0.0;
+    double secondMoment = 0.0;
+
+    bool Held() const {
+        bool held = std::isfinite(areaSum) && std::isfinite(firstMoment) &&
+                    std::isfinite(centroid) && std::isfinite(secondMoment);
+        for (std::size_t c = 0; c < x.size(); ++c)
+            held = held && std::isfinite(x[c]) && std::isfinite(d[c]);
+        return held;
+    }
+};
+
+Weighing WeighAreas(const Row& bays, const Row& areas, std::size_t nx, double lengthScale,
+                    double areaScale) {
+    Weighing w;
+    for (std::size_t c = 0; c < nx; ++c) {
+        w.area[c] = areas[c] / areaScale;
+        if (c > 0)
+            w.x[c] = w.x[c - 1] + bays[c - 1] / lengthScale;
+        w.areaSum += w.area[c];
+        if (c > 0)
+            w.firstMoment += w.area[c] * w.x[c];
+    }
+    w.centroid = w.firstMoment / w.areaSum;
+    for (std::size_t c = 0; c < nx; ++c) {
+        w.d[c] = w.x[c] - w.centroid;
+        w.secondMoment += w.area[c] * w.d[c] * w.d[c];
+    }
+    return w;
 }
 
 // The steps of CantileverMembers, whose table is given; the centroid, the
@@ -40,38 +70,46 @@ public:
             "Column lines are placed by their distance x from column line 1, where x_{1} = 0. "
             "The areas A count only by their ratios, so they are written without a unit.",
             {{"", {}}}};
+        Weigh();
+        const Unit length = scaled_ ? Unit::None : Unit::Length;
+        if (scaled_)
+            section.text += " In " + w_.UnitWord(Unit::Length) +
+                            " the sums of the areas times their distances would leave the range "
+                            "of a double, so here, as in the program's own calculation, the "
+                            "distances are in units of the widest bay, L_{w} = " +
+                            w_.Given(widest_, Unit::Length) +
+                            ", and the areas in units of the largest, " +
+                            w_.Given(largestArea_, Unit::None) + ".";
         std::vector<WorkingStep>& steps = section.groups[0].steps;
-        double areaSum = area_[0];
-        double firstMoment = 0.0;
-        std::vector<Term> areas{{false, "A_{1}", w_.Given(area_[0], Unit::None)}};
+        const Row& x = weighing_.x;
+        const Row& a = weighing_.area;
+        std::vector<Term> areas{{false, "A_{1}", w_.Given(a[0], Unit::None)}};
         std::vector<Term> moments;
         for (std::size_t c = 1; c < nx_; ++c) {
-            x_[c] = x_[c - 1] + f_.SpaceX[c - 1];
-            areaSum += area_[c];
-            firstMoment += area_[c] * x_[c];
+            const std::string bay = "L_{" + Index(c) + "}";
             steps.push_back(
                 {"Column line " + Index(c + 1),
                  "its distance from column line 1.",
-                 {SumEquation(
-                     "x_{" + Index(c + 1) + "}",
-                     {{false, "x_{" + Index(c) + "}",
-                       c == 1 ? w_.Given(0.0, Unit::Length) : w_.Result(x_[c - 1], Unit::Length)},
-                      {false, "L_{" + Index(c) + "}", w_.Given(f_.SpaceX[c - 1], Unit::Length)}},
-                     w_.Result(x_[c], Unit::Length))}});
+                 {SumEquation("x_{" + Index(c + 1) + "}",
+                              {{false, "x_{" + Index(c) + "}",
+                                c == 1 ? w_.Given(0.0, length) : w_.Result(x[c - 1], length)},
+                               {false, scaled_ ? bay + " / L_{w}" : bay,
+                                scaled_ ? w_.Given(f_.SpaceX[c - 1], Unit::Length) + " / " +
+                                              w_.Given(widest_, Unit::Length)
+                                        : w_.Given(f_.SpaceX[c - 1], Unit::Length)}},
+                              w_.Result(x[c], length))}});
             const std::string k = Index(c + 1);
-            areas.push_back({false, "A_{" + k + "}", w_.Given(area_[c], Unit::None)});
+            areas.push_back({false, "A_{" + k + "}", w_.Given(a[c], Unit::None)});
             moments.push_back({false, "A_{" + k + "} \u00D7 x_{" + k + "}",
-                               w_.Given(area_[c], Unit::None) + " \u00D7 " +
-                                   StepWriter::Operand(w_.Result(x_[c], Unit::Length))});
+                               w_.Given(a[c], Unit::None) + " \u00D7 " +
+                                   StepWriter::Operand(w_.Result(x[c], length))});
         }
-        Shown(areaSum, "the sum of the areas");
-        Shown(firstMoment, "the first moment of the areas");
-        centroid_ = Shown(firstMoment / areaSum, "the centroid of the areas");
-        steps.push_back({"Areas",
-                         "the column areas added up.",
-                         {SumEquation("\u03A3A", areas, w_.Result(areaSum, Unit::None))}});
+        steps.push_back(
+            {"Areas",
+             "the column areas added up.",
+             {SumEquation("\u03A3A", areas, w_.Result(weighing_.areaSum, Unit::None))}});
         WorkingEquation first{"\u03A3Ax", SumSymbols(moments), "",
-                              w_.Result(firstMoment, Unit::Length)};
+                              w_.Result(weighing_.firstMoment, length)};
         for (std::size_t k = 0; k < moments.size(); ++k)
             first.numbers += (k == 0 ? "" : " + ") + moments[k].number;
         steps.push_back({"First moment",
@@ -80,30 +118,28 @@ public:
         steps.push_back({"Centroid",
                          "the first moment of the areas over their sum.",
                          {{"x_{G}", "\u03A3Ax / \u03A3A",
-                           StepWriter::Operand(w_.Result(firstMoment, Unit::Length)) + " / " +
-                               StepWriter::Operand(w_.Result(areaSum, Unit::None)),
-                           w_.Result(centroid_, Unit::Length)}}});
+                           StepWriter::Operand(w_.Result(weighing_.firstMoment, length)) + " / " +
+                               StepWriter::Operand(w_.Result(weighing_.areaSum, Unit::None)),
+                           w_.Result(weighing_.centroid, length)}}});
 
         std::vector<Term> squares;
         for (std::size_t c = 0; c < nx_; ++c) {
-            d_[c] = x_[c] - centroid_;
-            secondMoment_ += area_[c] * d_[c] * d_[c];
-            Shown(secondMoment_, "the second moment of the areas");
             const std::string k = Index(c + 1);
-            steps.push_back({"Column line " + Index(c + 1),
-                             "its distance from the centroid, negative on the left.",
-                             {SumEquation("d_{" + k + "}",
-                                          {{false, "x_{" + k + "}",
-                                            c == 0 ? w_.Given(0.0, Unit::Length)
-                                                   : w_.Result(x_[c], Unit::Length)},
-                                           {true, "x_{G}", w_.Result(centroid_, Unit::Length)}},
-                                          w_.Result(d_[c], Unit::Length))}});
+            steps.push_back(
+                {"Column line " + Index(c + 1),
+                 "its distance from the centroid, negative on the left.",
+                 {SumEquation("d_{" + k + "}",
+                              {{false, "x_{" + k + "}",
+                                c == 0 ? w_.Given(0.0, length) : w_.Result(x[c], length)},
+                               {true, "x_{G}", w_.Result(weighing_.centroid, length)}},
+                              w_.Result(weighing_.d[c], length))}});
             squares.push_back({false, "A_{" + k + "} \u00D7 d_{" + k + "}\u00B2",
-                               w_.Given(area_[c], Unit::None) + " \u00D7 (" +
-                                   w_.Result(d_[c], Unit::Length) + ")\u00B2"});
+                               w_.Given(a[c], Unit::None) + " \u00D7 (" +
+                                   w_.Result(weighing_.d[c], length) + ")\u00B2"});
         }
-        WorkingEquation second{"\u03A3Ad\u00B2", SumSymbols(squares), "",
-                               w_.Result(secondMoment_, Unit::LengthSquared)};
+        WorkingEquation second{
+            "\u03A3Ad\u00B2", SumSymbols(squares), "",
+            w_.Result(weighing_.secondMoment, scaled_ ? Unit::None : Unit::LengthSquared)};
         for (std::size_t k = 0; k < squares.size(); ++k)
             second.numbers += (k == 0 ? "" : " + ") + squares[k].number;
         steps.push_back({"Second moment",
@@ -119,6 +155,8 @@ public:
             "it, M_{o}, is taken by the columns' axial forces in proportion to each column's "
             "area times its distance from the centroid, the windward side in tension.",
             {}};
+        const Unit length = scaled_ ? Unit::None : Unit::Length;
+        const Unit squared = scaled_ ? Unit::None : Unit::LengthSquared;
         double shear = 0.0;
         double overturning = 0.0;
         for (std::size_t s = 0; s < ny_; ++s) {
@@ -128,7 +166,8 @@ public:
             // On pins the ground storey's cut is at the bases: its whole V h.
             const bool hinged = pinned_ && s + 1 == ny_;
             const std::string half = hinged ? "" : " / 2";
-            overturning += 0.5 * (s > 0 ? shearAbove * f_.SpaceY[s - 1] : 0.0) +
+            // In the method's order, so that what it can hold the steps can.
+            overturning += (s > 0 ? 0.5 * shearAbove * f_.SpaceY[s - 1] : 0.0) +
                            (hinged ? shear * f_.SpaceY[s] : 0.5 * shear * f_.SpaceY[s]);
             WorkingGroup group{"Storey " + Index(s + 1), {StoreyShearStep(w_, f_, s, shear)}};
             const std::string h = "h_{" + Index(s + 1) + "}";
@@ -160,11 +199,13 @@ public:
                     {ColumnLabel(c, s),
                      "its share of the overturning moment.",
                      {{"N",
-                       "\u2212M_{o} \u00D7 A_{" + k + "} \u00D7 d_{" + k + "} / \u03A3Ad\u00B2",
+                       "\u2212M_{o}" + std::string(scaled_ ? " / L_{w}" : "") + " \u00D7 A_{" + k +
+                           "} \u00D7 d_{" + k + "} / \u03A3Ad\u00B2",
                        "\u2212" + StepWriter::Operand(w_.Result(overturning, Unit::Moment)) +
-                           " \u00D7 " + w_.Given(area_[c], Unit::None) + " \u00D7 " +
-                           StepWriter::Operand(w_.Result(d_[c], Unit::Length)) + " / " +
-                           StepWriter::Operand(w_.Result(secondMoment_, Unit::LengthSquared)),
+                           (scaled_ ? " / " + w_.Given(widest_, Unit::Length) : "") + " \u00D7 " +
+                           w_.Given(weighing_.area[c], Unit::None) + " \u00D7 " +
+                           StepWriter::Operand(w_.Result(weighing_.d[c], length)) + " / " +
+                           StepWriter::Operand(w_.Result(weighing_.secondMoment, squared)),
                        w_.Result(t_.Columns[c][s].N, Unit::Force)}}});
             }
             section.groups.push_back(std::move(group));
@@ -259,10 +300,32 @@ private:
     bool pinned_;
     const MemberTable& t_;
     std::size_t nx_, ny_;
-    Row x_{};
-    Row d_{};
-    double centroid_ = 0.0;
-    double secondMoment_ = 0.0;
+    Weighing weighing_;
+    bool scaled_ = false;
+    double widest_ = 1.0;
+    double largestArea_ = 1.0;
+
+    // In the frame's units where every sum can be held, which is every
+    // frame but those of huge bays or areas; in the method's scaled units
+    // otherwise.
+    void Weigh() {
+        weighing_ = WeighAreas(f_.SpaceX, area_, nx_, 1.0, 1.0);
+        if (weighing_.Held())
+            return;
+        scaled_ = true;
+        widest_ = 0.0;
+        for (std::size_t b = 0; b + 1 < nx_; ++b)
+            widest_ = std::fmax(widest_, std::fabs(f_.SpaceX[b]));
+        largestArea_ = 0.0;
+        for (std::size_t c = 0; c < nx_; ++c)
+            largestArea_ = std::fmax(largestArea_, area_[c]);
+        weighing_ = WeighAreas(f_.SpaceX, area_, nx_, widest_, largestArea_);
+        // Scaled, the distances are at most 19 and the areas at most 1.
+        if (!weighing_.Held())
+            throw MethodError(
+                "cantilever method: the working cannot hold the second moment of "
+                "the areas even in units of the widest bay");
+    }
 };
 
 }  // namespace

@@ -81,12 +81,7 @@ const EdgeCase kCases[] = {
      0,
      ""},
     {"CantileverHugeBayCheck", kBayOf1e200, {"--check", "--method", "cantilever", "FRAME"}, 0, ""},
-    {"CantileverHugeBayWorking",
-     kBayOf1e200,
-     {"--working", "cantilever", "FRAME"},
-     1,
-     "cantilever method: the working cannot show the second moment of the areas, which is "
-     "beyond the range of a double in the frame's units"},
+    {"CantileverHugeBayWorking", kBayOf1e200, {"--working", "cantilever", "FRAME"}, 0, ""},
     {"PortalNoWidthMembers",
      kNoWidth,
      {"--members", "FRAME"},

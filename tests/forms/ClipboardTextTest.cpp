@@ -25,10 +25,10 @@
 
 #include "ClipboardSupport.h"
 #include "ModalDriver.h"
-#include "forms/ClipboardText.h"
+#include "editing/ClipboardText.h"
+#include "editing/GridTexts.h"
 #include "forms/EditGrid.h"
 #include "forms/ErrorReport.h"
-#include "forms/GridTexts.h"
 #include "forms/QtStringTable.h"
 #include "forms/UAnalys.h"
 #include "forms/UF.h"

@@ -16,8 +16,8 @@
 #include <string>
 
 #include "ModalDriver.h"
+#include "editing/GridTexts.h"
 #include "forms/EditGrid.h"
-#include "forms/GridTexts.h"
 #include "forms/QtStringTable.h"
 #include "forms/UF.h"
 #include "forms/UGrid.h"

@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <string>
 
+#include "editing/SectionTexts.h"
 #include "forms/QtStringTable.h"
-#include "forms/SectionTexts.h"
 #include "forms/UAnalys.h"
 #include "forms/UMethods.h"
 #include "forms/USections.h"

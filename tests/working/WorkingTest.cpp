@@ -278,6 +278,51 @@ TEST(Working, CantileverCentroidAndAxialForcesByHand) {
     }
 }
 
+// Bays or areas whose sums leave a double in the frame's units: the steps
+// are worked in units of the widest bay and the largest area, as the method
+// computes, and say so. By hand, in metres and the areas as given.
+TEST(Working, CantileverOfHugeBaysOrAreasWorksInScaledUnits) {
+    struct Case {
+        const char* name;
+        std::vector<double> bays;
+        std::vector<double> areas;
+        double widest, largest;
+    };
+    const Case cases[] = {
+        {"HugeBays", {1e200, 3e200}, {1, 1, 1}, 3e200, 1},
+        {"HugeAreas", {4, 6}, {1e308, 1e308, 5e307}, 6, 1e308},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FrameInput input = Input(MakeFrame(c.bays, {3}, {1000}));
+        for (std::size_t k = 0; k < 3; ++k)
+            input.properties.ColumnArea[k] = c.areas[k];
+        const std::string text = WorkingText(BuildWorking(input, Method::Cantilever, '.'));
+        EXPECT_NE(text.find("the distances are in units of the widest bay, L_w = " +
+                            FloatToStr(c.widest, '.') + " m"),
+                  std::string::npos);
+        const Reading r = Read(text);
+        ExpectTableIn(r, CantileverMembers(input), '.', "kg", "kg\u00B7m");
+        const double x[3] = {0, c.bays[0] / c.widest, (c.bays[0] + c.bays[1]) / c.widest};
+        double a[3], areaSum = 0, first = 0;
+        for (int k = 0; k < 3; ++k) {
+            a[k] = c.areas[k] / c.largest;
+            areaSum += a[k];
+            first += a[k] * x[k];
+        }
+        const double xg = first / areaSum;
+        double second = 0;
+        for (int k = 0; k < 3; ++k)
+            second += a[k] * (x[k] - xg) * (x[k] - xg);
+        EXPECT_EQ(Result(r, "Centroid | x_G"), FormatFixed3(xg, '.'));
+        EXPECT_EQ(Result(r, "Second moment | \u03A3Ad\u00B2"), FormatFixed3(second, '.'));
+        // Against the frame's own units: M_o = 1000 kg × 1.5 m shared by A·d.
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(Result(r, Column(k, 0) + " | N"),
+                      FormatFixed3(-1500 / c.widest * a[k] * (x[k] - xg) / second, '.'));
+    }
+}
+
 // A frame of every size at once: unequal bays, heights, forces and areas.
 FrameInput LargestFrame() {
     FrameInput input;

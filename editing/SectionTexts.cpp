@@ -1,4 +1,4 @@
-#include "forms/SectionTexts.h"
+#include "editing/SectionTexts.h"
 
 #include <cstddef>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "forms/ClipboardText.h"
+#include "editing/ClipboardText.h"
 
 #include <stdexcept>
 #include <utility>

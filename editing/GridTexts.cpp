@@ -1,4 +1,4 @@
-#include "forms/GridTexts.h"
+#include "editing/GridTexts.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "forms/GravityTexts.h"
+#include "editing/GravityTexts.h"
 
 #include <cstddef>
 
