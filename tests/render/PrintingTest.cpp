@@ -48,11 +48,11 @@ private:
 
 // A cell's text: short, or as long as a moment in N mm.
 std::string CellText(int r, int c, bool wide) {
-    return (wide ? "M=1750000" : "M=") + std::to_string(r * 100 + c) + (wide ? ".000" : "");
+    return (wide ? "M=17500" : "M=") + std::to_string(r * 100 + c) + (wide ? ".000" : "");
 }
 
 // Lines as the table prints them: cells right-aligned in `width` characters,
-// 12 as in the result file, or one more than the wide cells' 15.
+// 12 as in the result file, or one more than the wide cells' 15 at most.
 std::vector<std::string> ResultLines(int rows, int cells, std::size_t width = 12) {
     std::vector<std::string> lines;
     for (int r = 1; r <= rows; ++r) {
@@ -79,13 +79,14 @@ TEST(PrintResultLines, EveryLineOnceInOrderUnderTheHeadingOfEveryPage) {
     struct Case {
         int rows, cells;
         std::size_t width;
-        int bands;  // of columns, at 6 points on landscape A4: 16 cells, then 15 more a band
+        int bands;  // at 6 points on landscape A4, 227 characters a line
     };
     // One page; several pages of the start-up frame's width; lines too wide
-    // for portrait at 9 points; a 20 by 20 frame's 40 cells, in three bands;
-    // the same with cells 16 wide, cut between them: 12 cells, then 11 more a band.
+    // for portrait at 9 points; a 20 by 20 frame's 40 cells, in three bands
+    // (18 cells, then 17 more a band); 41 cells 16 wide, cut between them:
+    // 14 cells, then 13 more a band.
     for (const Case c : {Case{10, 5, 12, 1}, Case{200, 5, 12, 1}, Case{120, 13, 12, 1},
-                         Case{81, 40, 12, 3}, Case{81, 40, 16, 4}}) {
+                         Case{81, 40, 12, 3}, Case{81, 41, 16, 4}}) {
         SCOPED_TRACE(std::to_string(c.rows) + " by " + std::to_string(c.cells) + " of " +
                      std::to_string(c.width));
         const std::vector<std::string> lines = ResultLines(c.rows, c.cells, c.width);
