@@ -5,24 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "BatchSupport.h"
 #include "batch/BatchRun.h"
 
 namespace kivrel {
 namespace {
 
-struct LoadsRun {
-    int status = 0;
-    std::string out, err;
-};
+using batch_testing::Outcome;
 
-LoadsRun RunLoads(const std::vector<std::string>& args, const std::string& input) {
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    LoadsRun run;
-    run.status = RunBatch(args, ',', in, out, err);
-    run.out = out.str();
-    run.err = err.str();
-    return run;
+// With the decimal comma of the regional settings.
+Outcome RunLoads(const std::vector<std::string>& args, const std::string& input) {
+    return batch_testing::RunIn(args, input, ',');
 }
 
 // Levels at 8 and 4 m whose w h are 512 each: half the base shear each.
@@ -31,7 +24,7 @@ constexpr const char* kSeismic =
     "load-generator seismic\nseismic-weights 64 128\nseismic-base-shear 100\nseismic-exponent 1\n";
 
 TEST(BatchLoads, WritesTheTableAsCsv) {
-    const LoadsRun run = RunLoads({"--loads", "-"}, kSeismic);
+    const Outcome run = RunLoads({"--loads", "-"}, kSeismic);
     EXPECT_EQ(run.status, kExitDone);
     EXPECT_EQ(run.err, "");
     // Shear and moment at the foot of each storey: 50 * 4, then 50 * 8 + 50 * 4.
@@ -40,10 +33,10 @@ TEST(BatchLoads, WritesTheTableAsCsv) {
               "1,8,64,512,0.5,50,50,200\r\n"
               "2,4,128,512,0.5,50,100,600\r\n");
     // The wind table: bands of 2 + 1 and 4 m at 0.5 on frames 3 m apart.
-    const LoadsRun wind = RunLoads({"--loads", "-"},
-                                   "columns 2\nstoreys 2\nbays 6\nheights 4 4\n"
-                                   "load-generator wind\nwind-pressure 0.5\ntributary-width 3\n"
-                                   "parapet-height 1\n");
+    const Outcome wind = RunLoads({"--loads", "-"},
+                                  "columns 2\nstoreys 2\nbays 6\nheights 4 4\n"
+                                  "load-generator wind\nwind-pressure 0.5\ntributary-width 3\n"
+                                  "parapet-height 1\n");
     EXPECT_EQ(wind.out,
               "level,band_bottom_m,band_top_m,mean_pressure_kg/m2,force_kg,storey_shear_kg,"
               "overturning_kgm\r\n"
@@ -52,7 +45,7 @@ TEST(BatchLoads, WritesTheTableAsCsv) {
 }
 
 TEST(BatchLoads, InTheUnitsAskedFor) {
-    const LoadsRun run = RunLoads({"--loads", "--units", "N", "cm", "-"}, kSeismic);
+    const Outcome run = RunLoads({"--loads", "--units", "N", "cm", "-"}, kSeismic);
     EXPECT_EQ(run.status, kExitDone) << run.err;
     const std::string header =
         "level,height_cm,weight_N,w_h_k,share,force_N,storey_shear_N,overturning_Ncm\r\n";
@@ -69,17 +62,17 @@ TEST(BatchLoads, InTheUnitsAskedFor) {
 }
 
 TEST(BatchLoads, FrameWithoutGeneratorOrBadOne) {
-    const LoadsRun none = RunLoads({"--loads", "-"}, "columns 2\nstoreys 1\nbays 6\nheights 4\n");
+    const Outcome none = RunLoads({"--loads", "-"}, "columns 2\nstoreys 1\nbays 6\nheights 4\n");
     EXPECT_EQ(none.status, kExitBadInput);
     EXPECT_EQ(none.out, "");
     EXPECT_EQ(none.err,
               "kivrel-batch: <stdin>: no load generator (load-generator seismic or wind)\n");
-    const LoadsRun bad = RunLoads({"--loads", "-"}, std::string(kSeismic) + "frame-share 2\n");
+    const Outcome bad = RunLoads({"--loads", "-"}, std::string(kSeismic) + "frame-share 2\n");
     EXPECT_EQ(bad.status, kExitBadInput);
     EXPECT_EQ(
         bad.err,
         "kivrel-batch: <stdin>:9: the frame's share s must be above 0 and at most 1, not 2\n");
-    const LoadsRun alone = RunLoads({"--loads", "--members", "-"}, kSeismic);
+    const Outcome alone = RunLoads({"--loads", "--members", "-"}, kSeismic);
     EXPECT_EQ(alone.status, kExitBadInput);
     EXPECT_NE(alone.err.find("--loads writes the load table alone"), std::string::npos);
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "batch/BatchRun.h"
 #include "model/Analysis.h"
 #include "model/FrameModel.h"
 #include "results/ResultTable.h"
@@ -29,6 +30,19 @@ struct Outcome {
     std::string out;
     std::string err;
 };
+
+// kivrel-batch's run called directly, `input` as its standard input and
+// `systemSeparator` as the regional settings' decimal separator.
+inline Outcome RunIn(const std::vector<std::string>& args, const std::string& input = "",
+                     char systemSeparator = '.') {
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    Outcome run;
+    run.status = RunBatch(args, systemSeparator, in, out, err);
+    run.out = out.str();
+    run.err = err.str();
+    return run;
+}
 
 // The frame file of the start-up frame.
 inline constexpr const char* kStartUpFrameFile =

@@ -17,16 +17,6 @@ namespace {
 
 using namespace batch_testing;
 
-Outcome RunIn(const std::vector<std::string>& args, const std::string& input = "") {
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    Outcome run;
-    run.status = RunBatch(args, '.', in, out, err);
-    run.out = out.str();
-    run.err = err.str();
-    return run;
-}
-
 std::vector<std::string> Split(const std::string& text, const std::string& separator) {
     std::vector<std::string> parts;
     std::size_t start = 0;

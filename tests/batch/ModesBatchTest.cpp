@@ -15,16 +15,6 @@ namespace {
 
 using namespace batch_testing;
 
-Outcome RunIn(const std::vector<std::string>& args, const std::string& input) {
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    Outcome run;
-    run.status = RunBatch(args, '.', in, out, err);
-    run.out = out.str();
-    run.err = err.str();
-    return run;
-}
-
 constexpr const char* kPortal =
     "units kN m\ncolumns 2\nstoreys 1\nbays 6\nheights 4\nelastic-modulus 200 GPa\n"
     "column-inertia 2e-4 m4\nbeam-inertia 2e-4 m4\n";

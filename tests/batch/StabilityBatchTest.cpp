@@ -19,16 +19,6 @@ using testing_support::ReadText;
 using testing_support::ReferenceFile;
 using testing_support::TextLines;
 
-Outcome RunIn(const std::vector<std::string>& args, const std::string& input) {
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    Outcome run;
-    run.status = RunBatch(args, '.', in, out, err);
-    run.out = out.str();
-    run.err = err.str();
-    return run;
-}
-
 std::string Reference(const std::string& name) {
     return ReadText(ReferenceFile("stability", name));
 }

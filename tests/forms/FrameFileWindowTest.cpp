@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "FrameFilesFixture.h"
 #include "WindowsFixture.h"
 #include "forms/CommandLine.h"
 #include "forms/FrameDocument.h"
@@ -35,114 +36,13 @@
 namespace kivrel {
 namespace {
 
+using testing_support::Bits;
+using testing_support::FrameFiles;
+using testing_support::kIrregularFile;
 using testing_support::ReadBytes;
+using testing_support::SystemText;
 using testing_support::TypeFileName;
-
-// Values that need all 17 digits, a negative zero, a force below zero and
-// section properties: every one must reach the model bit for bit.
-constexpr const char* kIrregularFile =
-    "# written by hand\n"
-    "columns 5\n"
-    "storeys 3\n"
-    "bays 3.7 0.30000000000000004 4.1 6.9\n"
-    "heights 4.35 3.3 -0\n"
-    "forces -500 1e-300 2000.0000000000002\n"
-    "column-inertia 2 1 1\n"
-    "column-areas 1 1 2 1 1\n";
-
-std::uint64_t Bits(double value) {
-    return std::bit_cast<std::uint64_t>(value);
-}
-
-void WriteText(const QString& path, const std::string& text) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(text.data(), static_cast<qint64>(text.size()));
-}
-
-QString SystemText(const std::string& text) {
-    std::string local = text;
-    for (char& c : local)
-        if (c == '.')
-            c = DecimalSeparator();
-    return QString::fromStdString(local);
-}
-
-class FrameFiles : public testing_support::MainWindows {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(folder_.isValid());
-        // Closing the main window in a test must not end the test run.
-        QApplication::setQuitOnLastWindowClosed(false);
-        MainWindows::SetUp();
-    }
-    void TearDown() override {
-        MainWindows::TearDown();
-        QApplication::setQuitOnLastWindowClosed(true);
-    }
-
-    QString Path(const char* name) const { return folder_.filePath(name); }
-
-    QString WriteFrame(const char* name, const std::string& text) const {
-        const QString path = Path(name);
-        WriteText(path, text);
-        return path;
-    }
-
-    // Everything opening a file may change, to show that a failed one changed nothing.
-    struct State {
-        FrameModel frame;
-        MemberProperties properties;
-        QString dirX, dirY, spaceX, spaceY, caption, file;
-        QStringList recent;
-        bool operator==(const State& o) const {
-            return std::memcmp(&frame, &o.frame, sizeof frame) == 0 && properties == o.properties &&
-                   dirX == o.dirX && dirY == o.dirY && spaceX == o.spaceX && spaceY == o.spaceY &&
-                   caption == o.caption && file == o.file && recent == o.recent;
-        }
-    };
-    State Now() const {
-        return {Frame(),
-                Properties(),
-                frmMain->seX->text(),
-                frmMain->seY->text(),
-                frmMain->edX->text(),
-                frmMain->edY->text(),
-                frmMain->windowTitle(),
-                frmMain->FrameFilePath(),
-                RecentFiles().Files()};
-    }
-
-    // Closes the main window; true when it closed. `answer` clicks the
-    // question's button, if the question comes; `asked` says whether it came.
-    bool CloseAnswering(QMessageBox::StandardButton answer, QString* asked) {
-        QTimer::singleShot(0, frmMain, [answer, asked] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                *asked = box->text();
-                EXPECT_EQ(box->standardButtons(),
-                          QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
-                EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Save));
-                box->button(answer)->click();
-            }
-        });
-        const bool closed = frmMain->close();
-        QApplication::processEvents();
-        return closed;
-    }
-
-    void SaveAs(const QString& typed) {
-        WhenShown<QFileDialog>([typed](QFileDialog* dialog) {
-            EXPECT_EQ(dialog->objectName(), "SaveFrameDialog1");
-            EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
-            EXPECT_EQ(dialog->defaultSuffix(), "kivrel");
-            TypeFileName(dialog, typed);
-            static_cast<QDialog*>(dialog)->accept();  // as the Save button does
-        });
-        frmMain->SaveFrameAs1->trigger();
-    }
-
-    QTemporaryDir folder_;
-};
+using testing_support::WriteText;
 
 TEST_F(FrameFiles, WithoutAFileEverythingIsAsBefore) {
     EXPECT_EQ(frmMain->windowTitle(), "KIVREL");
@@ -513,101 +413,6 @@ INSTANTIATE_TEST_SUITE_P(MainWindow, BadFrameFile, ::testing::ValuesIn(kBadFiles
 
 // The frame edited in the window and saved, then analysed by kivrel-batch,
 // gives the file that File, Save... saves for it in the window.
-TEST_F(FrameFiles, BatchOnASavedFrameGivesTheWindowsResultFile) {
-    frmMain->seX->setValue(5);
-    frmMain->seY->setValue(4);
-    WhenShown<TfrmGrid>([](TfrmGrid* dialog) {
-        QtStringTable sgL(*dialog->sgL);
-        sgL.SetCell(1, 2, SystemText("6.35").toStdString());
-        QtStringTable sgH(*dialog->sgH);
-        sgH.SetCell(1, 1, SystemText("4.1").toStdString());
-        dialog->accept();
-    });
-    frmMain->btnGrid->click();
-    Frame().ForceX[2] = -1234.5678901234567;  // as a forces dialog could store it
-    SaveAs(Path("edited.kivrel"));
-
-    const QString windowResult = Path("window.TXT");
-    WhenShown<TfrmAnalys>([&](TfrmAnalys* w) {
-        WhenShown<TSaveDialog>([&](TSaveDialog* dialog) {
-            TypeFileName(dialog, windowResult);
-            dialog->accept();
-        });
-        w->Save1->trigger();
-        w->Close1->trigger();
-    });
-    frmMain->btnAnalys->click();
-
-    const QString batchResult = Path("batch.TXT");
-    QProcess batch;
-    batch.start(KIVREL_BATCH_PROGRAM, {"--decimal-separator", QString(QChar(DecimalSeparator())),
-                                       "-o", batchResult, Path("edited.kivrel")});
-    ASSERT_TRUE(batch.waitForFinished(10000));
-    EXPECT_EQ(batch.exitCode(), 0) << batch.readAllStandardError().toStdString();
-    const std::string bytes = ReadBytes(windowResult);
-    EXPECT_EQ(bytes.size(), 17u * (120 + 2));
-    EXPECT_EQ(ReadBytes(batchResult), bytes);
-    EXPECT_TRUE(reports.empty());
-}
-
-TEST_F(FrameFiles, AboutBoxGivesTheVersionTheMethodAndTheLicence) {
-    QString title, text;
-    WhenShown<QMessageBox>([&](QMessageBox* box) {
-        title = box->windowTitle();
-        text = box->text();
-        box->accept();
-    });
-    frmMain->About1->trigger();
-    EXPECT_EQ(title, "About KIVREL");
-    EXPECT_TRUE(text.startsWith("KIVREL " KIVREL_VERSION "\n")) << text.toStdString();
-    EXPECT_TRUE(text.contains("portal method")) << text.toStdString();
-    EXPECT_TRUE(text.contains("Licence")) << text.toStdString();
-}
-
-TEST(ProgramOptions, FrameFileHelpVersionAndRefusals) {
-    EXPECT_EQ(ParseProgramOptions({}).frameFile, "");
-    EXPECT_EQ(ParseProgramOptions({"a.kivrel"}).frameFile, "a.kivrel");
-    EXPECT_EQ(ParseProgramOptions({"--", "-odd.kivrel"}).frameFile, "-odd.kivrel");
-    EXPECT_EQ(ParseProgramOptions({"-"}).frameFile, "-");  // a file named so
-    EXPECT_TRUE(ParseProgramOptions({"-h"}).help);
-    EXPECT_TRUE(ParseProgramOptions({"x", "--help"}).help);
-    EXPECT_TRUE(ParseProgramOptions({"--version"}).version);
-    EXPECT_EQ(ParseProgramOptions({"--check"}).error, "unknown option '--check'");
-    EXPECT_EQ(ParseProgramOptions({"a", "b"}).error, "one frame file only, not also 'b'");
-    EXPECT_EQ(ParseProgramOptions({""}).error, "an empty frame file name");
-}
-
-// The program itself prints and exits without a window.
-TEST(KivrelProgram, HelpVersionAndABadCommandLine) {
-    struct Run {
-        QStringList args;
-        int status;
-        QString out, err;
-    };
-    const Run runs[] = {
-        {{"--help"}, 0, QString::fromStdString(ProgramHelpText()), ""},
-        {{"--version"}, 0, "kivrel " KIVREL_VERSION "\n", ""},
-        {{"-platform", "offscreen", "--bogus"},
-         2,
-         "",
-         "kivrel: unknown option '--bogus' (see kivrel --help)\n"},
-    };
-    for (const Run& run : runs) {
-        SCOPED_TRACE(run.args.join(' ').toStdString());
-        QProcess program;
-        program.start(KIVREL_PROGRAM, run.args);
-        ASSERT_TRUE(program.waitForFinished(10000));
-        EXPECT_EQ(program.exitCode(), run.status);
-        EXPECT_EQ(program.readAllStandardOutput().toStdString(), run.out.toStdString());
-        // Qt may warn about the environment before the program's own line.
-        const std::string err = program.readAllStandardError().toStdString();
-        EXPECT_TRUE(err.ends_with(run.err.toStdString())) << err;
-        if (run.err.isEmpty()) {
-            EXPECT_EQ(err, "");
-        }
-    }
-    EXPECT_TRUE(ProgramHelpText().starts_with("Usage: kivrel [OPTION]... [FRAMEFILE]\n"));
-}
 
 }  // namespace
 }  // namespace kivrel

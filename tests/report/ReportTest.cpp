@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ReportSupport.h"
 #include "diagrams/Diagram.h"
 #include "diagrams/RecordingVectorCanvas.h"
 #include "methods/Methods.h"
@@ -23,74 +24,8 @@
 namespace kivrel {
 namespace {
 
-using testing_support::MakeFrame;
+using namespace report_testing;
 using testing_support::RecordingVectorCanvas;
-
-// A member table with a different value in every entry, so that a row or a
-// column in the wrong place shows.
-MemberTable Distinct(const FrameModel& frame, double scale) {
-    MemberTable t;
-    t.CountX = frame.CountX;
-    t.CountY = frame.CountY;
-    for (int c = 0; c < frame.CountX; ++c) {
-        for (int s = 0; s < frame.CountY; ++s) {
-            const double k = 100.0 * c + s;
-            t.Columns[c][s] = {-scale * (k + 0.25), scale * (k + 0.5), k + 0.0625, -k - 0.75};
-            if (c + 1 < frame.CountX)
-                t.Beams[c][s] = {scale * (k + 1000.125), -scale * k, -k - 0.5, k};
-        }
-        t.Reactions[c] = {-1.5 * c, 2.25 * c, 3.0625 * c};
-    }
-    return t;
-}
-
-ReportAnalysis Analysis(const FrameModel& frame) {
-    ReportAnalysis a;
-    a.input.frame = frame;
-    a.portal = Distinct(frame, 1.0);
-    return a;
-}
-
-ReportOptions Options(char separator = '.') {
-    ReportOptions o;
-    o.decimalSeparator = separator;
-    o.time = {"2031-04-05", "2031-04-05 06:07"};
-    return o;
-}
-
-std::vector<const Heading*> Headings(const Document& doc) {
-    std::vector<const Heading*> found;
-    for (const Block& block : doc.blocks)
-        if (const auto* h = std::get_if<Heading>(&block))
-            found.push_back(h);
-    return found;
-}
-
-// The first block of type T after the heading whose text ends in `name`; null when none.
-template <typename T>
-const T* After(const Document& doc, const std::string& name) {
-    bool seen = false;
-    for (const Block& block : doc.blocks) {
-        if (const auto* h = std::get_if<Heading>(&block)) {
-            const std::string& text = h->text;
-            seen = text.size() >= name.size() &&
-                   text.compare(text.size() - name.size(), name.size(), name) == 0;
-        } else if (seen) {
-            if (const auto* found = std::get_if<T>(&block))
-                return found;
-        }
-    }
-    return nullptr;
-}
-
-std::vector<std::string> Headers(const Table& table) {
-    std::vector<std::string> names;
-    for (const TableColumn& c : table.columns)
-        names.push_back(c.unit.empty() ? c.heading : c.heading + " (" + c.unit + ")");
-    return names;
-}
-
-const FrameModel kIrregular = MakeFrame({4.5, 6}, {3.25, 4}, {1000, -2500.5});
 
 TEST(ReportTitle, ShowsTitleAndAuthorOnlyWhenGiven) {
     const ReportAnalysis a = Analysis(kIrregular);
@@ -254,71 +189,6 @@ TEST(ReportMembers, ColumnsAndBeamsApartInTheirOrderWithUnits) {
               (std::vector<std::string>{"3", "-3,000", "4,500", "6,125"}));
 }
 
-TEST(ReportComparison, LeftOutWhenNotAsked) {
-    const Document doc = BuildReport(Analysis(kIrregular), Options());
-    for (const Heading* h : Headings(doc))
-        EXPECT_EQ(h->text.find("stiffness"), std::string::npos) << h->text;
-}
-
-TEST(ReportComparison, NamesTheCauseWhenTheStiffnessAnalysisFails) {
-    // Stiffnesses 10^300 apart: the hand method copes, the solve cannot.
-    FrameInput input{testing_support::StartUpFrame(), {}, {}};
-    input.properties.ColumnInertia[0] = 1e300;
-    const ReportAnalysis a = AnalyseForReport(input, true);
-    ASSERT_FALSE(a.stiffness.has_value());
-    EXPECT_NE(a.stiffnessFailure.find("singular"), std::string::npos) << a.stiffnessFailure;
-    const Document doc = BuildReport(a, Options());
-    const Paragraph* last = std::get_if<Paragraph>(&doc.blocks.back());
-    ASSERT_NE(last, nullptr);
-    EXPECT_EQ(last->text, "No comparison: " + a.stiffnessFailure + ".");
-    EXPECT_EQ(After<Table>(doc, "Comparison with the stiffness analysis"), nullptr);
-    EXPECT_NE(After<Table>(doc, "Columns"), nullptr);
-}
-
-TEST(ReportComparison, TableOfDifferencesWithTheLargestNamed) {
-    ReportAnalysis a = Analysis(kIrregular);
-    MemberTable exact = a.portal;
-    exact.Columns[1][1].MEnd -= 80;  // column line 2, storey 2, foot: portal is 80 more
-    exact.Beams[0][0].MStart += 30;  // bay 1, level 1, left end
-    a.stiffness = exact;
-    const Document doc = BuildReport(a, Options());
-    const Table* table = After<Table>(doc, "Comparison with the stiffness analysis");
-    ASSERT_NE(table, nullptr);
-    ASSERT_EQ(table->rows.size(), 6u + 4u);
-    EXPECT_EQ(table->columns.size(), 9u);
-    int strong = 0;
-    for (const TableRow& row : table->rows)
-        strong += row.strong;
-    EXPECT_EQ(strong, 1);
-    const TableRow& column = table->rows[4];  // storey 2, column line 2
-    EXPECT_TRUE(column.strong);
-    EXPECT_EQ(column.cells[0], "Column");
-    EXPECT_EQ(column.cells[8], "80.000");
-    EXPECT_EQ(column.cells[5], "0.000");
-    EXPECT_EQ(table->rows[6].cells[5], "-30.000");  // beam of bay 1 at level 1
-    EXPECT_EQ(table->rows[6].cells[0], "Beam");
-
-    const Paragraph* named = nullptr;
-    for (const Block& block : doc.blocks)
-        if (const auto* p = std::get_if<Paragraph>(&block))
-            if (p->text.find("largest difference") != std::string::npos)
-                named = p;
-    ASSERT_NE(named, nullptr);
-    // The largest end moment by the stiffness analysis: beam of bay 2 at level 2, 1101.125.
-    const std::string percent = FormatFixed3(8000.0 / 1101.125, '.');
-    EXPECT_NE(named->text.find("80.000 kg·m"), std::string::npos) << named->text;
-    EXPECT_NE(named->text.find("foot of the column on column line 2 in storey 2"),
-              std::string::npos)
-        << named->text;
-    EXPECT_NE(named->text.find(percent + " %"), std::string::npos) << named->text;
-}
-
-// The report of a frame as the export makes it, with the methods themselves.
-class ReportOfAFrame : public ::testing::Test {
-protected:
-    static FrameInput StartUp() { return {testing_support::StartUpFrame(), {}, {}}; }
-};
-
 TEST_F(ReportOfAFrame, PortalFailureStopsTheReport) {
     FrameInput input = StartUp();
     input.frame.SpaceX.fill(0);
@@ -478,33 +348,6 @@ TEST_F(ReportOfAFrame, MembersOwnSectionsInTablesOfLinesByStoreys) {
     EXPECT_EQ(After<Table>(doc, "Storeys")->columns.size(), 2u);
 }
 
-TEST_F(ReportOfAFrame, ComparisonBoldsTheLargestDifferenceOfAllEnds) {
-    const ReportAnalysis a = AnalyseForReport(StartUp(), true);
-    ASSERT_TRUE(a.stiffness.has_value()) << a.stiffnessFailure;
-    const Document doc = BuildReport(a, Options());
-    const Table* table = After<Table>(doc, "Comparison with the stiffness analysis");
-    ASSERT_NE(table, nullptr);
-    ASSERT_EQ(table->rows.size(), 35u);
-    double largest = 0;
-    for (int s = 0; s < 5; ++s)
-        for (int c = 0; c < 4; ++c)
-            for (double d : {a.portal.Columns[c][s].MStart - a.stiffness->Columns[c][s].MStart,
-                             a.portal.Columns[c][s].MEnd - a.stiffness->Columns[c][s].MEnd,
-                             a.portal.Beams[c][s].MStart - a.stiffness->Beams[c][s].MStart,
-                             a.portal.Beams[c][s].MEnd - a.stiffness->Beams[c][s].MEnd})
-                largest = std::fmax(largest, std::fabs(d));
-    ASSERT_GT(largest, 1.0);
-    const TableRow* strong = nullptr;
-    for (const TableRow& row : table->rows)
-        if (row.strong)
-            strong = &row;
-    ASSERT_NE(strong, nullptr);
-    const std::string start = strong->cells[5], end = strong->cells[8];
-    EXPECT_TRUE(start == FormatFixed3(largest, '.') || start == FormatFixed3(-largest, '.') ||
-                end == FormatFixed3(largest, '.') || end == FormatFixed3(-largest, '.'))
-        << start << " " << end << " against " << largest;
-}
-
 // The figures: drawn as the diagrams layer draws them, where they belong.
 TEST_F(ReportOfAFrame, FiguresAreTheFrameAndTheDiagrams) {
     const ReportAnalysis a = AnalyseForReport(StartUp(), true);
@@ -549,140 +392,6 @@ TEST_F(ReportOfAFrame, FiguresAreTheFrameAndTheDiagrams) {
     for (const Block& block : BuildReport(AnalyseForReport(StartUp(), false), Options()).blocks)
         without += std::holds_alternative<Figure>(block);
     EXPECT_EQ(without, 4u);
-}
-
-}  // namespace
-}  // namespace kivrel
-
-namespace kivrel {
-namespace {
-
-// The gravity sections follow the lateral ones only for a frame that has
-// loads on its beams; the envelope's rows hold the exact and the hand
-// methods' values with their difference.
-TEST(ReportGravity, LoadsCombinationsAndTheEnvelopeAfterTheLateralSections) {
-    FrameInput input{testing_support::MakeFrame({6}, {4}, {1000}), {}, {}};
-    const Document plain = BuildReport(AnalyseForReport(input, true), Options());
-    for (const Heading* h : Headings(plain))
-        EXPECT_EQ(h->text.find("Gravity"), std::string::npos) << h->text;
-
-    input.gravity.DeadLoad[0] = 2400;
-    const Document doc = BuildReport(AnalyseForReport(input, true), Options());
-    const std::vector<const Heading*> headings = Headings(doc);
-    ASSERT_GE(headings.size(), 3u);
-    const std::size_t n = headings.size();
-    int lateral = 0;  // numbered sections
-    for (const Heading* h : Headings(plain))
-        lateral += h->level == 1 ? 1 : 0;
-    EXPECT_EQ(headings[n - 3]->text, std::to_string(lateral + 1) + " Gravity loads");
-    EXPECT_EQ(headings[n - 2]->text, std::to_string(lateral + 2) + " Load combinations");
-    EXPECT_EQ(headings[n - 1]->text,
-              std::to_string(lateral + 3) + " Envelope of the member forces");
-    const Table* loads = After<Table>(doc, "Gravity loads");
-    ASSERT_NE(loads, nullptr);
-    EXPECT_EQ(loads->rows[0].cells, (std::vector<std::string>{"1", "2400.000", "0.000"}));
-    const Table* envelope = After<Table>(doc, "Envelope of the member forces");
-    ASSERT_NE(envelope, nullptr);
-    // Two columns and a beam, six forces each. The beam's mid-span moment is
-    // largest under 1.4D by either method, the wind adding nothing there; the
-    // hand methods' is 1.4 · 0.08 w L² = 9676.8.
-    ASSERT_EQ(envelope->rows.size(), 18u);
-    const std::vector<std::string>& mid = envelope->rows[13].cells;
-    EXPECT_EQ(mid[1], "M_mid");
-    EXPECT_EQ(mid[3], "1.4D");
-    EXPECT_EQ(mid[6], "9676.800");
-}
-
-// Second-order effects follow the drift for a frame with real sections and
-// gravity loads: the storeys' table of the combination studied, whose P is
-// the factored gravity, and the critical load factor; a frame without
-// gravity has no such section.
-TEST(ReportStability, SecondOrderEffectsFollowTheDrift) {
-    FrameInput input{testing_support::MakeFrame({6}, {4}, {20}), {}, {}};
-    input.units = {units::Force::kN, units::Length::m};
-    input.properties.Modulus = ElasticModulus{200, units::Modulus::GPa};
-    input.properties.InertiaUnit = units::Length::cm;
-    input.properties.ColumnInertia.fill(8000);
-    input.properties.BeamInertia.fill(16000);
-    const auto numbered = [](const Document& doc) {
-        std::vector<std::string> names;
-        for (const Heading* h : Headings(doc))
-            if (h->level == 1 && h->text.find(' ') != std::string::npos)
-                names.push_back(h->text.substr(h->text.find(' ') + 1));
-        return names;
-    };
-    const std::vector<std::string> plain =
-        numbered(BuildReport(AnalyseForReport(input, false), Options()));
-    EXPECT_EQ(std::find(plain.begin(), plain.end(), "Second-order effects"), plain.end());
-
-    input.gravity.DeadLoad[0] = 30;
-    input.stability.LeaningLoads[0] = 100;
-    const Document doc = BuildReport(AnalyseForReport(input, false), Options());
-    const std::vector<std::string> names = numbered(doc);
-    const auto drift = std::find(names.begin(), names.end(), "Drift");
-    ASSERT_NE(drift, names.end());
-    ASSERT_NE(drift + 1, names.end());
-    EXPECT_EQ(*(drift + 1), "Second-order effects");
-    const Table* table = After<Table>(doc, "Second-order effects");
-    ASSERT_NE(table, nullptr);
-    ASSERT_EQ(table->rows.size(), 1u);
-    // 1.2 x (30 kN/m x 6 m + 100 kN) under 1.2D+1.0L+1.0W.
-    EXPECT_EQ(table->rows[0].cells[2], "336.0");
-    const Paragraph* summary = nullptr;
-    bool seen = false;
-    for (const Block& block : doc.blocks) {
-        if (const auto* h = std::get_if<Heading>(&block))
-            seen = h->text.ends_with("Second-order effects");
-        else if (const auto* p = std::get_if<Paragraph>(&block); p && seen)
-            summary = p;
-    }
-    ASSERT_NE(summary, nullptr);
-    EXPECT_TRUE(summary->text.starts_with("\u03b1_cr = ")) << summary->text;
-}
-
-std::vector<std::string> Paragraphs(const Document& doc) {
-    std::vector<std::string> texts;
-    for (const Block& block : doc.blocks)
-        if (const auto* p = std::get_if<Paragraph>(&block))
-            texts.push_back(p->text);
-    return texts;
-}
-
-// The worked solution comes after everything else, on a page of its own,
-// only when asked for; each equation is a paragraph in the linear form.
-TEST(ReportWorking, AppendixOnlyWhenAsked) {
-    const FrameInput input{testing_support::StartUpFrame(), {}, {}};
-    const ReportAnalysis a = AnalyseForReport(input, false);
-    ReportOptions options = Options(',');
-    const Document without = BuildReport(a, options);
-    for (const Heading* h : Headings(without))
-        EXPECT_EQ(h->text.find("Appendix"), std::string::npos) << h->text;
-
-    options.working = true;
-    const Document with = BuildReport(a, options);
-    ASSERT_EQ(with.blocks.size() > without.blocks.size(), true);
-    // What the report had stays as it was, in front.
-    EXPECT_EQ(Headings(with).size() - Headings(without).size(), 1 + 7u);
-    EXPECT_TRUE(std::holds_alternative<PageBreak>(with.blocks[without.blocks.size()]));
-    const auto* appendix = std::get_if<Heading>(&with.blocks[without.blocks.size() + 1]);
-    ASSERT_NE(appendix, nullptr);
-    EXPECT_EQ(appendix->text, "Appendix: Worked solution by the portal method");
-    EXPECT_EQ(appendix->level, 1);
-
-    const Working working = BuildWorking(input, Method::Portal, ',');
-    std::size_t equations = 0;
-    for (const WorkingSection& s : working.sections)
-        for (const WorkingGroup& g : s.groups)
-            for (const WorkingStep& step : g.steps)
-                equations += step.equations.size();
-    const std::vector<std::string> texts = Paragraphs(with);
-    const std::vector<std::string> before = Paragraphs(without);
-    const std::size_t added = texts.size() - before.size();
-    EXPECT_GT(added, equations);
-    for (const char* text : {"Column 2, storey 3: half of bays 1 and 2 is its tributary width.",
-                             "V = V_s × b / W = 3000,000 kg × 4,000 m / 12,000 m = 1000,000 kg",
-                             "M = M_end = 1250,000 kg·m"})
-        EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
 }
 
 }  // namespace
