@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -172,6 +173,14 @@ TfrmAnalys::TfrmAnalys(QWidget* parent) : QDialog(parent) {
     top->setSectionResizeMode(QHeaderView::Interactive);
     top->setDefaultAlignment(Qt::AlignLeft | Qt::AlignTop);
     top->setFixedHeight(kRowHeight);
+    connect(top, &QHeaderView::sectionResized, this, [this](int column, int, int size) {
+        if (fitting_ || column < 0)
+            return;
+        const auto c = static_cast<std::size_t>(column);
+        if (chosenWidths_.size() <= c)
+            chosenWidths_.resize(c + 1, kColWidth);
+        chosenWidths_[c] = size;
+    });
     QHeaderView* left = sgOut->verticalHeader();
     left->setMinimumSectionSize(1);
     left->setDefaultSectionSize(kRowHeight);
@@ -239,11 +248,14 @@ QPrinter& TfrmAnalys::Printer() {
 
 void TfrmAnalys::Print1Click() {
     try {
-        const std::vector<std::string> lines = BuildResultLines(QtStringTable(*sgOut));
+        // On paper a long value widens its column rather than run into the next.
+        const QtStringTable table(*sgOut);
+        const std::vector<std::size_t> widths = TableColumnWidths(table);
+        const std::vector<std::string> lines = BuildTableLines(table, widths);
         const PrintHeading heading{PrintedFrameName(), units::UnitsHeading(Units())};
         OrientForResultLines(Printer(), lines);
-        PrintWithDialog(this, Printer(), [lines, heading](QPrinter& printer) {
-            PrintResultLines(printer, lines, heading);
+        PrintWithDialog(this, Printer(), [lines, heading, widths](QPrinter& printer) {
+            PrintResultLines(printer, lines, heading, widths);
         });
     } catch (const std::exception& e) {
         ReportError(e);
@@ -252,11 +264,14 @@ void TfrmAnalys::Print1Click() {
 
 void TfrmAnalys::PrintPreview1Click() {
     try {
-        const std::vector<std::string> lines = BuildResultLines(QtStringTable(*sgOut));
+        // On paper a long value widens its column rather than run into the next.
+        const QtStringTable table(*sgOut);
+        const std::vector<std::size_t> widths = TableColumnWidths(table);
+        const std::vector<std::string> lines = BuildTableLines(table, widths);
         const PrintHeading heading{PrintedFrameName(), units::UnitsHeading(Units())};
         OrientForResultLines(Printer(), lines);
-        PrintPreview(this, Printer(), [lines, heading](QPrinter& printer) {
-            PrintResultLines(printer, lines, heading);
+        PrintPreview(this, Printer(), [lines, heading, widths](QPrinter& printer) {
+            PrintResultLines(printer, lines, heading, widths);
         });
     } catch (const std::exception& e) {
         ReportError(e);
@@ -364,9 +379,32 @@ int TfrmAnalys::ShowModal() {
         CentreOnDesktop(*this);
         shownBefore_ = true;
     }
+    FitColumnsToText();
     sgOut->setFocus();
     exec();
     return 2;
+}
+
+void TfrmAnalys::FitColumnsToText() {
+    fitting_ = true;
+    const QFontMetrics metrics(sgOut->font());
+    const int blank = metrics.horizontalAdvance(QLatin1Char(' '));
+    const int columns = sgOut->columnCount();
+    // A column the table lost comes back as a new one, 64 pixels wide.
+    if (chosenWidths_.size() > static_cast<std::size_t>(columns))
+        chosenWidths_.resize(static_cast<std::size_t>(columns));
+    for (int c = 0; c < columns; ++c) {
+        int longest = 0;
+        if (const QTableWidgetItem* heading = sgOut->horizontalHeaderItem(c))
+            longest = metrics.horizontalAdvance(heading->text());
+        for (int r = 0; r < sgOut->rowCount(); ++r)
+            if (const QTableWidgetItem* item = sgOut->item(r, c))
+                longest = std::max(longest, metrics.horizontalAdvance(item->text()));
+        const auto k = static_cast<std::size_t>(c);
+        const int chosen = k < chosenWidths_.size() ? chosenWidths_[k] : kColWidth;
+        sgOut->setColumnWidth(c, std::max(chosen, kTextMargin + longest + blank));
+    }
+    fitting_ = false;
 }
 
 void TfrmAnalys::keyPressEvent(QKeyEvent* event) {

@@ -105,8 +105,15 @@ private:
     // Puts the text `build` makes of the selected body cells (table addresses) on the clipboard.
     void CopySelection(std::string (*build)(const StringTable&, int, int, int, int));
 
+    // Widens every column whose longest text would not keep a blank after
+    // it: to that text's width, or to the width the user dragged the column
+    // to where that is wider. Columns of shorter texts keep the user's width.
+    void FitColumnsToText();
+
     bool shownBefore_ = false;
     std::unique_ptr<QPrinter> printer_;
+    std::vector<int> chosenWidths_;  // by column: 64, or as the user dragged it
+    bool fitting_ = false;
 };
 
 // What the printed table's pages are headed with: the name of the main

@@ -472,12 +472,15 @@ void TfrmDiagrams::FillTable() {
                                          : Qt::AlignRight | Qt::AlignVCenter);
         }
     }
-    // The envelope's values carry their combinations' names.
+    // The values' columns are 92 pixels unless a value needs more; the
+    // envelope's carry their combinations' names and fit them. No text is cut.
     const int width = sgMembers->horizontalHeader()->defaultSectionSize();
-    for (int c = 3; c < sgMembers->columnCount(); ++c) {
-        sgMembers->setColumnWidth(c, width);
-        if (session_->ShownCase() == "Envelope")
-            sgMembers->resizeColumnToContents(c);
+    const bool envelope = session_->ShownCase() == "Envelope";
+    for (int c = 0; c < sgMembers->columnCount(); ++c) {
+        const int before = c >= 3 ? width : sgMembers->columnWidth(c);
+        sgMembers->resizeColumnToContents(c);
+        if (c < 3 || !envelope)
+            sgMembers->setColumnWidth(c, std::max(before, sgMembers->columnWidth(c)));
     }
     filling_ = false;
     SelectRow(session_->Selected());

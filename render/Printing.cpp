@@ -21,7 +21,7 @@ constexpr double kSmallestPoints = 6;
 constexpr double kHeadingPoints = 9;
 // Below the heading's text: a rule, then this much of a line before the table.
 constexpr double kHeadingGapLines = 0.8;
-// The result file's cells are this wide; bands are cut between them.
+// The result file's cells are this wide: the width of a cell past those given.
 constexpr std::size_t kCellChars = 12;
 
 QFont TableFont(double points) {
@@ -75,7 +75,8 @@ void OrientForResultLines(QPrinter& printer, const std::vector<std::string>& lin
         printer.setPageOrientation(QPageLayout::Landscape);
 }
 
-TablePrintLayout LayOutResultLines(QPrinter& printer, const std::vector<std::string>& lines) {
+TablePrintLayout LayOutResultLines(QPrinter& printer, const std::vector<std::string>& lines,
+                                   const std::vector<std::size_t>& widths) {
     TablePrintLayout layout;
     const std::size_t longest = LongestLine(lines);
     const std::size_t fitLargest = CharsThatFit(printer, kLargestPoints);
@@ -83,13 +84,35 @@ TablePrintLayout LayOutResultLines(QPrinter& printer, const std::vector<std::str
         std::max<std::size_t>(CharsThatFit(printer, kSmallestPoints), 1);
     std::size_t widest = longest;
     if (longest > fitSmallest) {
-        // Whole cells a band; every band after the first repeats the row headings.
-        const std::size_t cells = std::max<std::size_t>(fitSmallest / kCellChars, 2);
-        layout.bandChars = static_cast<int>(cells * kCellChars);
-        const std::size_t rest = longest - cells * kCellChars;
-        const std::size_t perBand = (cells - 1) * kCellChars;
-        layout.bands = 1 + static_cast<int>((rest + perBand - 1) / perBand);
-        widest = cells * kCellChars;
+        // The cells across the longest line, the result file's past the widths given.
+        std::vector<std::size_t> cells;
+        for (std::size_t chars = 0; chars < longest; chars += cells.back())
+            cells.push_back(cells.size() < widths.size() && widths[cells.size()] > 0
+                                ? widths[cells.size()]
+                                : kCellChars);
+        layout.headingChars = cells[0];
+        // Whole cells a band, at least two in the first and one in every
+        // later band, which repeats the row headings.
+        std::size_t k = 0;
+        std::size_t from = 0;
+        std::size_t bandChars = 0;
+        layout.bands = 0;
+        while (k < cells.size()) {
+            const std::size_t heading = layout.bands == 0 ? 0 : layout.headingChars;
+            const std::size_t least = layout.bands == 0 ? 2 : 1;
+            std::size_t length = 0;
+            for (std::size_t taken = 0;
+                 k < cells.size() && (taken < least || heading + length + cells[k] <= fitSmallest);
+                 ++taken)
+                length += cells[k++];
+            layout.bandFrom.push_back(from);
+            layout.bandLength.push_back(length);
+            from += length;
+            bandChars = std::max(bandChars, heading + length);
+            ++layout.bands;
+        }
+        layout.bandChars = static_cast<int>(bandChars);
+        widest = bandChars;
     } else {
         layout.bandChars = static_cast<int>(std::max<std::size_t>(longest, 1));
     }
@@ -110,13 +133,8 @@ TablePrintLayout LayOutResultLines(QPrinter& printer, const std::vector<std::str
 std::vector<std::vector<std::string>> ResultPrintPages(const TablePrintLayout& layout,
                                                        const std::vector<std::string>& lines) {
     std::vector<std::vector<std::string>> pages;
-    const auto band = static_cast<std::size_t>(layout.bandChars);
     for (int b = 0; b < layout.bands; ++b) {
-        // Band 0 takes the first bandChars characters; each later one the row
-        // headings, then the next bandChars - 12.
-        const std::size_t from =
-            b == 0 ? 0 : band + (band - kCellChars) * static_cast<std::size_t>(b - 1);
-        const std::size_t length = b == 0 ? band : band - kCellChars;
+        const auto band = static_cast<std::size_t>(b);
         for (int r = 0; r < layout.rowPages; ++r) {
             std::vector<std::string> page;
             const auto first = static_cast<std::size_t>(r * layout.linesPerPage);
@@ -124,13 +142,14 @@ std::vector<std::vector<std::string>> ResultPrintPages(const TablePrintLayout& l
                 std::min(lines.size(), first + static_cast<std::size_t>(layout.linesPerPage));
             for (std::size_t k = first; k < last; ++k) {
                 const std::string& line = lines[k];
-                if (layout.bands == 1)
+                if (layout.bands == 1) {
                     page.push_back(line);
-                else if (b == 0)
-                    page.push_back(line.substr(0, length));
-                else
-                    page.push_back(line.substr(0, kCellChars) +
-                                   (from < line.size() ? line.substr(from, length) : ""));
+                    continue;
+                }
+                const std::size_t from = layout.bandFrom[band];
+                const std::string cells =
+                    from < line.size() ? line.substr(from, layout.bandLength[band]) : "";
+                page.push_back(b == 0 ? cells : line.substr(0, layout.headingChars) + cells);
             }
             pages.push_back(std::move(page));
         }
@@ -147,8 +166,8 @@ std::string PrintHeadingRight(int page, int pages) {
 }
 
 void PrintResultLines(QPrinter& printer, const std::vector<std::string>& lines,
-                      const PrintHeading& heading) {
-    const TablePrintLayout layout = LayOutResultLines(printer, lines);
+                      const PrintHeading& heading, const std::vector<std::size_t>& widths) {
+    const TablePrintLayout layout = LayOutResultLines(printer, lines, widths);
     const std::vector<std::vector<std::string>> pages = ResultPrintPages(layout, lines);
     const QRectF page = PageRect(printer);
     QPainter painter(&printer);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPrinter>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -18,18 +19,23 @@ struct PrintHeading {
 // face at up to 9 points, smaller where the longest line would not fit the
 // page's width, down to 6 points; lines wider than that are cut into bands
 // of whole cells, every band after the first beginning with the row
-// headings (the lines' first 12 characters). As many lines a page as its
-// height holds below the heading; the pages go down the rows of the first
-// band, then of the next.
+// headings (the lines' first cell). As many lines a page as its height
+// holds below the heading; the pages go down the rows of the first band,
+// then of the next. `widths` are the cells' widths in characters from the
+// left, 12 for every cell past them (the result file's).
 struct TablePrintLayout {
     double pointSize = 9;
     int linesPerPage = 1;
-    int bandChars = 1;  // characters of a line on a page
+    int bandChars = 1;  // characters of the widest band's lines
     int bands = 1;
     int rowPages = 1;  // pages of each band
     int pages = 1;
+    std::size_t headingChars = 12;        // the row headings every later band repeats
+    std::vector<std::size_t> bandFrom;    // where each band's cells begin in a line
+    std::vector<std::size_t> bandLength;  // and how many characters they take
 };
-TablePrintLayout LayOutResultLines(QPrinter& printer, const std::vector<std::string>& lines);
+TablePrintLayout LayOutResultLines(QPrinter& printer, const std::vector<std::string>& lines,
+                                   const std::vector<std::size_t>& widths = {});
 
 // The text of every page in that layout, line by line.
 std::vector<std::vector<std::string>> ResultPrintPages(const TablePrintLayout& layout,
@@ -49,7 +55,7 @@ std::string PrintHeadingRight(int page, int pages);
 // "Page N of M" over a rule. An empty table prints one page with its
 // heading.
 void PrintResultLines(QPrinter& printer, const std::vector<std::string>& lines,
-                      const PrintHeading& heading);
+                      const PrintHeading& heading, const std::vector<std::size_t>& widths = {});
 
 // Turns the printer's page to landscape when the drawing is wider than tall,
 // to portrait otherwise; the print dialog may change it after.

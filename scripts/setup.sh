@@ -3,7 +3,7 @@
 # configures and builds into a build folder. Sourced by run.sh, test.sh
 # and the scripts in scripts/; it defines kivrel_install and kivrel_build.
 
-KIVREL_PACKAGES="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libeigen3-dev libdime-dev libfmt-dev libfast-float-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-dejavu-extra poppler-utils"
+KIVREL_PACKAGES="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libeigen3-dev libspectra-dev libdime-dev libfmt-dev libfast-float-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-dejavu-extra poppler-utils"
 
 kivrel_missing() {
     missing=""

@@ -14,10 +14,14 @@
 #include "methods/Statics.h"
 #include "methods/StiffnessSystem.h"
 #include "runtime/FloatText.h"
+#include "stability/BucklingEigen.h"
 
 namespace kivrel {
 namespace {
 
+using detail::LowestFactor;
+using detail::Scaled;
+using detail::Scaling;
 using SparseMatrix = Eigen::SparseMatrix<double>;
 using Vector = Eigen::VectorXd;
 
@@ -112,43 +116,6 @@ SparseMatrix GeometricMatrix(const detail::StiffnessSystem& system, const FrameM
     return G;
 }
 
-// 1/sqrt of K's diagonal: the symmetric scaling that leaves the eigenvalues
-// alone and takes the units of sways, turns and shortenings out of them.
-Vector Scaling(const SparseMatrix& K) {
-    return K.diagonal().cwiseSqrt().cwiseInverse();
-}
-
-SparseMatrix Scaled(SparseMatrix m, const Vector& d) {
-    for (int k = 0; k < m.outerSize(); ++k)
-        for (SparseMatrix::InnerIterator it(m, k); it; ++it)
-            it.valueRef() *= d[it.row()] * d[it.col()];
-    return m;
-}
-
-// K_G φ = μ K φ with K positive definite: lambda = 1/μ of the largest
-// positive μ. A μ within rounding of zero is none.
-std::optional<double> LowestFactor(const SparseMatrix& K, const SparseMatrix& G) {
-    const Vector d = Scaling(K);
-    const Eigen::MatrixXd k = Eigen::MatrixXd(Scaled(K, d)).selfadjointView<Eigen::Lower>();
-    const Eigen::MatrixXd g = Eigen::MatrixXd(Scaled(G, d)).selfadjointView<Eigen::Lower>();
-    // Blocks of the same size in every build, whatever caches the machine
-    // reports: the same sums in the same order.
-    Eigen::setCpuCacheSizes(32 * 1024, 256 * 1024, 2 * 1024 * 1024);
-    const Eigen::GeneralizedSelfAdjointEigenSolver<Eigen::MatrixXd> solver(
-        g, k, Eigen::EigenvaluesOnly | Eigen::Ax_lBx);
-    if (solver.info() != Eigen::Success)
-        throw StabilityError(
-            "the critical load factor cannot be found: the eigenvalue solver did not converge");
-    const Vector& mu = solver.eigenvalues();
-    const double largest = mu.maxCoeff();
-    const double size = mu.cwiseAbs().maxCoeff();
-    const double noise = 64.0 * std::numeric_limits<double>::epsilon() * std::max(size, 1.0) *
-                         static_cast<double>(mu.size());
-    if (!(largest > noise))
-        return std::nullopt;
-    return 1.0 / largest;
-}
-
 }  // namespace
 
 std::string FactorText(double alpha) {
@@ -186,12 +153,13 @@ FirstOrder FirstOrderAnalysis(const FrameInput& input, const GeometricLoads& loa
     return FirstOrderOn(detail::StiffnessSystem(input), input, loads);
 }
 
-std::optional<double> CriticalLoadFactor(const FrameInput& input, const GeometricLoads& loads) {
+std::optional<double> CriticalLoadFactor(const FrameInput& input, const GeometricLoads& loads,
+                                         BucklingSolver method) {
     const detail::StiffnessSystem system(input);
     const FirstOrder first = FirstOrderOn(system, input, loads);
     if (!first.compressed)
         return std::nullopt;
-    return LowestFactor(system.Assembled(), GeometricMatrix(system, input.frame, first));
+    return LowestFactor(system.Assembled(), GeometricMatrix(system, input.frame, first), method);
 }
 
 SecondOrderResult SecondOrderAnalysis(const FrameInput& input, const GeometricLoads& loads) {
@@ -210,7 +178,8 @@ SecondOrderResult SecondOrderAnalysis(const FrameInput& input, const GeometricLo
     const Vector d = Scaling(system.Assembled());
     Eigen::SimplicialLDLT<SparseMatrix, Eigen::Lower> solver(Scaled(A, d));
     if (solver.info() != Eigen::Success || !(solver.vectorD().array() > 0).all()) {
-        const std::optional<double> alpha = LowestFactor(system.Assembled(), G);
+        const std::optional<double> alpha =
+            LowestFactor(system.Assembled(), G, BucklingSolver::BySize);
         throw StabilityError("the frame is unstable under " + loads.factors.name +
                              ": its critical load factor is " + FactorText(alpha ? *alpha : 0.0) +
                              " (below 1)");

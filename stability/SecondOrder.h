@@ -53,9 +53,16 @@ struct SecondOrderResult {
     Row baseRotation{};  // of each pinned base
 };
 
+// How the critical load factor's eigenproblem is solved: every eigenvalue
+// of the dense matrices, or the one sought by Lanczos on the sparse ones.
+// By size takes the dense solver up to kDenseBucklingFreedoms freedoms.
+enum class BucklingSolver { BySize, Dense, Krylov };
+inline constexpr int kDenseBucklingFreedoms = 60;
+
 // The smallest lambda > 0 with K - lambda K_G singular, over every freedom;
 // none when the loads compress nothing (or K_G lowers no stiffness).
-std::optional<double> CriticalLoadFactor(const FrameInput& input, const GeometricLoads& loads);
+std::optional<double> CriticalLoadFactor(const FrameInput& input, const GeometricLoads& loads,
+                                         BucklingSolver method = BucklingSolver::BySize);
 
 // The first-order analysis alone.
 FirstOrder FirstOrderAnalysis(const FrameInput& input, const GeometricLoads& loads);

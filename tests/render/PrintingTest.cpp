@@ -6,7 +6,6 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -47,15 +46,20 @@ private:
     QPrinter printer_;
 };
 
-// Result-file lines as the table exports them: cells of 12 characters.
-std::vector<std::string> ResultLines(int rows, int cells) {
+// A cell's text: short, or as long as a moment in N mm.
+std::string CellText(int r, int c, bool wide) {
+    return (wide ? "M=17500" : "M=") + std::to_string(r * 100 + c) + (wide ? ".000" : "");
+}
+
+// Lines as the table prints them: cells right-aligned in `width` characters,
+// 12 as in the result file, or one more than the wide cells' 15 at most.
+std::vector<std::string> ResultLines(int rows, int cells, std::size_t width = 12) {
     std::vector<std::string> lines;
     for (int r = 1; r <= rows; ++r) {
         std::string line;
         for (int c = 1; c <= cells; ++c) {
-            char cell[16];
-            std::snprintf(cell, sizeof cell, "%12s", ("M=" + std::to_string(r * 100 + c)).c_str());
-            line += cell;
+            const std::string text = CellText(r, c, width > 12);
+            line += std::string(width - text.size(), ' ') + text;
         }
         lines.push_back(line);
     }
@@ -74,25 +78,31 @@ std::vector<std::vector<std::string>> PageLines(const std::string& page) {
 TEST(PrintResultLines, EveryLineOnceInOrderUnderTheHeadingOfEveryPage) {
     struct Case {
         int rows, cells;
-        int bands;  // of columns, at 6 points on landscape A4: 16 cells, then 15 more a band
+        std::size_t width;
+        int bands;  // at 6 points on landscape A4, 227 characters a line
     };
     // One page; several pages of the start-up frame's width; lines too wide
-    // for portrait at 9 points; a 20 by 20 frame's 40 cells, in three bands.
-    for (const Case c : {Case{10, 5, 1}, Case{200, 5, 1}, Case{120, 13, 1}, Case{81, 40, 3}}) {
-        SCOPED_TRACE(std::to_string(c.rows) + " by " + std::to_string(c.cells));
-        const std::vector<std::string> lines = ResultLines(c.rows, c.cells);
+    // for portrait at 9 points; a 20 by 20 frame's 40 cells, in three bands
+    // (18 cells, then 17 more a band); 41 cells 16 wide, cut between them:
+    // 14 cells, then 13 more a band.
+    for (const Case c : {Case{10, 5, 12, 1}, Case{200, 5, 12, 1}, Case{120, 13, 12, 1},
+                         Case{81, 40, 12, 3}, Case{81, 41, 16, 4}}) {
+        SCOPED_TRACE(std::to_string(c.rows) + " by " + std::to_string(c.cells) + " of " +
+                     std::to_string(c.width));
+        const std::vector<std::string> lines = ResultLines(c.rows, c.cells, c.width);
+        const std::vector<std::size_t> widths(static_cast<std::size_t>(c.cells), c.width);
         PdfPrinter pdf;
         OrientForResultLines(pdf.Printer(), lines);
         EXPECT_EQ(pdf.Printer().pageLayout().orientation(),
                   c.cells > 7 ? QPageLayout::Landscape : QPageLayout::Portrait);
-        const TablePrintLayout layout = LayOutResultLines(pdf.Printer(), lines);
+        const TablePrintLayout layout = LayOutResultLines(pdf.Printer(), lines, widths);
         EXPECT_EQ(layout.bands, c.bands);
         EXPECT_GE(layout.pointSize, 6);
         EXPECT_EQ(c.cells > 11, layout.pointSize < 9);
         const int rowPages = (c.rows + layout.linesPerPage - 1) / layout.linesPerPage;
         const int pages = rowPages * c.bands;
         EXPECT_EQ(layout.pages, pages);
-        PrintResultLines(pdf.Printer(), lines, {"office.kivrel", "Kg-m"});
+        PrintResultLines(pdf.Printer(), lines, {"office.kivrel", "Kg-m"}, widths);
         const PdfReading reading = pdf.Read();
         ASSERT_EQ(reading.pageCount, pages);
         ASSERT_EQ(static_cast<int>(reading.pages.size()), pages);
@@ -117,7 +127,7 @@ TEST(PrintResultLines, EveryLineOnceInOrderUnderTheHeadingOfEveryPage) {
                 std::vector<std::string> cells = printed[k];
                 if (band > 0) {
                     ASSERT_FALSE(cells.empty());
-                    EXPECT_EQ(cells.front(), "M=" + std::to_string((line + 1) * 100 + 1));
+                    EXPECT_EQ(cells.front(), CellText(static_cast<int>(line) + 1, 1, c.width > 12));
                     cells.erase(cells.begin());
                 }
                 read[line].insert(read[line].end(), cells.begin(), cells.end());

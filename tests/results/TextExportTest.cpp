@@ -91,6 +91,45 @@ TEST(BuildResultLines, LongTextWidensOnlyItsLine) {
         EXPECT_EQ(lines[k].size(), 48u) << "line " << k;
 }
 
+// For paper the columns widen instead: a cell of 12 characters or more
+// widens its column, every line alike, to one blank more than the cell.
+TEST(BuildTableLines, ShortCellsAsTheResultFileLongOnesWidenTheirColumn) {
+    FrameModel frame = UniformFrame(3, 2, 4.0, 3.0, 1000.0);
+    RunAnalysis(frame);
+    MemoryTable table;
+    FillResultTable(frame, table, '.');
+    const std::vector<std::size_t> widths = TableColumnWidths(table);
+    EXPECT_EQ(widths, std::vector<std::size_t>(static_cast<std::size_t>(table.ColCount()), 12));
+    EXPECT_EQ(BuildTableLines(table, widths), BuildResultLines(table));
+
+    table.SetCell(2, 1, "M=175000000.000");
+    table.SetCell(3, 3, "V=1000000.000");  // 13 characters
+    table.SetCell(4, 2, "M=12345.6789");   // 12: the result file leaves it no blank
+    const std::vector<std::size_t> wide = TableColumnWidths(table);
+    std::vector<std::size_t> expected(static_cast<std::size_t>(table.ColCount()), 12);
+    expected[2] = 16;
+    expected[3] = 14;
+    expected[4] = 13;
+    EXPECT_EQ(wide, expected);
+    const std::vector<std::string> lines = BuildTableLines(table, wide);
+    std::size_t total = 0;
+    for (std::size_t w : wide)
+        total += w;
+    for (int r = 0; r < table.RowCount(); ++r) {
+        const std::string& line = lines[static_cast<std::size_t>(r)];
+        ASSERT_EQ(line.size(), total) << r;
+        // Every cell right-aligned in its column with a blank before it.
+        std::size_t end = 0;
+        for (int c = 0; c < table.ColCount(); ++c) {
+            const std::size_t width = wide[static_cast<std::size_t>(c)];
+            const std::string cell = table.Cell(c, r);
+            const std::string field = line.substr(end, width);
+            EXPECT_EQ(field, std::string(width - cell.size(), ' ') + cell) << r << " " << c;
+            end += width;
+        }
+    }
+}
+
 TEST(ResultFileText, EveryLineEndsWithCrLf) {
     EXPECT_EQ(ResultFileText({"a", "", " b "}), "a\r\n\r\n b \r\n");
     EXPECT_EQ(ResultFileText({}), "");

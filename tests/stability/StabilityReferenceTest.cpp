@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "StabilityFrames.h"
 #include "gravity/CaseCsv.h"
+#include "stability/SecondOrder.h"
 #include "stability/StabilityCsv.h"
 #include "support/ReferenceFiles.h"
 
@@ -42,6 +44,20 @@ TEST_P(StabilityReference, CriticalLoadFactorMatches) {
     const auto [input, stability] = Frame(GetParam());
     ExpectCsv(BucklingCsvLines(BucklingOf(input, stability)),
               ReferenceLines(std::string(GetParam()) + ".buckling.csv"), 1e-8, false);
+}
+
+// The reference frames are small enough for the dense solver; the Krylov
+// one forced on them gives the same α_cr.
+TEST_P(StabilityReference, KrylovSolverFindsTheSameFactor) {
+    const auto [input, stability] = Frame(GetParam());
+    const std::vector<std::string> lines =
+        ReferenceLines(std::string(GetParam()) + ".buckling.csv");
+    ASSERT_EQ(lines.size(), 2u);
+    const double expected = std::stod(lines[1].substr(0, lines[1].find(',')));
+    const std::optional<double> alpha =
+        CriticalLoadFactor(input, StudiedLoads(input, stability), BucklingSolver::Krylov);
+    ASSERT_TRUE(alpha);
+    EXPECT_NEAR(*alpha, expected, 1e-8 * expected);
 }
 
 TEST_P(StabilityReference, SecondOrderMembersMatch) {

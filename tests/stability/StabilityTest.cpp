@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <tuple>
 
 #include "StabilityFrames.h"
 #include "stability/SecondOrder.h"
@@ -70,28 +71,34 @@ struct RigidBeamCase {
     double exact;
 };
 
-class RigidBeamPortal : public ::testing::TestWithParam<RigidBeamCase> {};
+// Both eigensolvers on the same closed forms: the portal's few freedoms
+// take the dense one by size, the Krylov one forced.
+class RigidBeamPortal : public ::testing::TestWithParam<std::tuple<RigidBeamCase, BucklingSolver>> {
+};
 
 TEST_P(RigidBeamPortal, BucklesAtTheConsistentMatrixLoad) {
+    const auto [c, solver] = GetParam();
     const double span = 6, height = 4, dead = 30;
     Portal p = MakePortal(span, height, 10, kI * 1e5, dead, 0, kDeadOnly);
-    p.input.properties.bases = GetParam().bases;
+    p.input.properties.bases = c.bases;
     p.stability.Combination = "1.0D";
     const double perColumn = dead * span / 2;
-    const double expected = GetParam().coefficient * kEI / (height * height) / perColumn;
+    const double expected = c.coefficient * kEI / (height * height) / perColumn;
     const std::optional<double> alpha =
-        CriticalLoadFactor(p.input, StudiedLoads(p.input, p.stability));
+        CriticalLoadFactor(p.input, StudiedLoads(p.input, p.stability), solver);
     ASSERT_TRUE(alpha);
     EXPECT_NEAR(*alpha, expected, 1e-4 * expected);
-    const double exact = GetParam().exact * kEI / (height * height) / perColumn;
+    const double exact = c.exact * kEI / (height * height) / perColumn;
     EXPECT_GT(*alpha, exact * 1.005);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Bases, RigidBeamPortal,
-    ::testing::Values(RigidBeamCase{Bases::Fixed, 10.0, std::numbers::pi* std::numbers::pi},
-                      RigidBeamCase{Bases::Pinned, (156 - std::sqrt(17856.0)) / 9,
-                                    std::numbers::pi* std::numbers::pi / 4}));
+    ::testing::Combine(
+        ::testing::Values(RigidBeamCase{Bases::Fixed, 10.0, std::numbers::pi* std::numbers::pi},
+                          RigidBeamCase{Bases::Pinned, (156 - std::sqrt(17856.0)) / 9,
+                                        std::numbers::pi* std::numbers::pi / 4}),
+        ::testing::Values(BucklingSolver::BySize, BucklingSolver::Krylov)));
 
 // Under twice the compression the factor halves: λ scales the loads, so
 // it is a property of the combination.

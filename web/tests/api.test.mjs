@@ -129,6 +129,23 @@ test("the second-order tables of the frames with leaning loads and shortening co
   }
 });
 
+// Seven bays and twelve storeys of shortening columns, 204 freedoms: a
+// frame large enough for the critical load factor's Lanczos solver.
+const LARGE_STABILITY = [
+  "units kip ft", "columns 8", "storeys 12", "bays 25 30 25 30 25 30 25", "heights 12",
+  "forces 18 17 16 15 14 13 12 11 10 8 6 4", "elastic-modulus 29000 ksi",
+  "column-inertia 800 900 1000 1100 1200 1300 1400 1500 1600 1800 2000 2100 in4",
+  "beam-inertia 1800 in4", "column-areas 30 in2", "dead-load 1.8", "live-load 1.0",
+  "leaning-loads 200 200 200 200 200 200 200 200 200 200 200 200", "",
+].join("\n");
+
+test("the critical load factor of a large frame is kivrel-batch's", async () => {
+  const file = join(work, "large-stability.txt");
+  writeFileSync(file, LARGE_STABILITY);
+  for (const fn of ["stability", "buckling"])
+    assert.ok((await call(fn, LARGE_STABILITY)).equals(batch(file, ["--" + fn])), fn);
+});
+
 test("the modes, periods and response spectrum of the reference frames are kivrel-batch's", async () => {
   for (const name of ["office-kN.txt", "steel-kipft.txt"]) {
     const text = readFileSync(join(REFERENCE, "modes", name), "utf8");
