@@ -1,8 +1,6 @@
 #include "forms/UDrift.h"
 
-#include <QGuiApplication>
 #include <QHeaderView>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "drift/DriftChart.h"
@@ -60,12 +58,7 @@ void TfrmDrift::Fill(const FrameInput& input) {
 int TfrmDrift::ShowModal(const FrameInput& input) {
     Fill(input);
     if (!shownBefore_) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            resize(size()
-                       .boundedTo(screen->availableGeometry().size() -
-                                  QSize(kFrameWidth, kFrameHeight))
-                       .expandedTo(minimumSize()));
-        CentreOnDesktop(*this);
+        FitAndCentreOnDesktop(*this);
         Splitter1->setSizes({220, 420});
         shownBefore_ = true;
     }

@@ -1,8 +1,6 @@
 #include "forms/UModes.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -147,12 +145,7 @@ void TfrmModes::cbModeChange() {
 int TfrmModes::ShowModal(const FrameInput& input) {
     Fill(input);
     if (!shownBefore_) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            resize(size()
-                       .boundedTo(screen->availableGeometry().size() -
-                                  QSize(kFrameWidth, kFrameHeight))
-                       .expandedTo(minimumSize()));
-        CentreOnDesktop(*this);
+        FitAndCentreOnDesktop(*this);
         shownBefore_ = true;
     }
     sgModes->setFocus();

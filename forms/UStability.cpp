@@ -1,9 +1,7 @@
 #include "forms/UStability.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <exception>
 
@@ -84,12 +82,7 @@ void TfrmStability::Fill(const FrameInput& input, const std::string& combination
 int TfrmStability::ShowModal(const FrameInput& input) {
     Fill(input);
     if (!shownBefore_) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            resize(size()
-                       .boundedTo(screen->availableGeometry().size() -
-                                  QSize(kFrameWidth, kFrameHeight))
-                       .expandedTo(minimumSize()));
-        CentreOnDesktop(*this);
+        FitAndCentreOnDesktop(*this);
         Splitter1->setSizes({220, 420});
         shownBefore_ = true;
     }
