@@ -12,6 +12,23 @@
 #include "diagrams/DiagramPainter.h"
 
 namespace kivrel::diagram_parts {
+namespace {
+
+// A value label's place: the value it weighs by, the member's site, the point
+// it labels, the diagram's tip there, which way is inward along the member,
+// and the side it goes to when nothing is in the way.
+void Place(Label& label, double value, Label::Site site, Point at, Point tip, double inward,
+           Point defaultOut) {
+    label.weight = std::fabs(value);
+    label.value = value;
+    label.site = site;
+    label.at = at;
+    label.tip = tip;
+    label.inward = inward;
+    label.defaultOut = defaultOut;
+}
+
+}  // namespace
 
 void DiagramPainter::Numbers() {
     canvas_.Layer(DrawingLayer::Labels);
@@ -173,13 +190,7 @@ void DiagramPainter::ValueLabels(const MemberTable& table, Color color, std::vec
     const auto add = [&](double v, Label::Site site, Point at, Point tip, double inward,
                          Point defaultOut) {
         Label label = MakeLabel(DiagramValueText(v, input_.decimalSeparator), style);
-        label.weight = std::fabs(v);
-        label.value = v;
-        label.site = site;
-        label.at = at;
-        label.tip = tip;
-        label.inward = inward;
-        label.defaultOut = defaultOut;
+        Place(label, v, site, at, tip, inward, defaultOut);
         out.push_back(std::move(label));
     };
     for (const MemberRef& member : members_) {
@@ -226,13 +237,7 @@ void DiagramPainter::CaseValueLabels(const CaseTable& table, const Envelope* env
                              Point tip, double inward) {
             Label label =
                 MakeLabel(DiagramValueText(value, input_.decimalSeparator) + name(quantity), style);
-            label.weight = std::fabs(value);
-            label.value = value;
-            label.site = site;
-            label.at = at;
-            label.tip = tip;
-            label.inward = inward;
-            label.defaultOut = defaultOut;
+            Place(label, value, site, at, tip, inward, defaultOut);
             out.push_back(std::move(label));
         };
         const Point middle{(ends[0].x + ends[1].x) / 2, (ends[0].y + ends[1].y) / 2};
