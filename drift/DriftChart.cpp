@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "preview/ChartMarks.h"
 #include "preview/Inks.h"
 #include "runtime/Conversions.h"
 
@@ -14,7 +15,6 @@ constexpr double kTitleRoom = 54;
 constexpr double kBottomRoom = 30;
 constexpr double kSideMargin = 10;
 constexpr double kValueRoom = 64;  // right of the longest bar, for its 1/N
-constexpr double kLabelSize = 11;
 constexpr double kTitleSize = 13;
 constexpr double kBandFill = 0.7;  // share of a storey's band the two bars take
 constexpr double kRowHeight = 34;  // a storey's band when the height is free
@@ -23,22 +23,6 @@ constexpr Color kExactInk = kFirstMethodInk;
 constexpr Color kEstimateInk = kSecondMethodInk;
 constexpr Color kEstimateTint{247, 223, 204};  // a fifth of the estimate's ink on white
 constexpr Color kLimitInk = kLoadInk;
-
-TextStyle Style(Color color, HAlign h, VAlign v, double size = kLabelSize, bool bold = false) {
-    TextStyle s;
-    s.color = color;
-    s.size = size;
-    s.bold = bold;
-    s.h = h;
-    s.v = v;
-    return s;
-}
-
-void Bar(VectorCanvas& canvas, double left, double top, double right, double bottom, Color fill,
-         Color ink) {
-    const Point corners[] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
-    canvas.Polygon(corners, Fill{fill, true}, Pen{ink, 1.0, LineStyle::Solid});
-}
 
 }  // namespace
 
@@ -52,7 +36,7 @@ void DrawDriftChart(VectorCanvas& canvas, const DriftResult& drift, double width
     canvas.Polygon(page, Fill{kPaper, false}, std::nullopt);
 
     canvas.Text({kSideMargin, 8}, "Storey drift ratio, limit h/" + ShortestText(drift.limit),
-                Style(kFrameInk, HAlign::Left, VAlign::Top, kTitleSize, true));
+                ChartTextStyle(kFrameInk, HAlign::Left, VAlign::Top, kTitleSize, true));
     // The legend: the analysis, the estimate, the limit.
     double x = kSideMargin;
     const double y = 36;
@@ -61,10 +45,10 @@ void DrawDriftChart(VectorCanvas& canvas, const DriftResult& drift, double width
             const Point dash[] = {{x, y}, {x + 22, y}};
             canvas.Polyline(dash, Pen{ink, 1.5, LineStyle::Dashed});
         } else {
-            Bar(canvas, x, y - 5, x + 22, y + 5, fill, ink);
+            ChartBar(canvas, x, y - 5, x + 22, y + 5, fill, ink);
         }
         x += 28;
-        const TextStyle s = Style(kFrameInk, HAlign::Left, VAlign::Middle);
+        const TextStyle s = ChartTextStyle(kFrameInk, HAlign::Left, VAlign::Middle);
         canvas.Text({x, y}, name, s);
         x += canvas.MeasureText(name, s).width + 18;
     };
@@ -75,7 +59,7 @@ void DrawDriftChart(VectorCanvas& canvas, const DriftResult& drift, double width
     const int storeys = static_cast<int>(drift.storeys.size());
     if (storeys == 0)
         return;
-    const TextStyle storeyStyle = Style(kFrameInk, HAlign::Right, VAlign::Middle);
+    const TextStyle storeyStyle = ChartTextStyle(kFrameInk, HAlign::Right, VAlign::Middle);
     double labelWidth = 0;
     for (const StoreyDrift& d : drift.storeys)
         labelWidth = std::max(
@@ -92,15 +76,16 @@ void DrawDriftChart(VectorCanvas& canvas, const DriftResult& drift, double width
     const double band = (bottom - top) / storeys;
     const double barHeight = band * kBandFill / 2;
 
-    const TextStyle valueStyle = Style(kFrameInk, HAlign::Left, VAlign::Middle);
+    const TextStyle valueStyle = ChartTextStyle(kFrameInk, HAlign::Left, VAlign::Middle);
     for (int s = 0; s < storeys; ++s) {
         const StoreyDrift& d = drift.storeys[static_cast<std::size_t>(s)];
         const double middle = top + band * (s + 0.5);
         canvas.Text({left - 8, middle}, "Storey " + std::to_string(d.storey + 1), storeyStyle);
         const double exactEnd = left + std::fabs(d.ratio) * scale;
         const double estimateEnd = left + std::fabs(d.estimateRatio) * scale;
-        Bar(canvas, left, middle - barHeight, exactEnd, middle, kExactInk, kExactInk);
-        Bar(canvas, left, middle, estimateEnd, middle + barHeight, kEstimateTint, kEstimateInk);
+        ChartBar(canvas, left, middle - barHeight, exactEnd, middle, kExactInk, kExactInk);
+        ChartBar(canvas, left, middle, estimateEnd, middle + barHeight, kEstimateTint,
+                 kEstimateInk);
         canvas.Text({exactEnd + 4, middle - barHeight / 2}, DriftRatioText(d.ratio), valueStyle);
         canvas.Text({estimateEnd + 4, middle + barHeight / 2}, DriftRatioText(d.estimateRatio),
                     valueStyle);
@@ -113,8 +98,8 @@ void DrawDriftChart(VectorCanvas& canvas, const DriftResult& drift, double width
     const Point limit[] = {{limitX, top - 4}, {limitX, bottom + 4}};
     canvas.Polyline(limit, Pen{kLimitInk, 1.5, LineStyle::Dashed});
     canvas.Text({limitX, bottom + 6}, DriftLimitText(drift.limit),
-                Style(kLimitInk, HAlign::Center, VAlign::Top));
-    canvas.Text({left, bottom + 6}, "0", Style(kFrameInk, HAlign::Center, VAlign::Top));
+                ChartTextStyle(kLimitInk, HAlign::Center, VAlign::Top));
+    canvas.Text({left, bottom + 6}, "0", ChartTextStyle(kFrameInk, HAlign::Center, VAlign::Top));
 }
 
 }  // namespace kivrel

@@ -11,27 +11,23 @@
 #include <optional>
 
 #include "drift/Drift.h"
+#include "forms/ResultWidgets.h"
 #include "frame/FrameInput.h"
-#include "render/QtVectorCanvas.h"
 
 namespace kivrel {
 
 // The drift chart of the drift window: paints the drift it is given at its
 // size, or nothing.
-class TDriftBox : public QWidget {
+class TDriftBox : public TDrawingBox {
     Q_OBJECT
 public:
-    explicit TDriftBox(QWidget* parent);
+    explicit TDriftBox(QWidget* parent) : TDrawingBox(parent, 160) {}
 
     void SetDrift(std::optional<DriftResult> drift);
     const std::optional<DriftResult>& Drift() const { return drift_; }
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
 private:
     std::optional<DriftResult> drift_;
-    QtVectorCanvas canvas_;
 };
 
 // The drift window: how far the analysed frame sways, storey by storey,

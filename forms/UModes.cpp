@@ -1,16 +1,9 @@
 #include "forms/UModes.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QPainter>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QSplitter>
-#include <QStringList>
-#include <QTableWidgetItem>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <exception>
 
 #include "diagrams/ModeShape.h"
@@ -22,68 +15,6 @@
 #include "spectrum/SpectrumChart.h"
 
 namespace kivrel {
-namespace {
-
-QTableWidget* MakeTable(QWidget* parent, const char* name) {
-    auto* table = new QTableWidget(parent);
-    table->setObjectName(name);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->verticalHeader()->setVisible(false);
-    table->verticalHeader()->setDefaultSectionSize(20);
-    return table;
-}
-
-void FillTable(QTableWidget& table, const std::vector<std::string>& headings,
-               const std::vector<std::vector<std::string>>& rows) {
-    table.clearContents();
-    table.setColumnCount(static_cast<int>(headings.size()));
-    table.setRowCount(static_cast<int>(rows.size()));
-    QStringList labels;
-    for (const std::string& h : headings)
-        labels << QString::fromStdString(h);
-    table.setHorizontalHeaderLabels(labels);
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r)
-        for (int c = 0; c < static_cast<int>(rows[static_cast<std::size_t>(r)].size()); ++c) {
-            auto* item = new QTableWidgetItem(QString::fromStdString(
-                rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
-            // The numbering reads from the left, the numbers from the right.
-            item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter
-                                          : Qt::AlignRight | Qt::AlignVCenter);
-            table.setItem(r, c, item);
-        }
-    table.resizeColumnsToContents();
-    for (int c = 0; c < table.columnCount(); ++c)
-        table.setColumnWidth(c, std::max(table.columnWidth(c), 64));
-}
-
-}  // namespace
-
-TDrawingBox::TDrawingBox(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setMinimumSize(320, 200);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-}
-
-void TDrawingBox::SetDrawing(Drawing drawing) {
-    drawing_ = std::move(drawing);
-    update();
-}
-
-void TDrawingBox::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    if (!drawing_)
-        return;
-    try {
-        QtVectorCanvas::Attachment attached(canvas_, painter);
-        drawing_(canvas_, width(), height());
-    } catch (const std::exception&) {
-        // The results were computed before; a paint event reports nothing.
-    }
-}
-
 TfrmModes::TfrmModes(QWidget* parent) : QDialog(parent) {
     SetUpResultWindow(*this, "frmModes", "Modes", 900, 680, 600, 440);
 
@@ -97,7 +28,7 @@ TfrmModes::TfrmModes(QWidget* parent) : QDialog(parent) {
     pcModes->setObjectName("pcModes");
     tsModes = new QWidget(pcModes);
     tsModes->setObjectName("tsModes");
-    sgModes = MakeTable(tsModes, "sgModes");
+    sgModes = MakeResultTable(tsModes, "sgModes");
     cbMode = new QComboBox(tsModes);
     cbMode->setObjectName("cbMode");
     auto* modeLabel = new QLabel("&Mode shape:", tsModes);
@@ -134,7 +65,7 @@ TfrmModes::TfrmModes(QWidget* parent) : QDialog(parent) {
     lblRule = new QLabel(tsSpectrum);
     lblRule->setObjectName("lblRule");
     lblRule->setContentsMargins(4, 2, 4, 2);
-    sgSpectrum = MakeTable(tsSpectrum, "sgSpectrum");
+    sgSpectrum = MakeResultTable(tsSpectrum, "sgSpectrum");
     auto* spectrumBottom = new QWidget(tsSpectrum);
     auto* bottomLayout = new QVBoxLayout(spectrumBottom);
     bottomLayout->setContentsMargins(0, 0, 0, 0);
@@ -165,7 +96,7 @@ void TfrmModes::Fill(const FrameInput& input) {
     input_ = input;
     const char sep = DecimalSeparator();
     const ModesView modes = ViewModes(input, sep);
-    FillTable(*sgModes, modes.headings, modes.rows);
+    ShowTableRows(*sgModes, modes.headings, modes.rows, [](int c) { return c == 0; });
     lblPeriods->setText(QString::fromStdString(modes.periods));
     std::string source;
     try {
@@ -186,7 +117,7 @@ void TfrmModes::Fill(const FrameInput& input) {
     cbModeChange();
 
     const SpectrumView spectrum = ViewSpectrum(input, sep);
-    FillTable(*sgSpectrum, spectrum.headings, spectrum.rows);
+    ShowTableRows(*sgSpectrum, spectrum.headings, spectrum.rows, [](int c) { return c == 0; });
     lblRule->setText(QString::fromStdString(spectrum.rule));
     lblSpectrum->setText(QString::fromStdString(spectrum.status));
     if (spectrum.result) {
@@ -214,12 +145,7 @@ void TfrmModes::cbModeChange() {
 int TfrmModes::ShowModal(const FrameInput& input) {
     Fill(input);
     if (!shownBefore_) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            resize(size()
-                       .boundedTo(screen->availableGeometry().size() -
-                                  QSize(kFrameWidth, kFrameHeight))
-                       .expandedTo(minimumSize()));
-        CentreOnDesktop(*this);
+        FitAndCentreOnDesktop(*this);
         shownBefore_ = true;
     }
     sgModes->setFocus();

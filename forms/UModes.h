@@ -11,29 +11,12 @@
 #include <QWidget>
 #include <functional>
 
+#include "forms/ResultWidgets.h"
 #include "frame/FrameInput.h"
 #include "preview/VectorCanvas.h"
 #include "render/QtVectorCanvas.h"
 
 namespace kivrel {
-
-// A box that paints a drawing on the vector canvas at its own size, or
-// nothing while it has none.
-class TDrawingBox : public QWidget {
-    Q_OBJECT
-public:
-    using Drawing = std::function<void(VectorCanvas&, double width, double height)>;
-    explicit TDrawingBox(QWidget* parent);
-    void SetDrawing(Drawing drawing);
-    bool HasDrawing() const { return static_cast<bool>(drawing_); }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    Drawing drawing_;
-    QtVectorCanvas canvas_;
-};
 
 // The modes window: the frame's periods and mode shapes beside the
 // estimates, and on its second page the response spectrum analysis.

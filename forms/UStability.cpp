@@ -1,14 +1,8 @@
 #include "forms/UStability.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QPainter>
-#include <QScreen>
-#include <QStringList>
-#include <QTableWidgetItem>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <exception>
 
 #include "forms/ErrorReport.h"
@@ -19,28 +13,14 @@
 
 namespace kivrel {
 
-TStabilityBox::TStabilityBox(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setMinimumSize(320, 160);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-}
-
 void TStabilityBox::SetTable(std::optional<StabilityTable> table) {
     table_ = std::move(table);
-    update();
-}
-
-void TStabilityBox::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    if (!table_)
-        return;
-    try {
-        QtVectorCanvas::Attachment attached(canvas_, painter);
-        DrawStabilityChart(canvas_, *table_, width(), height());
-    } catch (const std::exception&) {
-        // The table was computed before; a paint event reports nothing.
-    }
+    if (table_)
+        SetDrawing([this](VectorCanvas& canvas, double width, double height) {
+            DrawStabilityChart(canvas, *table_, width, height);
+        });
+    else
+        SetDrawing({});
 }
 
 TfrmStability::TfrmStability(QWidget* parent) : QDialog(parent) {
@@ -63,13 +43,7 @@ TfrmStability::TfrmStability(QWidget* parent) : QDialog(parent) {
     top->addWidget(cbStabilityCombination);
     top->addStretch(1);
 
-    sgStability = new QTableWidget(this);
-    sgStability->setObjectName("sgStability");
-    sgStability->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    sgStability->setSelectionBehavior(QAbstractItemView::SelectRows);
-    sgStability->setSelectionMode(QAbstractItemView::SingleSelection);
-    sgStability->verticalHeader()->setVisible(false);
-    sgStability->verticalHeader()->setDefaultSectionSize(20);
+    sgStability = MakeResultTable(this, "sgStability");
     sgStability->horizontalHeader()->setDefaultSectionSize(84);
     pbStability = new TStabilityBox(this);
     pbStability->setObjectName("pbStability");
@@ -100,26 +74,7 @@ void TfrmStability::Fill(const FrameInput& input, const std::string& combination
     cbStabilityCombination->setCurrentText(QString::fromStdString(view.combination));
     filling_ = false;
 
-    sgStability->clearContents();
-    sgStability->setColumnCount(static_cast<int>(view.headings.size()));
-    sgStability->setRowCount(static_cast<int>(view.rows.size()));
-    QStringList labels;
-    for (const std::string& h : view.headings)
-        labels << QString::fromStdString(h);
-    sgStability->setHorizontalHeaderLabels(labels);
-    for (int r = 0; r < static_cast<int>(view.rows.size()); ++r) {
-        const std::vector<std::string>& row = view.rows[static_cast<std::size_t>(r)];
-        for (int c = 0; c < static_cast<int>(row.size()); ++c) {
-            auto* item =
-                new QTableWidgetItem(QString::fromStdString(row[static_cast<std::size_t>(c)]));
-            item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter
-                                          : Qt::AlignRight | Qt::AlignVCenter);
-            sgStability->setItem(r, c, item);
-        }
-    }
-    sgStability->resizeColumnsToContents();
-    for (int c = 0; c < sgStability->columnCount(); ++c)
-        sgStability->setColumnWidth(c, std::max(sgStability->columnWidth(c), 64));
+    ShowTableRows(*sgStability, view.headings, view.rows, [](int c) { return c == 0; });
     pbStability->SetTable(view.table);
     lblStability->setText(QString::fromStdString(view.summary));
 }
@@ -127,12 +82,7 @@ void TfrmStability::Fill(const FrameInput& input, const std::string& combination
 int TfrmStability::ShowModal(const FrameInput& input) {
     Fill(input);
     if (!shownBefore_) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            resize(size()
-                       .boundedTo(screen->availableGeometry().size() -
-                                  QSize(kFrameWidth, kFrameHeight))
-                       .expandedTo(minimumSize()));
-        CentreOnDesktop(*this);
+        FitAndCentreOnDesktop(*this);
         Splitter1->setSizes({220, 420});
         shownBefore_ = true;
     }

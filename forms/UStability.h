@@ -11,28 +11,24 @@
 #include <QWidget>
 #include <optional>
 
+#include "forms/ResultWidgets.h"
 #include "frame/FrameInput.h"
-#include "render/QtVectorCanvas.h"
 #include "stability/Stability.h"
 
 namespace kivrel {
 
 // The picture of the stability window: the storeys' θ and drifts of the
 // table it is given, or nothing.
-class TStabilityBox : public QWidget {
+class TStabilityBox : public TDrawingBox {
     Q_OBJECT
 public:
-    explicit TStabilityBox(QWidget* parent);
+    explicit TStabilityBox(QWidget* parent) : TDrawingBox(parent, 160) {}
 
     void SetTable(std::optional<StabilityTable> table);
     const std::optional<StabilityTable>& Table() const { return table_; }
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
 private:
     std::optional<StabilityTable> table_;
-    QtVectorCanvas canvas_;
 };
 
 // The stability window: for the combination chosen, the storeys' θ and its

@@ -28,6 +28,15 @@ void CentreOnDesktop(QWidget& window) {
     window.move(frame.topLeft());
 }
 
+void FitAndCentreOnDesktop(QWidget& window) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window.resize(
+            window.size()
+                .boundedTo(screen->availableGeometry().size() - QSize(kFrameWidth, kFrameHeight))
+                .expandedTo(window.minimumSize()));
+    CentreOnDesktop(window);
+}
+
 void SetUpResultWindow(QDialog& window, const char* name, const char* caption, int width,
                        int height, int minWidth, int minHeight) {
     window.setObjectName(name);

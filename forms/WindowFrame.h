@@ -21,6 +21,11 @@ inline constexpr int kFrameHeight = 36;
 // the primary screen's desktop; without a screen it stays where it is.
 void CentreOnDesktop(QWidget& window);
 
+// A result window's first showing: no larger than the primary screen's
+// desktop leaves room for (frame included), no smaller than its minimum,
+// then centred.
+void FitAndCentreOnDesktop(QWidget& window);
+
 // A window of results shown modally from the output window: resizable and
 // maximisable, in the design's font, `width` by `height` at first and never
 // below `minWidth` by `minHeight` (outer sizes, frame included), with a size grip.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "diagrams/Diagram.h"
+#include "preview/ChartMarks.h"
 #include "runtime/FloatText.h"
 
 namespace kivrel {
@@ -14,7 +15,6 @@ constexpr double kTitleRoom = 54;
 constexpr double kBottomRoom = 16;
 constexpr double kSideMargin = 10;
 constexpr double kValueRoom = 60;
-constexpr double kLabelSize = 11;
 constexpr double kTitleSize = 13;
 constexpr double kBandFill = 0.7;
 constexpr Color kPaper{255, 255, 255};
@@ -23,22 +23,6 @@ constexpr Color kFirstInk = kFirstMethodInk;
 constexpr Color kSecondInk = kSecondMethodInk;
 constexpr Color kSecondTint{247, 223, 204};
 
-TextStyle Style(Color color, HAlign h, VAlign v, double size = kLabelSize, bool bold = false) {
-    TextStyle s;
-    s.color = color;
-    s.size = size;
-    s.bold = bold;
-    s.h = h;
-    s.v = v;
-    return s;
-}
-
-void Bar(VectorCanvas& canvas, double left, double top, double right, double bottom, Color fill,
-         Color ink) {
-    const Point corners[] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
-    canvas.Polygon(corners, Fill{fill, true}, Pen{ink, 1.0, LineStyle::Solid});
-}
-
 }  // namespace
 
 void DrawStabilityChart(VectorCanvas& canvas, const StabilityTable& table, double width,
@@ -46,13 +30,13 @@ void DrawStabilityChart(VectorCanvas& canvas, const StabilityTable& table, doubl
     const Point page[] = {{0, 0}, {width, 0}, {width, height}, {0, height}};
     canvas.Polygon(page, Fill{kPaper, false}, std::nullopt);
     canvas.Text({kSideMargin, 8}, "Stability coefficient and drifts, " + table.combination,
-                Style(kFrameInk, HAlign::Left, VAlign::Top, kTitleSize, true));
+                ChartTextStyle(kFrameInk, HAlign::Left, VAlign::Top, kTitleSize, true));
     double x = kSideMargin;
     const double y = 36;
     const auto entry = [&](const std::string& name, Color fill, Color ink) {
-        Bar(canvas, x, y - 5, x + 22, y + 5, fill, ink);
+        ChartBar(canvas, x, y - 5, x + 22, y + 5, fill, ink);
         x += 28;
-        const TextStyle s = Style(kFrameInk, HAlign::Left, VAlign::Middle);
+        const TextStyle s = ChartTextStyle(kFrameInk, HAlign::Left, VAlign::Middle);
         canvas.Text({x, y}, name, s);
         x += canvas.MeasureText(name, s).width + 18;
     };
@@ -63,7 +47,7 @@ void DrawStabilityChart(VectorCanvas& canvas, const StabilityTable& table, doubl
     const int storeys = static_cast<int>(table.storeys.size());
     if (storeys == 0)
         return;
-    const TextStyle storeyStyle = Style(kFrameInk, HAlign::Right, VAlign::Middle);
+    const TextStyle storeyStyle = ChartTextStyle(kFrameInk, HAlign::Right, VAlign::Middle);
     const double labelWidth =
         canvas.MeasureText("Storey " + std::to_string(storeys), storeyStyle).width;
     const double left = kSideMargin + labelWidth + 8;
@@ -80,7 +64,7 @@ void DrawStabilityChart(VectorCanvas& canvas, const StabilityTable& table, doubl
         drift > 0 ? std::max(1.0, width - kSideMargin - kValueRoom - middleX) / drift : 0.0;
     const double band = (bottom - top) / storeys;
     const double barHeight = band * kBandFill / 2;
-    const TextStyle valueStyle = Style(kFrameInk, HAlign::Left, VAlign::Middle);
+    const TextStyle valueStyle = ChartTextStyle(kFrameInk, HAlign::Left, VAlign::Middle);
     const std::string unit(units::Word(table.displacementUnit));
     for (int s = 0; s < storeys; ++s) {
         const StoreyStability& st = table.storeys[static_cast<std::size_t>(s)];
@@ -88,13 +72,14 @@ void DrawStabilityChart(VectorCanvas& canvas, const StabilityTable& table, doubl
         canvas.Text({left - 8, middle}, "Storey " + std::to_string(s + 1), storeyStyle);
         if (st.theta) {
             const double end = left + std::fabs(*st.theta) * thetaScale;
-            Bar(canvas, left, middle - barHeight, end, middle + barHeight, kThetaInk, kThetaInk);
+            ChartBar(canvas, left, middle - barHeight, end, middle + barHeight, kThetaInk,
+                     kThetaInk);
             canvas.Text({end + 4, middle}, FixedChars(*st.theta, 4), valueStyle);
         }
         const double firstEnd = middleX + std::fabs(st.drift) * driftScale;
         const double secondEnd = middleX + std::fabs(st.secondOrderDrift) * driftScale;
-        Bar(canvas, middleX, middle - barHeight, firstEnd, middle, kFirstInk, kFirstInk);
-        Bar(canvas, middleX, middle, secondEnd, middle + barHeight, kSecondTint, kSecondInk);
+        ChartBar(canvas, middleX, middle - barHeight, firstEnd, middle, kFirstInk, kFirstInk);
+        ChartBar(canvas, middleX, middle, secondEnd, middle + barHeight, kSecondTint, kSecondInk);
         canvas.Text({firstEnd + 4, middle - barHeight / 2},
                     FixedChars(std::fabs(st.drift), 2) + " " + unit, valueStyle);
         canvas.Text({secondEnd + 4, middle + barHeight / 2},

@@ -27,12 +27,9 @@ using testing_support::PortalMoments;
 using testing_support::PortalOneBay;
 using testing_support::RecordingVectorCanvas;
 using testing_support::StartUpFrame;
-using testing_support::StiffnessOneBay;
 using testing_support::UniformFrame;
 using Kind = MemberRef::Kind;
 
-constexpr double kTight = 1e-9;
-using testing_support::DashedLines;
 using testing_support::ExpectPoint;
 using testing_support::FirstDiagrams;
 using testing_support::Input;

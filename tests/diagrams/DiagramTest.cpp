@@ -24,7 +24,6 @@ using testing_support::OneBay;
 using testing_support::PortalMoments;
 using testing_support::PortalOneBay;
 using testing_support::RecordingVectorCanvas;
-using testing_support::StartUpFrame;
 using testing_support::StiffnessOneBay;
 using testing_support::UniformFrame;
 using Kind = MemberRef::Kind;

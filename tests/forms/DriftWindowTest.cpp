@@ -20,6 +20,9 @@
 namespace kivrel {
 namespace {
 
+using testing_support::Blank;
+using testing_support::Cell;
+
 class DriftWindow : public testing_support::MainWindows {
 protected:
     // "Start Analys...", then View, Drift... in the output window; `act`
@@ -65,20 +68,6 @@ protected:
         testing_support::MainWindows::TearDown();
     }
 };
-
-std::string Cell(QTableWidget& grid, int column, int row) {
-    const QTableWidgetItem* item = grid.item(row, column);
-    return item ? item->text().toStdString() : "";
-}
-
-// A picture of one colour: nothing drawn.
-bool Blank(const QImage& image) {
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != image.pixel(0, 0))
-                return false;
-    return true;
-}
 
 TEST_F(DriftWindow, TableChartAndStatusOfThePortal) {
     SteelPortal();

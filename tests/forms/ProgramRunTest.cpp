@@ -36,13 +36,10 @@
 namespace kivrel {
 namespace {
 
-using testing_support::Bits;
 using testing_support::FrameFiles;
-using testing_support::kIrregularFile;
 using testing_support::ReadBytes;
 using testing_support::SystemText;
 using testing_support::TypeFileName;
-using testing_support::WriteText;
 
 TEST_F(FrameFiles, BatchOnASavedFrameGivesTheWindowsResultFile) {
     frmMain->seX->setValue(5);

@@ -19,6 +19,9 @@
 namespace kivrel {
 namespace {
 
+using testing_support::Blank;
+using testing_support::Cell;
+
 class StabilityWindow : public testing_support::MainWindows {
 protected:
     // "Start Analys...", then Ctrl+B in the output window; `act` works the
@@ -63,19 +66,6 @@ protected:
         testing_support::MainWindows::TearDown();
     }
 };
-
-std::string Cell(QTableWidget& grid, int column, int row) {
-    const QTableWidgetItem* item = grid.item(row, column);
-    return item ? item->text().toStdString() : "";
-}
-
-bool Blank(const QImage& image) {
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != image.pixel(0, 0))
-                return false;
-    return true;
-}
 
 TEST_F(StabilityWindow, ShowsTheStudiedCombinationAndFollowsTheChoice) {
     LeaningPortal();

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QSettings>
+#include <QTableWidget>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <functional>
@@ -25,6 +26,21 @@
 #include "forms/UserSettings.h"
 
 namespace kivrel::testing_support {
+
+// The text of a result table's cell; "" where it has none.
+inline std::string Cell(QTableWidget& grid, int column, int row) {
+    const QTableWidgetItem* item = grid.item(row, column);
+    return item ? item->text().toStdString() : "";
+}
+
+// A picture of one colour: nothing drawn.
+inline bool Blank(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != image.pixel(0, 0))
+                return false;
+    return true;
+}
 
 inline std::string ReadBytes(const QString& path) {
     QFile file(path);

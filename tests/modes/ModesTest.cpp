@@ -11,6 +11,7 @@
 #include "modes/ModesCsv.h"
 #include "support/ErrorOf.h"
 #include "support/Frames.h"
+#include "support/ModalFrames.h"
 
 namespace kivrel {
 namespace {
@@ -21,24 +22,11 @@ using testing_support::MakeFrame;
 constexpr double kPi = std::numbers::pi;
 constexpr double kE = 200e6;  // kN/m², 200 GPa
 
-// A frame in kN and m of one bay of 6 m, E 200 GPa, the inertias in m4 of the
-// columns and beams storey by storey from the top, and its seismic weights.
+// The frame of SeismicBay under a base shear of 100 kN.
 FrameInput Frame(const std::vector<double>& heights, const std::vector<double>& columns,
                  const std::vector<double>& beams, const std::vector<double>& weights) {
-    FrameInput input;
-    input.frame = MakeFrame({6}, heights, std::vector<double>(heights.size(), 10.0));
-    input.units = {units::Force::kN, units::Length::m};
-    input.properties.Modulus = ElasticModulus{200, units::Modulus::GPa};
-    input.properties.InertiaUnit = units::Length::m;
-    loads::LoadGenerator generator;
-    generator.seismic.baseShear = 100;
-    generator.seismic.exponent = 1;
-    for (std::size_t s = 0; s < heights.size(); ++s) {
-        input.properties.ColumnInertia[s] = columns[s];
-        input.properties.BeamInertia[s] = beams[s];
-        generator.seismic.weights[s] = weights[s];
-    }
-    input.loads = generator;
+    FrameInput input = testing_support::SeismicBay(heights, columns, beams, weights);
+    input.loads->seismic.baseShear = 100;
     return input;
 }
 

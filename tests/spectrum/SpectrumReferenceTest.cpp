@@ -5,42 +5,25 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "frame/FrameFile.h"
-#include "modes/Modes.h"
-#include "outputs/Outputs.h"
+#include "support/ModalReference.h"
 #include "support/ReferenceFiles.h"
 
 namespace kivrel {
 namespace {
 
-namespace fs = std::filesystem;
 using testing_support::CsvFields;
-using testing_support::ReadText;
-using testing_support::TextLines;
+using testing_support::ModalCaseName;
+using testing_support::ModalOutput;
+using testing_support::ModalReferenceLines;
 
-const fs::path kFolder = fs::path(KIVREL_TEST_DATA_DEFAULT) / "reference" / "modes";
-
-struct Output {
-    const char* name;
-    TextOutput output;
-};
-
-class Reference : public ::testing::TestWithParam<std::tuple<const char*, Output>> {};
+class Reference : public ::testing::TestWithParam<std::tuple<const char*, ModalOutput>> {};
 
 TEST_P(Reference, MatchesNumerically) {
     const auto& [frame, output] = GetParam();
-    const fs::path file = kFolder / (std::string(frame) + ".txt");
-    const fs::path expectedFile = kFolder / (std::string(frame) + "." + output.name + ".csv");
-    ASSERT_TRUE(fs::exists(file)) << file;
-    ASSERT_TRUE(fs::exists(expectedFile)) << expectedFile;
-    FrameInput input = ReadFrameFile(file.string(), file.filename().string());
-    ResolveStructurePeriod(input);
-    const std::vector<std::string> expected = TextLines(ReadText(expectedFile));
-    const std::vector<std::string> actual = TextOutputLines(input, {output.output}, '.');
+    const auto [expected, actual] = ModalReferenceLines(frame, output);
     ASSERT_EQ(actual.size(), expected.size());
     EXPECT_EQ(actual[0], expected[0]);
     const std::size_t columns = CsvFields(expected[0]).size();
@@ -67,14 +50,10 @@ TEST_P(Reference, MatchesNumerically) {
 INSTANTIATE_TEST_SUITE_P(
     Spectrum, Reference,
     ::testing::Combine(::testing::Values("office-kN", "steel-kipft"),
-                       ::testing::Values(Output{"spectrum", TextOutput::Spectrum},
-                                         Output{"spectrum-members", TextOutput::SpectrumMembers})),
-    [](const auto& info) {
-        std::string name =
-            std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
-        std::erase(name, '-');
-        return name;
-    });
+                       ::testing::Values(ModalOutput{"spectrum", TextOutput::Spectrum},
+                                         ModalOutput{"spectrum-members",
+                                                     TextOutput::SpectrumMembers})),
+    ModalCaseName);
 
 }  // namespace
 }  // namespace kivrel

@@ -12,6 +12,7 @@
 #include "modes/Modes.h"
 #include "support/ErrorOf.h"
 #include "support/Frames.h"
+#include "support/ModalFrames.h"
 
 namespace kivrel {
 namespace {
@@ -21,25 +22,12 @@ using testing_support::MakeFrame;
 
 constexpr double kE = 200e6;  // kN/m²
 
-// One bay of 6 m in kN and m, E 200 GPa, inertias in m4 storey by storey,
-// seismic weights, and a spectrum.
+// The frame of SeismicBay under 0.2 of its weight, and a spectrum.
 FrameInput Frame(const std::vector<double>& heights, const std::vector<double>& columns,
                  const std::vector<double>& beams, const std::vector<double>& weights,
                  const SpectrumInput& spectrum) {
-    FrameInput input;
-    input.frame = MakeFrame({6}, heights, std::vector<double>(heights.size(), 10.0));
-    input.units = {units::Force::kN, units::Length::m};
-    input.properties.Modulus = ElasticModulus{200, units::Modulus::GPa};
-    input.properties.InertiaUnit = units::Length::m;
-    loads::LoadGenerator generator;
-    generator.seismic.coefficient = 0.2;
-    generator.seismic.exponent = 1;
-    for (std::size_t s = 0; s < heights.size(); ++s) {
-        input.properties.ColumnInertia[s] = columns[s];
-        input.properties.BeamInertia[s] = beams[s];
-        generator.seismic.weights[s] = weights[s];
-    }
-    input.loads = generator;
+    FrameInput input = testing_support::SeismicBay(heights, columns, beams, weights);
+    input.loads->seismic.coefficient = 0.2;
     input.spectrum = spectrum;
     return input;
 }
