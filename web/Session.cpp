@@ -251,14 +251,7 @@ std::string Session::Drift(int chartWidth) const {
     try {
         const DriftView view = ViewDrift(Current(), separator_);
         std::string text = view.status + '\f';
-        for (std::size_t k = 0; k < view.headings.size(); ++k)
-            text += (k > 0 ? "\t" : "") + view.headings[k];
-        text += '\n';
-        for (const std::vector<std::string>& row : view.rows) {
-            for (std::size_t k = 0; k < row.size(); ++k)
-                text += (k > 0 ? "\t" : "") + row[k];
-            text += '\n';
-        }
+        text += TabTable(view.headings, view.rows);
         text += '\f';
         if (view.drift) {
             const int height = DriftChartHeight(static_cast<int>(view.rows.size()), chartWidth);
@@ -280,14 +273,7 @@ std::string Session::Stability(std::string combination, int chartWidth) const {
         for (const std::string& name : view.combinations)
             text += name + '\n';
         text += '\f' + view.combination + '\f';
-        for (std::size_t k = 0; k < view.headings.size(); ++k)
-            text += (k > 0 ? "\t" : "") + view.headings[k];
-        text += '\n';
-        for (const std::vector<std::string>& row : view.rows) {
-            for (std::size_t k = 0; k < row.size(); ++k)
-                text += (k > 0 ? "\t" : "") + row[k];
-            text += '\n';
-        }
+        text += TabTable(view.headings, view.rows);
         text += '\f';
         if (view.table) {
             const int height = std::clamp(70 + 34 * static_cast<int>(view.rows.size()),

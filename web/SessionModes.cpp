@@ -11,26 +11,9 @@
 #include "spectrum/Spectrum.h"
 #include "spectrum/SpectrumChart.h"
 #include "web/Session.h"
+#include "web/SessionText.h"
 
 namespace kivrel::web {
-namespace {
-
-std::string TabTable(const std::vector<std::string>& headings,
-                     const std::vector<std::vector<std::string>>& rows) {
-    std::string text;
-    for (std::size_t k = 0; k < headings.size(); ++k)
-        text += (k > 0 ? "\t" : "") + headings[k];
-    text += '\n';
-    for (const std::vector<std::string>& row : rows) {
-        for (std::size_t k = 0; k < row.size(); ++k)
-            text += (k > 0 ? "\t" : "") + row[k];
-        text += '\n';
-    }
-    return text;
-}
-
-}  // namespace
-
 std::string Session::Modes(int mode, int width) const {
     try {
         const FrameInput input = Current();
