@@ -62,99 +62,51 @@ public:
           pinned_(input.properties.bases == Bases::Pinned),
           t_(t),
           nx_(static_cast<std::size_t>(f_.CountX)),
-          ny_(static_cast<std::size_t>(f_.CountY)) {}
+          ny_(static_cast<std::size_t>(f_.CountY)),
+          varied_(!ColumnAreaUniform(MemberSectionsOf(input.properties), f_.CountX, f_.CountY)),
+          members_(GivenSections(input.properties).ColumnArea) {}
 
     WorkingSection Centroid() {
-        WorkingSection section{
-            "1 Centroid of the column areas",
-            "Column lines are placed by their distance x from column line 1, where x_{1} = 0. "
-            "The areas A count only by their ratios, so they are written without a unit.",
-            {{"", {}}}};
         Weigh();
-        const Unit length = scaled_ ? Unit::None : Unit::Length;
+        WorkingSection section{
+            varied_ ? "1 Distances of the column lines" : "1 Centroid of the column areas",
+            varied_ ? "Column lines are placed by their distance x from column line 1, where "
+                      "x_{1} = 0. The column areas change from storey to storey, so each "
+                      "storey's cut below weighs its own columns. The areas count only by "
+                      "their ratios, so they are written without a unit."
+                    : "Column lines are placed by their distance x from column line 1, where "
+                      "x_{1} = 0. The areas A count only by their ratios, so they are written "
+                      "without a unit.",
+            {{"", {}}}};
         if (scaled_)
             section.text += " In " + w_.UnitWord(Unit::Length) +
                             " the sums of the areas times their distances would leave the range "
                             "of a double, so here, as in the program's own calculation, the "
                             "distances are in units of the widest bay, L_{w} = " +
                             w_.Given(widest_, Unit::Length) +
-                            ", and the areas in units of the largest, " +
-                            w_.Given(largestArea_, Unit::None) + ".";
+                            (varied_ ? ", and each storey's areas in units of its largest."
+                                     : ", and the areas in units of the largest, " +
+                                           w_.Given(largestArea_[0], Unit::None) + ".");
         std::vector<WorkingStep>& steps = section.groups[0].steps;
-        const Row& x = weighing_.x;
-        const Row& a = weighing_.area;
-        std::vector<Term> areas{{false, "A_{1}", w_.Given(a[0], Unit::None)}};
-        std::vector<Term> moments;
-        for (std::size_t c = 1; c < nx_; ++c) {
-            const std::string bay = "L_{" + Index(c) + "}";
-            steps.push_back(
-                {"Column line " + Index(c + 1),
-                 "its distance from column line 1.",
-                 {SumEquation("x_{" + Index(c + 1) + "}",
-                              {{false, "x_{" + Index(c) + "}",
-                                c == 1 ? w_.Given(0.0, length) : w_.Result(x[c - 1], length)},
-                               {false, scaled_ ? bay + " / L_{w}" : bay,
-                                scaled_ ? w_.Given(f_.SpaceX[c - 1], Unit::Length) + " / " +
-                                              w_.Given(widest_, Unit::Length)
-                                        : w_.Given(f_.SpaceX[c - 1], Unit::Length)}},
-                              w_.Result(x[c], length))}});
-            const std::string k = Index(c + 1);
-            areas.push_back({false, "A_{" + k + "}", w_.Given(a[c], Unit::None)});
-            moments.push_back({false, "A_{" + k + "} \u00D7 x_{" + k + "}",
-                               w_.Given(a[c], Unit::None) + " \u00D7 " +
-                                   StepWriter::Operand(w_.Result(x[c], length))});
-        }
-        steps.push_back(
-            {"Areas",
-             "the column areas added up.",
-             {SumEquation("\u03A3A", areas, w_.Result(weighing_.areaSum, Unit::None))}});
-        WorkingEquation first{"\u03A3Ax", SumSymbols(moments), "",
-                              w_.Result(weighing_.firstMoment, length)};
-        for (std::size_t k = 0; k < moments.size(); ++k)
-            first.numbers += (k == 0 ? "" : " + ") + moments[k].number;
-        steps.push_back({"First moment",
-                         "each area times its distance, from column line 2 on.",
-                         {std::move(first)}});
-        steps.push_back({"Centroid",
-                         "the first moment of the areas over their sum.",
-                         {{"x_{G}", "\u03A3Ax / \u03A3A",
-                           StepWriter::Operand(w_.Result(weighing_.firstMoment, length)) + " / " +
-                               StepWriter::Operand(w_.Result(weighing_.areaSum, Unit::None)),
-                           w_.Result(weighing_.centroid, length)}}});
-
-        std::vector<Term> squares;
-        for (std::size_t c = 0; c < nx_; ++c) {
-            const std::string k = Index(c + 1);
-            steps.push_back(
-                {"Column line " + Index(c + 1),
-                 "its distance from the centroid, negative on the left.",
-                 {SumEquation("d_{" + k + "}",
-                              {{false, "x_{" + k + "}",
-                                c == 0 ? w_.Given(0.0, length) : w_.Result(x[c], length)},
-                               {true, "x_{G}", w_.Result(weighing_.centroid, length)}},
-                              w_.Result(weighing_.d[c], length))}});
-            squares.push_back({false, "A_{" + k + "} \u00D7 d_{" + k + "}\u00B2",
-                               w_.Given(a[c], Unit::None) + " \u00D7 (" +
-                                   w_.Result(weighing_.d[c], length) + ")\u00B2"});
-        }
-        WorkingEquation second{
-            "\u03A3Ad\u00B2", SumSymbols(squares), "",
-            w_.Result(weighing_.secondMoment, scaled_ ? Unit::None : Unit::LengthSquared)};
-        for (std::size_t k = 0; k < squares.size(); ++k)
-            second.numbers += (k == 0 ? "" : " + ") + squares[k].number;
-        steps.push_back({"Second moment",
-                         "each area times its distance from the centroid squared.",
-                         {std::move(second)}});
+        DistanceSteps(steps);
+        if (!varied_)
+            WeighingSteps(0, steps);
         return section;
     }
 
     WorkingSection ColumnAxial() {
         WorkingSection section{
-            "2 Storey shears, overturning moments and column axial forces",
+            varied_ ? "2 Storey shears, overturning moments, centroids and column axial forces"
+                    : "2 Storey shears, overturning moments and column axial forces",
             "At the cut through the mid-height of each storey the moment of the forces above "
             "it, M_{o}, is taken by the columns' axial forces in proportion to each column's "
             "area times its distance from the centroid, the windward side in tension.",
             {}};
+        if (varied_)
+            section.text +=
+                " Each cut weighs the areas of its own storey's columns, so each "
+                "storey's centroid and second moment are worked before its axial "
+                "forces.";
         const Unit length = scaled_ ? Unit::None : Unit::Length;
         const Unit squared = scaled_ ? Unit::None : Unit::LengthSquared;
         double shear = 0.0;
@@ -193,6 +145,9 @@ public:
                                            ? " The overturning moment at the pinned bases."
                                            : " The overturning moment at mid-height of the storey.";
             group.steps[0].equations.push_back(std::move(moment));
+            if (varied_)
+                WeighingSteps(s, group.steps);
+            const Weighing& weighing = weighings_[varied_ ? s : 0];
             for (std::size_t c = 0; c < nx_; ++c) {
                 const std::string k = Index(c + 1);
                 group.steps.push_back(
@@ -203,9 +158,9 @@ public:
                            "} \u00D7 d_{" + k + "} / \u03A3Ad\u00B2",
                        "\u2212" + StepWriter::Operand(w_.Result(overturning, Unit::Moment)) +
                            (scaled_ ? " / " + w_.Given(widest_, Unit::Length) : "") + " \u00D7 " +
-                           w_.Given(weighing_.area[c], Unit::None) + " \u00D7 " +
-                           StepWriter::Operand(w_.Result(weighing_.d[c], length)) + " / " +
-                           StepWriter::Operand(w_.Result(weighing_.secondMoment, squared)),
+                           w_.Given(weighing.area[c], Unit::None) + " \u00D7 " +
+                           StepWriter::Operand(w_.Result(weighing.d[c], length)) + " / " +
+                           StepWriter::Operand(w_.Result(weighing.secondMoment, squared)),
                        w_.Result(t_.Columns[c][s].N, Unit::Force)}}});
             }
             section.groups.push_back(std::move(group));
@@ -300,31 +255,138 @@ private:
     bool pinned_;
     const MemberTable& t_;
     std::size_t nx_, ny_;
-    Weighing weighing_;
+    bool varied_;
+    Matrix members_;
+    std::vector<Weighing> weighings_;
     bool scaled_ = false;
     double widest_ = 1.0;
-    double largestArea_ = 1.0;
+    std::vector<double> largestArea_;
+
+    // x of each column line from line 1, the same for every storey's cut.
+    void DistanceSteps(std::vector<WorkingStep>& steps) const {
+        const Unit length = scaled_ ? Unit::None : Unit::Length;
+        const Row& x = weighings_[0].x;
+        for (std::size_t c = 1; c < nx_; ++c) {
+            const std::string bay = "L_{" + Index(c) + "}";
+            steps.push_back(
+                {"Column line " + Index(c + 1),
+                 "its distance from column line 1.",
+                 {SumEquation("x_{" + Index(c + 1) + "}",
+                              {{false, "x_{" + Index(c) + "}",
+                                c == 1 ? w_.Given(0.0, length) : w_.Result(x[c - 1], length)},
+                               {false, scaled_ ? bay + " / L_{w}" : bay,
+                                scaled_ ? w_.Given(f_.SpaceX[c - 1], Unit::Length) + " / " +
+                                              w_.Given(widest_, Unit::Length)
+                                        : w_.Given(f_.SpaceX[c - 1], Unit::Length)}},
+                              w_.Result(x[c], length))}});
+        }
+    }
+
+    // ΣA, ΣAx, the centroid, each line's distance from it and ΣAd² of the
+    // areas of weighing k: the frame's one set, or storey k's own, whose
+    // steps carry the storey in their labels.
+    void WeighingSteps(std::size_t k, std::vector<WorkingStep>& steps) const {
+        const Weighing& weighing = weighings_[k];
+        const std::string of = varied_ ? ", storey " + Index(k + 1) : "";
+        const Unit length = scaled_ ? Unit::None : Unit::Length;
+        const Row& x = weighing.x;
+        const Row& a = weighing.area;
+        std::vector<Term> areas{{false, "A_{1}", w_.Given(a[0], Unit::None)}};
+        std::vector<Term> moments;
+        for (std::size_t c = 1; c < nx_; ++c) {
+            const std::string i = Index(c + 1);
+            areas.push_back({false, "A_{" + i + "}", w_.Given(a[c], Unit::None)});
+            moments.push_back({false, "A_{" + i + "} \u00D7 x_{" + i + "}",
+                               w_.Given(a[c], Unit::None) + " \u00D7 " +
+                                   StepWriter::Operand(w_.Result(x[c], length))});
+        }
+        std::string sentence = "the column areas added up.";
+        if (varied_)
+            sentence = scaled_ ? "the areas of the storey's columns, in units of their largest, " +
+                                     w_.Given(largestArea_[k], Unit::None) + ", added up."
+                               : "the areas of the storey's columns added up.";
+        steps.push_back({"Areas" + of,
+                         std::move(sentence),
+                         {SumEquation("\u03A3A", areas, w_.Result(weighing.areaSum, Unit::None))}});
+        WorkingEquation first{"\u03A3Ax", SumSymbols(moments), "",
+                              w_.Result(weighing.firstMoment, length)};
+        for (std::size_t m = 0; m < moments.size(); ++m)
+            first.numbers += (m == 0 ? "" : " + ") + moments[m].number;
+        steps.push_back({"First moment" + of,
+                         "each area times its distance, from column line 2 on.",
+                         {std::move(first)}});
+        steps.push_back({"Centroid" + of,
+                         "the first moment of the areas over their sum.",
+                         {{"x_{G}", "\u03A3Ax / \u03A3A",
+                           StepWriter::Operand(w_.Result(weighing.firstMoment, length)) + " / " +
+                               StepWriter::Operand(w_.Result(weighing.areaSum, Unit::None)),
+                           w_.Result(weighing.centroid, length)}}});
+
+        std::vector<Term> squares;
+        for (std::size_t c = 0; c < nx_; ++c) {
+            const std::string i = Index(c + 1);
+            steps.push_back(
+                {"Column line " + i + of,
+                 "its distance from the centroid, negative on the left.",
+                 {SumEquation("d_{" + i + "}",
+                              {{false, "x_{" + i + "}",
+                                c == 0 ? w_.Given(0.0, length) : w_.Result(x[c], length)},
+                               {true, "x_{G}", w_.Result(weighing.centroid, length)}},
+                              w_.Result(weighing.d[c], length))}});
+            squares.push_back({false, "A_{" + i + "} \u00D7 d_{" + i + "}\u00B2",
+                               w_.Given(a[c], Unit::None) + " \u00D7 (" +
+                                   w_.Result(weighing.d[c], length) + ")\u00B2"});
+        }
+        WorkingEquation second{
+            "\u03A3Ad\u00B2", SumSymbols(squares), "",
+            w_.Result(weighing.secondMoment, scaled_ ? Unit::None : Unit::LengthSquared)};
+        for (std::size_t m = 0; m < squares.size(); ++m)
+            second.numbers += (m == 0 ? "" : " + ") + squares[m].number;
+        steps.push_back({"Second moment" + of,
+                         "each area times its distance from the centroid squared.",
+                         {std::move(second)}});
+    }
+
+    // The areas of weighing k: the frame's one a column line, or storey k's.
+    Row AreasOf(std::size_t k) const {
+        if (!varied_)
+            return area_;
+        Row row{};
+        for (std::size_t c = 0; c < nx_; ++c)
+            row[c] = members_[c][k];
+        return row;
+    }
 
     // In the frame's units where every sum can be held, which is every
     // frame but those of huge bays or areas; in the method's scaled units
-    // otherwise.
+    // otherwise, the areas of each cut in units of its largest.
     void Weigh() {
-        weighing_ = WeighAreas(f_.SpaceX, area_, nx_, 1.0, 1.0);
-        if (weighing_.Held())
+        const std::size_t count = varied_ ? ny_ : 1;
+        weighings_.assign(count, Weighing{});
+        largestArea_.assign(count, 1.0);
+        bool held = true;
+        for (std::size_t k = 0; k < count; ++k) {
+            weighings_[k] = WeighAreas(f_.SpaceX, AreasOf(k), nx_, 1.0, 1.0);
+            held = held && weighings_[k].Held();
+        }
+        if (held)
             return;
         scaled_ = true;
         widest_ = 0.0;
         for (std::size_t b = 0; b + 1 < nx_; ++b)
             widest_ = std::fmax(widest_, std::fabs(f_.SpaceX[b]));
-        largestArea_ = 0.0;
-        for (std::size_t c = 0; c < nx_; ++c)
-            largestArea_ = std::fmax(largestArea_, area_[c]);
-        weighing_ = WeighAreas(f_.SpaceX, area_, nx_, widest_, largestArea_);
-        // Scaled, the distances are at most 19 and the areas at most 1.
-        if (!weighing_.Held())
-            throw MethodError(
-                "cantilever method: the working cannot hold the second moment of "
-                "the areas even in units of the widest bay");
+        for (std::size_t k = 0; k < count; ++k) {
+            const Row areas = AreasOf(k);
+            largestArea_[k] = 0.0;
+            for (std::size_t c = 0; c < nx_; ++c)
+                largestArea_[k] = std::fmax(largestArea_[k], areas[c]);
+            weighings_[k] = WeighAreas(f_.SpaceX, areas, nx_, widest_, largestArea_[k]);
+            // Scaled, the distances are at most 19 and the areas at most 1.
+            if (!weighings_[k].Held())
+                throw MethodError(
+                    "cantilever method: the working cannot hold the second moment of "
+                    "the areas even in units of the widest bay");
+        }
     }
 };
 
@@ -332,12 +394,6 @@ private:
 
 Working CantileverWorking(const FrameInput& input, char decimalSeparator) {
     const MemberTable table = CantileverMembers(input);
-    // The steps weigh one set of areas for every cut.
-    if (!ColumnAreaUniform(MemberSectionsOf(input.properties), input.frame.CountX,
-                           input.frame.CountY))
-        throw MethodError(
-            "cantilever method: the worked solution takes one area a column line, and this "
-            "frame's column areas change from storey to storey");
     CantileverSteps steps(input, table, decimalSeparator);
     Working working{"Worked solution by the cantilever method", CommonNotes(input), {}};
     working.notes.insert(

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/FrameFile.h"
 #include "loads/LoadGenerator.h"
 #include "methods/Methods.h"
 #include "model/Analysis.h"
@@ -14,6 +15,7 @@
 #include "runtime/Conversions.h"
 #include "support/ErrorOf.h"
 #include "support/Frames.h"
+#include "support/ReferenceFiles.h"
 #include "working/Working.h"
 
 namespace kivrel {
@@ -246,14 +248,88 @@ TEST(Working, CantileverOnPinsCutsAtTheBases) {
     EXPECT_EQ(Result(r, "Storey 1 | M_o"), "4000.000");
     EXPECT_EQ(Result(r, Column(0, 0) + " | M_end"), "0.000");
     ExpectTableIn(r, CantileverMembers(input), '.', "kg", "kg\u00B7m");
-    // Areas that change down a line have no one centroid to work from.
-    MemberSections m = MemberSectionsOf(input.properties);
-    input.frame = MakeFrame({6}, {4, 4}, {1000, 1000});
-    m.ColumnArea[0][1] = 2;
-    input.properties.ByMember = m;
-    EXPECT_EQ(testing_support::ErrorOf([&] { BuildWorking(input, Method::Cantilever, '.'); }),
-              "cantilever method: the worked solution takes one area a column line, and this "
-              "frame's column areas change from storey to storey");
+}
+
+// Areas that change from storey to storey: each cut weighs its own. Lines
+// at 0, 4 and 12 m. Storey 1 areas 1, 1, 1: x_G = 16/3, ΣAd² = 672/9.
+// Storey 2 areas 2, 1, 1: ΣA = 4, ΣAx = 4 + 12 = 16, x_G = 4, d = -4, 0, 8,
+// ΣAd² = 2 × 16 + 64 = 96. M_o = 1000 × 1.5 and 1000 × 5 + 2000 × 2 = 9000,
+// so storey 2 carries N = 9000 × 2 × 4 / 96 = 750, 0 and -750. The first
+// beam of level 2 balances its joint: N above less N below.
+TEST(Working, CantileverAreasByStoreyWeighEachCutByHand) {
+    for (const Bases bases : {Bases::Fixed, Bases::Pinned}) {
+        SCOPED_TRACE(bases == Bases::Pinned ? "pinned" : "fixed");
+        FrameInput input = Input(MakeFrame({4, 8}, {3, 4}, {1000, 2000}));
+        input.properties.bases = bases;
+        MemberSections m = MemberSectionsOf(input.properties);
+        m.ColumnArea[0][1] = 2;
+        input.properties.ByMember = m;
+        const std::string text = WorkingText(BuildWorking(input, Method::Cantilever, '.'));
+        const Reading r = Read(text);
+        EXPECT_EQ(Result(r, "Areas, storey 2 | \u03A3A"), "4.000");
+        EXPECT_EQ(Result(r, "First moment, storey 2 | \u03A3Ax"), "16.000");
+        EXPECT_EQ(Result(r, "Centroid, storey 1 | x_G"), FormatFixed3(16.0 / 3, '.'));
+        EXPECT_EQ(Result(r, "Centroid, storey 2 | x_G"), "4.000");
+        EXPECT_EQ(Result(r, "Column line 3, storey 2 | d_3"), "8.000");
+        EXPECT_EQ(Result(r, "Second moment, storey 1 | \u03A3Ad\u00B2"),
+                  FormatFixed3(672.0 / 9, '.'));
+        EXPECT_EQ(Result(r, "Second moment, storey 2 | \u03A3Ad\u00B2"), "96.000");
+        // On pins the ground cut is at the bases: 1000 × 7 + 2000 × 4 = 15000.
+        const double ground = bases == Bases::Pinned ? 15000 : 9000;
+        EXPECT_EQ(Result(r, "Storey 2 | M_o"), FormatFixed3(ground, '.'));
+        const double d1[3] = {-16.0 / 3, 4 - 16.0 / 3, 12 - 16.0 / 3};
+        const double d2[3] = {-4, 0, 8};
+        const double a2[3] = {2, 1, 1};
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_EQ(Result(r, Column(c, 0) + " | N"),
+                      FormatFixed3(-1500 * d1[c] / (672.0 / 9), '.'));
+            EXPECT_EQ(Result(r, Column(c, 1) + " | N"),
+                      FormatFixed3(-ground * a2[c] * d2[c] / 96 + 0.0, '.'));
+        }
+        const double n11 = -1500 * d1[0] / (672.0 / 9);
+        EXPECT_EQ(Result(r, Beam(0, 1) + " | V"), FormatFixed3(n11 - ground * 8 / 96, '.'));
+        EXPECT_NE(text.find("    N = \u2212M_o \u00D7 A_1 \u00D7 d_1 / \u03A3Ad\u00B2 = "
+                            "\u2212" +
+                            FormatFixed3(ground, '.') +
+                            " kg\u00B7m \u00D7 2 \u00D7 (-4.000 m) / "
+                            "96.000 m\u00B2 = " +
+                            FormatFixed3(ground / 12, '.') + " kg\n"),
+                  std::string::npos);
+        // Every other value of the method's table is a step's result too.
+        ExpectTableIn(r, CantileverMembers(input), '.', "kg", "kg\u00B7m");
+    }
+}
+
+// The kip-ft frame of every column its own area, worked: its steps give
+// the independent implementation's member table to their three decimals.
+TEST(Working, CantileverAreasByStoreyGiveTheReferenceTable) {
+    const auto framePath = testing_support::ReferenceFile("frames", "shortening-kipft.txt");
+    const auto tablePath =
+        testing_support::ReferenceFile("frames", "shortening-kipft.cantilever.csv");
+    const FrameInput input =
+        ParseFrameFile(testing_support::ReadText(framePath), framePath.string());
+    const Reading r = Read(WorkingText(BuildWorking(input, Method::Cantilever, '.')));
+    const std::vector<std::string> lines =
+        testing_support::TextLines(testing_support::ReadText(tablePath));
+    ASSERT_GT(lines.size(), 1u);
+    const char* const lhs[4] = {"M_start", "M_end", "V", "N"};
+    int compared = 0;
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+        const std::vector<std::string> f = testing_support::CsvFields(lines[k]);
+        if (f.size() != 7 || (f[0] != "column" && f[0] != "beam"))
+            continue;
+        const int i = std::stoi(f[1]) - 1;
+        const int j = std::stoi(f[2]) - 1;
+        const std::string label = f[0] == "column" ? Column(i, j) : Beam(i, j);
+        for (int q = 0; q < 4; ++q) {
+            const std::string got = Result(r, label + " | " + lhs[q]);
+            ASSERT_EQ(got.find("<none"), std::string::npos) << got;
+            // Three decimals hold the reference to half their last place.
+            EXPECT_NEAR(std::stod(got), std::stod(f[3 + q]), 5.01e-4) << label << " " << lhs[q];
+            ++compared;
+        }
+    }
+    EXPECT_EQ(compared, 4 * (3 * 5 + 2 * 5));
 }
 
 TEST(Working, CantileverCentroidAndAxialForcesByHand) {
