@@ -174,6 +174,11 @@ std::optional<CaseDrawing> DiagramSession::Drawing() {
         MemberTable combined = *spectrum_;
         combined.Reactions = {};
         drawing.forces = FromLateral(combined);
+        for (std::size_t i = 0; i < drawing.forces.Columns.size(); ++i)
+            for (std::size_t j = 0; j < drawing.forces.Columns[i].size(); ++j) {
+                drawing.forces.Columns[i][j].MMid = spectrumMiddles_.Columns[i][j];
+                drawing.forces.Beams[i][j].MMid = spectrumMiddles_.Beams[i][j];
+            }
         CaseTable opposite = drawing.forces;
         for (auto* rows : {&opposite.Columns, &opposite.Beams})
             for (LoadedRow& row : *rows)

@@ -87,8 +87,12 @@ public:
     void SetSecondOrderSource(SecondOrderForces forces);
     // The response spectrum's combined member forces, from the layer that
     // computes them, offered as the case "Spectrum" and drawn as magnitudes
-    // on both sides of each member; none: not offered.
-    void SetSpectrum(std::optional<MemberTable> combined) { spectrum_ = std::move(combined); }
+    // on both sides of each member, through the combined moments at the
+    // members' middles; none: not offered.
+    void SetSpectrum(std::optional<MemberTable> combined, const MemberMiddles& middles) {
+        spectrum_ = std::move(combined);
+        spectrumMiddles_ = middles;
+    }
     // Draws the chosen combination's second-order forces, or its deflected
     // shape, instead, where offered: a combination by the stiffness method.
     void SetSecondOrder(bool on) { secondOrder_ = on; }
@@ -135,6 +139,7 @@ private:
     std::array<std::optional<MethodOutcome>, 3> outcomes_;
     std::string case_ = "W";
     std::optional<MemberTable> spectrum_;
+    MemberMiddles spectrumMiddles_;
     // The load cases by each method, or why there are none.
     struct CasesOutcome {
         std::optional<LoadCases> cases;

@@ -196,7 +196,8 @@ int TfrmDiagrams::ShowModal(const FrameInput& analysed) {
     session_ = std::make_unique<DiagramSession>(analysed);
     if (analysed.spectrum.HasSpectrum()) {
         try {
-            session_->SetSpectrum(ComputeSpectrum(analysed).members);
+            const SpectrumResult spectrum = ComputeSpectrum(analysed);
+            session_->SetSpectrum(spectrum.members, spectrum.middles);
         } catch (const std::exception&) {
             // A frame whose spectrum gives nothing has no such case; the
             // modes window says why.

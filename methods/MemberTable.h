@@ -48,6 +48,13 @@ struct MemberTable {
     std::array<SupportReaction, MaxCount> Reactions{};  // one a column line
 };
 
+// The bending moment at the middle of every member, indexed as a table's
+// members: where a table holds magnitudes its ends do not give it.
+struct MemberMiddles {
+    std::array<std::array<double, MaxCount>, MaxCount> Columns{};
+    std::array<std::array<double, MaxCount>, MaxCount> Beams{};
+};
+
 enum class Method { Portal, Cantilever, Stiffness };
 
 // "portal", "cantilever", "stiffness".

@@ -89,8 +89,10 @@ PictureDiagram MakePictureDiagram(const FrameInput& input, const PictureOptions&
     FrameInput analysed = input;
     RunAnalysisSayingWhere(analysed.frame, PortalOptionsOf(input.properties));
     DiagramSession session(analysed);
-    if (analysed.spectrum.HasSpectrum() && request.caseName == "Spectrum")
-        session.SetSpectrum(ComputeSpectrum(analysed).members);
+    if (analysed.spectrum.HasSpectrum() && request.caseName == "Spectrum") {
+        const SpectrumResult spectrum = ComputeSpectrum(analysed);
+        session.SetSpectrum(spectrum.members, spectrum.middles);
+    }
     session.SetQuantity(request.quantity);
     session.SetMethod(request.method);
     session.SetCompare(request.compareWith);

@@ -199,6 +199,15 @@ SpectrumResult ComputeSpectrum(const FrameInput& input) {
             combineForces(table.Beams[b][s], [&](const ModalResponse& r) -> const MemberForces& {
                 return r.members.Beams[b][s];
             });
+        // A mode's end moments of opposite signs cancel at the middle, so the
+        // middle is combined from each mode's own, not from the ends' magnitudes.
+        const auto middle = [](const MemberForces& f) { return (f.MStart + f.MEnd) / 2; };
+        for (std::size_t c = 0; c < nx; ++c)
+            result.middles.Columns[c][s] =
+                combined([&](const ModalResponse& r) { return middle(r.members.Columns[c][s]); });
+        for (std::size_t b = 0; b + 1 < nx; ++b)
+            result.middles.Beams[b][s] =
+                combined([&](const ModalResponse& r) { return middle(r.members.Beams[b][s]); });
     }
     for (std::size_t c = 0; c < nx; ++c) {
         SupportReaction& reaction = table.Reactions[c];
@@ -220,11 +229,13 @@ SpectrumResult ComputeSpectrum(const FrameInput& input) {
         for (std::size_t s = 0; s < levels; ++s) {
             for (std::size_t c = 0; c < nx; ++c)
                 for (double* v : {&table.Columns[c][s].MStart, &table.Columns[c][s].MEnd,
-                                  &table.Columns[c][s].V, &table.Columns[c][s].N})
+                                  &table.Columns[c][s].V, &table.Columns[c][s].N,
+                                  &result.middles.Columns[c][s]})
                     *v *= result.scale;
             for (std::size_t b = 0; b + 1 < nx; ++b)
-                for (double* v : {&table.Beams[b][s].MStart, &table.Beams[b][s].MEnd,
-                                  &table.Beams[b][s].V, &table.Beams[b][s].N})
+                for (double* v :
+                     {&table.Beams[b][s].MStart, &table.Beams[b][s].MEnd, &table.Beams[b][s].V,
+                      &table.Beams[b][s].N, &result.middles.Beams[b][s]})
                     *v *= result.scale;
         }
         for (std::size_t c = 0; c < nx; ++c)

@@ -51,6 +51,7 @@ struct SpectrumResult {
     std::vector<double> accelerations;     // Sa(T_n), g
     std::vector<SpectrumLevel> levels;
     MemberTable members;                    // combined magnitudes, scaled with the rest
+    MemberMiddles middles;                  // combined moments at the members' middles
     double spectrumBaseShear = 0;           // combined, before scaling
     std::optional<double> staticBaseShear;  // the generator's V times its share
     double scale = 1;                       // applied to every combined value

@@ -207,7 +207,9 @@ TEST(DiagramSession, SpectrumCaseDrawsTheCombinedMagnitudesOnBothSides) {
     combined.Columns[1][0] = {14, 36, 12.5, 4};
     combined.Beams[0][0] = {20, 18, 6.3, 1};
     combined.Reactions[0] = {10.5, 4, 30};
-    session.SetSpectrum(combined);
+    MemberMiddles middles;
+    middles.Columns[1][0] = 11;
+    session.SetSpectrum(combined, middles);
     EXPECT_EQ(session.CaseChoices().back(), "Spectrum");
     session.SetCase("Spectrum");
     ASSERT_EQ(session.ShownCase(), "Spectrum");
@@ -217,6 +219,9 @@ TEST(DiagramSession, SpectrumCaseDrawsTheCombinedMagnitudesOnBothSides) {
     EXPECT_EQ(drawing->forces.Columns[1][0].MEnd, 36);
     EXPECT_EQ(drawing->smallest->Columns[1][0].MEnd, -36);
     EXPECT_EQ(drawing->smallest->Beams[0][0].VStart, -6.3);
+    // The middle as combined, not the mean of the ends' magnitudes.
+    EXPECT_EQ(drawing->forces.Columns[1][0].MMid, 11);
+    EXPECT_EQ(drawing->smallest->Columns[1][0].MMid, -11);
     // Magnitudes have no direction: no reactions are drawn for them.
     EXPECT_EQ(drawing->forces.Reactions[0].M, 0);
     EXPECT_EQ(session.Status('.'),

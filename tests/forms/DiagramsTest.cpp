@@ -15,8 +15,12 @@
 #include <QTimer>
 #include <QXmlStreamReader>
 #include <QtTest/QTest>
+#include <array>
+#include <cmath>
+#include <cstdio>
 #include <functional>
 #include <memory>
+#include <numbers>
 #include <optional>
 #include <span>
 #include <string>
@@ -31,8 +35,11 @@
 #include "forms/UDiagrams.h"
 #include "forms/UMain.h"
 #include "forms/WindowsFixture.h"
+#include "loads/LoadTable.h"
 #include "methods/Methods.h"
+#include "modes/Modes.h"
 #include "render/QtVectorCanvas.h"
+#include "support/Frames.h"
 #include "support/PdfText.h"
 
 namespace kivrel {
@@ -416,6 +423,79 @@ TEST_F(Diagrams, TheCaseBoxDrawsTheCasesAndTheEnvelope) {
         EXPECT_EQ(Cells(*w->sgMembers), lateral);
         w->close();
     });
+}
+
+// One storey, one mode: Γφ = 1, so the combined forces are the static ones of
+// F = w Sa(T) Ie/R at the roof, T from the portal's closed-form sway stiffness
+// k = 24 E Ic/h³ (1 + 6ρ)/(4 + 6ρ). Sa is on the 1/T branch, so a wrong
+// period shows. Of a sway column, |M top| = F h/2 · 3ρ/(1 + 6ρ), |M base| =
+// F h/2 · (1 + 3ρ)/(1 + 6ρ); the middle carries half their difference.
+TEST_F(Diagrams, TheSpectrumCaseShowsTheCombinedForcesOnBothSides) {
+    const double h = 4, span = 6, weight = 600, ei = 200e6 * 2e-4, rho = (1.0 / span) / (1.0 / h);
+    Frame() = testing_support::MakeFrame({span}, {h}, {50});
+    Units() = {units::Force::kN, units::Length::m};
+    Properties().Modulus = ElasticModulus{200, units::Modulus::GPa};
+    Properties().InertiaUnit = units::Length::m;
+    Properties().ColumnInertia.fill(2e-4);
+    Properties().BeamInertia.fill(2e-4);
+    loads::LoadGenerator g;
+    g.seismic.weights[0] = weight;
+    g.seismic.baseShear = 50;
+    g.seismic.exponent = 1;
+    Described().loads = g;
+    // Without a spectrum there is no such case.
+    InDiagrams([](TfrmDiagrams* w) {
+        EXPECT_EQ(w->cbCase->findText("Spectrum"), -1);
+        w->close();
+    });
+    Described().spectrum.design = DesignSpectrum{1.0, 0.3, 6};
+    Described().spectrum.reduction = 2;
+    Described().spectrum.importance = 1.25;
+
+    const double k = 24 * ei / (h * h * h) * (1 + 6 * rho) / (4 + 6 * rho);
+    const double period = 2 * std::numbers::pi * std::sqrt(weight / kStandardGravity / k);
+    ASSERT_GT(period, 0.3);  // past T_s = S_D1/S_DS
+    const double force = weight * (0.3 / period) * 1.25 / 2;
+    const double top = force * h / 2 * 3 * rho / (1 + 6 * rho);
+    const double base = force * h / 2 * (1 + 3 * rho) / (1 + 6 * rho);
+    // M start, M mid, M end, V start, V end, N; columns run down, beams to the right.
+    const std::array<double, 6> column = {top,       (base - top) / 2, base,
+                                          force / 2, force / 2,        2 * top / span};
+    const std::array<double, 6> beam = {top, 0, top, 2 * top / span, 2 * top / span, force / 2};
+    InDiagrams([&](TfrmDiagrams* w) {
+        ASSERT_NE(w->cbCase->findText("Spectrum"), -1);
+        w->cbCase->setCurrentText("Spectrum");
+        ASSERT_EQ(w->sgMembers->columnCount(), 9);
+        ASSERT_EQ(w->sgMembers->rowCount(), 3);
+        for (int r = 0; r < 3; ++r) {
+            const bool isColumn = w->sgMembers->item(r, 0)->text() == "column";
+            for (int c = 0; c < 6; ++c) {
+                const double shown = w->sgMembers->item(r, 3 + c)->text().toDouble();
+                const double expected = isColumn ? column[c] : beam[c];
+                EXPECT_NEAR(shown, expected, 2e-3 + 1e-4 * expected)
+                    << "row " << r << ", "
+                    << w->sgMembers->horizontalHeaderItem(3 + c)->text().toStdString();
+            }
+        }
+        // Magnitudes: the same drawn on the other side of every member.
+        const DiagramInput& input = w->pbDiagram->Input();
+        ASSERT_TRUE(input.loaded && input.loaded->smallest);
+        for (int c = 0; c < 2; ++c) {
+            const LoadedForces& f = input.loaded->forces.Columns[c][0];
+            const LoadedForces& other = input.loaded->smallest->Columns[c][0];
+            EXPECT_GE(f.MMid, 0);
+            EXPECT_EQ(other.MStart, -f.MStart);
+            EXPECT_EQ(other.MMid, -f.MMid);
+            EXPECT_EQ(other.MEnd, -f.MEnd);
+        }
+        char largest[64];
+        std::snprintf(largest, sizeof largest, "largest bending moment %.3f kN", base);
+        EXPECT_NE(w->lblStatus->text().toStdString().find(largest), std::string::npos)
+            << w->lblStatus->text().toStdString();
+        w->close();
+    });
+    Units() = {};
+    EXPECT_TRUE(reports.empty()) << reports.front();
 }
 
 }  // namespace
