@@ -2,7 +2,10 @@
 // reference office frame: where they stand, their tables and figures.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -16,13 +19,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-FrameInput Office() {
-    const fs::path file =
-        fs::path(KIVREL_TEST_DATA_DEFAULT) / "reference" / "modes" / "office-kN.txt";
+fs::path Reference(const std::string& name) {
+    return fs::path(KIVREL_TEST_DATA_DEFAULT) / "reference" / "modes" / name;
+}
+
+FrameInput ReferenceFrame(const std::string& name) {
+    const fs::path file = Reference(name + ".txt");
     EXPECT_TRUE(fs::exists(file)) << file;
-    FrameInput input = ReadFrameFile(file.string(), "office-kN.txt");
+    FrameInput input = ReadFrameFile(file.string(), name + ".txt");
     ResolveStructurePeriod(input);
     return input;
+}
+
+FrameInput Office() {
+    return ReferenceFrame("office-kN");
 }
 
 ReportOptions Options() {
@@ -102,6 +112,56 @@ TEST(ReportModes, NoSectionsWithoutWeights) {
     input.frame.ForceX.fill(100);
     const Document doc = BuildReport(AnalyseForReport(input, false), Options());
     EXPECT_TRUE(SectionOf(doc, "Periods and modes").empty());
+    EXPECT_TRUE(SectionOf(doc, "Response spectrum").empty());
+}
+
+// The section's table, a storey from the roof, against the reference
+// results: height, displacement, drift, storey shear, overturning and the
+// static storey shear, in the frame's units (one scaled to the static base
+// shear in kN and m, one unscaled in kip and ft with a massless roof).
+class ReportSpectrumReference : public testing::TestWithParam<const char*> {};
+
+TEST_P(ReportSpectrumReference, TableCarriesTheStoreyValues) {
+    const std::string name = GetParam();
+    const Document doc = BuildReport(AnalyseForReport(ReferenceFrame(name), false), Options());
+    const std::vector<Block> section = SectionOf(doc, "Response spectrum");
+    const std::vector<const Table*> tables = All<Table>(section);
+    ASSERT_EQ(tables.size(), 1u);
+    const fs::path csv = Reference(name + ".spectrum.csv");
+    std::ifstream in(csv);
+    ASSERT_TRUE(in) << csv;
+    std::string line;
+    std::getline(in, line);  // headings
+    std::size_t row = 0;
+    // Reference column -> the table's column.
+    const std::pair<int, int> columns[] = {{1, 1}, {2, 2}, {3, 3}, {4, 5}, {5, 6}, {6, 7}};
+    for (; std::getline(in, line); ++row) {
+        ASSERT_LT(row, tables[0]->rows.size()) << name;
+        std::vector<double> reference;
+        std::stringstream fields(line);
+        for (std::string field; std::getline(fields, field, ',');)
+            reference.push_back(std::stod(field));
+        const std::vector<std::string>& cells = tables[0]->rows[row].cells;
+        EXPECT_EQ(cells[0], std::to_string(row + 1));
+        for (const auto& [from, to] : columns) {
+            const double expected = reference.at(static_cast<std::size_t>(from));
+            EXPECT_NEAR(std::stod(cells.at(static_cast<std::size_t>(to))), expected,
+                        5.1e-4 + 1e-9 * std::fabs(expected))
+                << name << ", level " << row + 1 << ", column " << to;
+        }
+    }
+    EXPECT_EQ(row, tables[0]->rows.size()) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, ReportSpectrumReference,
+                         testing::Values("office-kN", "steel-kipft"));
+
+// Modes without a spectrum: the periods stand, the spectrum's section does not.
+TEST(ReportModes, NoSpectrumSectionWithoutASpectrum) {
+    FrameInput input = Office();
+    input.spectrum = {};
+    const Document doc = BuildReport(AnalyseForReport(input, false), Options());
+    EXPECT_FALSE(SectionOf(doc, "Periods and modes").empty());
     EXPECT_TRUE(SectionOf(doc, "Response spectrum").empty());
 }
 
