@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "editing/GridTexts.h"
+#include "forms/CellCheck.h"
 #include "forms/ErrorReport.h"
 
 namespace kivrel {
@@ -65,18 +66,8 @@ int TfrmF::ShowModal(std::function<void()> check) {
 
 void TfrmF::accept() {
     sgF->CommitEditor();
-    try {
-        if (check_)
-            check_();
-    } catch (const GridCellError& e) {
-        sgF->SelectCell(1, e.row);
-        ReportError(e);
-        return;
-    } catch (const std::exception& e) {
-        ReportError(e);
-        return;
-    }
-    QDialog::accept();
+    if (CellsPassCheck(check_, [this](const GridCellError& e) { sgF->SelectCell(1, e.row); }))
+        QDialog::accept();
 }
 
 // The grid is anchored to all four sides, the buttons to the right and bottom.

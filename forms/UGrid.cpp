@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "editing/GridTexts.h"
+#include "forms/CellCheck.h"
 #include "forms/ErrorReport.h"
 
 namespace kivrel {
@@ -78,18 +79,10 @@ int TfrmGrid::ShowModal(std::function<void()> check) {
 void TfrmGrid::accept() {
     sgL->CommitEditor();
     sgH->CommitEditor();
-    try {
-        if (check_)
-            check_();
-    } catch (const GridCellError& e) {
-        (e.grid == 0 ? sgL : sgH)->SelectCell(1, e.row);
-        ReportError(e);
-        return;
-    } catch (const std::exception& e) {
-        ReportError(e);
-        return;
-    }
-    QDialog::accept();
+    if (CellsPassCheck(check_, [this](const GridCellError& e) {
+            (e.grid == 0 ? sgL : sgH)->SelectCell(1, e.row);
+        }))
+        QDialog::accept();
 }
 
 void TfrmGrid::showEvent(QShowEvent* event) {
