@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "diagrams/RecordingVectorCanvas.h"
 #include "frame/FrameFile.h"
 #include "modes/Modes.h"
 #include "report/Report.h"
@@ -163,6 +164,39 @@ TEST(ReportModes, NoSpectrumSectionWithoutASpectrum) {
     const Document doc = BuildReport(AnalyseForReport(input, false), Options());
     EXPECT_FALSE(SectionOf(doc, "Periods and modes").empty());
     EXPECT_TRUE(SectionOf(doc, "Response spectrum").empty());
+}
+
+// The section's figure marks every mode of the reference results at its
+// period: as many labels as modes, spaced on the period axis as the periods.
+TEST(ReportModes, SpectrumFigureMarksTheReferencePeriods) {
+    const fs::path csv = Reference("office-kN.modes.csv");
+    std::ifstream in(csv);
+    ASSERT_TRUE(in) << csv;
+    std::vector<double> periods;
+    std::string line;
+    std::getline(in, line);  // headings
+    while (std::getline(in, line))
+        periods.push_back(std::stod(line.substr(line.find(',') + 1)));
+    ASSERT_GE(periods.size(), 3u);
+
+    const Document doc = BuildReport(AnalyseForReport(Office(), false), Options());
+    const std::vector<Block> section = SectionOf(doc, "Response spectrum");
+    const std::vector<const Figure*> figures = All<Figure>(section);
+    ASSERT_EQ(figures.size(), 1u);
+    testing_support::RecordingVectorCanvas canvas;
+    figures[0]->draw(canvas, 800, 400);
+    std::vector<double> x(periods.size(), -1);
+    for (const auto& writing : canvas.texts)
+        for (std::size_t n = 0; n < periods.size(); ++n)
+            if (writing.text == "T" + std::to_string(n + 1))
+                x[n] = writing.anchor.x;
+    for (std::size_t n = 0; n < periods.size(); ++n)
+        ASSERT_GE(x[n], 0) << "no mark T" << n + 1 << "\n" << canvas.Transcript();
+    const std::size_t last = periods.size() - 1;
+    for (std::size_t n = 1; n < last; ++n)
+        EXPECT_NEAR((x[n] - x[last]) / (x[0] - x[last]),
+                    (periods[n] - periods[last]) / (periods[0] - periods[last]), 1e-6)
+            << "T" << n + 1;
 }
 
 }  // namespace
