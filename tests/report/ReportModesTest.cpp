@@ -187,9 +187,14 @@ TEST(ReportModes, SpectrumFigureMarksTheReferencePeriods) {
     figures[0]->draw(canvas, 800, 400);
     std::vector<double> x(periods.size(), -1);
     for (const auto& writing : canvas.texts)
-        for (std::size_t n = 0; n < periods.size(); ++n)
-            if (writing.text == "T" + std::to_string(n + 1))
+        for (std::size_t n = 0; n < periods.size(); ++n) {
+            // Appended, not added to a literal: GCC 12 mistakes that for an
+            // overlapping copy.
+            std::string mark(1, 'T');
+            mark.append(std::to_string(n + 1));
+            if (writing.text == mark)
                 x[n] = writing.anchor.x;
+        }
     for (std::size_t n = 0; n < periods.size(); ++n)
         ASSERT_GE(x[n], 0) << "no mark T" << n + 1 << "\n" << canvas.Transcript();
     const std::size_t last = periods.size() - 1;
